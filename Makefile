@@ -1,0 +1,31 @@
+# make demo: set everything up and show the reports of the bundled sample.
+# make test: set everything up and run the whole suite, in the default and the sanitizer build.
+JOBS ?= $(shell nproc)
+SAMPLE := build/default/sample
+
+.PHONY: demo test deps build build-asan bench clean
+
+deps:
+	scripts/install-deps
+
+build: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+
+build-asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+
+test: build build-asan
+	ctest --preset default -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+demo: build
+	build/default/tools/make-sample $(SAMPLE)
+	build/default/src/cli/ecrreport hourgrid -C $(SAMPLE)
+
+bench: build
+	for b in build/default/bench/bench_*; do $$b; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,104 @@
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <string>
+
+#include "cli/Commands.h"
+
+namespace ecr::cli {
+namespace {
+
+void AddCommonOptions(CLI::App& command, CliOptions& o) {
+    command.add_option("-C,--folder", o.folder, "working folder (default: the current one)");
+    command.add_option("-l,--language", o.language, "user-interface language 0-11")
+        ->check(CLI::Range(0, 11));
+    command.add_option("--format", o.format, "lines (default), text, xlsx or pdf")
+        ->check(CLI::IsMember({"lines", "text", "xlsx", "pdf"}));
+    command.add_option("-o,--output", o.output, "output file (default: standard output)");
+}
+
+void AddReportFileOptions(CLI::App& command, CliOptions& o) {
+    command.add_option("--report", o.report, "the report file");
+    command.add_option("--file-table", o.fileTable, "the file table (file_tab.pgm)");
+}
+
+void AddZeroSkipOptions(CLI::App& command, CliOptions& o) {
+    command.add_option("--zero-skip-screen", o.zeroSkipScreen, "leave out zero values: 0 or 1")
+        ->check(CLI::Range(0, 1));
+    command.add_option("--zero-skip-excel", o.zeroSkipExcel,
+                       "leave out zero values in the workbook: 0 or 1")
+        ->check(CLI::Range(0, 1));
+}
+
+}  // namespace
+
+int RunCommandLineTool(int argc, const char* const* argv) {
+    CLI::App app{"Reads a cash register's files and prints its reports.", "ecrreport"};
+    app.set_version_flag("--version", std::string("ecrreport ") + ECR_VERSION);
+    app.require_subcommand(1);
+
+    CliOptions o;
+    CLI::App* hourgrid = app.add_subcommand("hourgrid", "sales by time period and group");
+    AddCommonOptions(*hourgrid, o);
+    AddReportFileOptions(*hourgrid, o);
+    hourgrid->add_option("--time-periods", o.timePeriods, "the time-period program (time_per.pgm)");
+    hourgrid->add_option("--groups", o.groups, "the group program (group.pgm)");
+    hourgrid->add_option("--currency", o.currency, "currency symbol, at most 3 characters")
+        ->check([](const std::string& s) {
+            return s.size() <= 3 ? std::string() : std::string("at most 3 characters");
+        });
+    AddZeroSkipOptions(*hourgrid, o);
+
+    CLI::App* shelfcount = app.add_subcommand("shelfcount", "PLU stock");
+    AddCommonOptions(*shelfcount, o);
+    AddReportFileOptions(*shelfcount, o);
+    shelfcount->add_option("--descriptor-file", o.descriptorFile, "the PLU program (plu.pgm)");
+    shelfcount->add_option("--has-descriptor", o.hasDescriptor,
+                           "the stock records carry descriptors: 0 or 1")
+        ->check(CLI::Range(0, 1));
+    AddZeroSkipOptions(*shelfcount, o);
+
+    CLI::App* tapescope = app.add_subcommand("tapescope", "electronic journal");
+    AddCommonOptions(*tapescope, o);
+    tapescope->add_option("--journal", o.journal, "the journal file (ej_*.rep)");
+    tapescope->add_option("--types", o.types,
+                          "transaction types shown: bit numbers 0-13 separated by commas, "
+                          "all or none (default: all)");
+
+    CLI::App* keytrail = app.add_subcommand("keytrail", "key and event log");
+    AddCommonOptions(*keytrail, o);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "ecrreport: %s\n", e.what());
+        return 2;
+    }
+    if ((o.format == "xlsx" || o.format == "pdf") && o.output.empty()) {
+        std::fprintf(stderr, "ecrreport: --format %s needs -o FILE\n", o.format.c_str());
+        return 2;
+    }
+    if (!o.folder.empty() && ::chdir(o.folder.c_str()) != 0) {
+        std::fprintf(stderr, "ecrreport: cannot enter the folder %s\n", o.folder.c_str());
+        return 2;
+    }
+    const CLI::App* chosen = app.get_subcommands().front();
+    o.program = chosen->get_name();
+    if (chosen == hourgrid) {
+        return RunHourgrid(o);
+    }
+    if (chosen == shelfcount) {
+        return RunShelfcount(o);
+    }
+    if (chosen == tapescope) {
+        return RunTapescope(o);
+    }
+    return RunKeytrail(o);
+}
+
+}  // namespace ecr::cli

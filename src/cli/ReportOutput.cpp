@@ -1,0 +1,101 @@
+#include "cli/ReportOutput.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/AtomicFile.h"
+#include "platform/Cp1252.h"
+#include "platform/RegisterFile.h"
+#include "shell/TextExport.h"
+
+namespace ecr::cli {
+
+void StderrMessages::ShowMessage(std::string_view text) {
+    shown_ = true;
+    const std::string utf8 = Cp1252ToUtf8(text);
+    std::fprintf(stderr, "%s\n", utf8.c_str());
+}
+
+std::string LinesOutput(const LineStore& lines) {
+    std::string out;
+    for (std::size_t i = 0; i < lines.Count(); ++i) {
+        if (lines.Columns() == 2) {
+            out += Cp1252ToUtf8(lines.Text(i, 0));
+            out += '\t';
+            out += Cp1252ToUtf8(lines.Text(i, 1));
+        } else {
+            out += Cp1252ToUtf8(lines.Text(i, 0));
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+bool WriteOutput(const CliOptions& options, std::string_view bytes) {
+    if (options.output.empty()) {
+        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+        if (std::fflush(stdout) != 0 || !written) {
+            std::fprintf(stderr, "ecrreport: cannot write the report to standard output\n");
+            return false;
+        }
+        return true;
+    }
+    std::string error;
+    if (!WriteFileAtomically(options.output, bytes, &error)) {
+        std::fprintf(stderr, "ecrreport: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+int FinishReport(const CliOptions& options, const LineStore& lines,
+                 const StderrMessages& messages) {
+    const std::string bytes =
+        options.format == "text" ? TextExportBytes(lines) : LinesOutput(lines);
+    const bool written = WriteOutput(options, bytes);
+    return messages.Shown() || !written ? 1 : 0;
+}
+
+std::string FileOrDefault(const std::optional<std::string>& given,
+                          std::initializer_list<const char*> names) {
+    if (given) {
+        return *given;
+    }
+    for (const char* name : names) {
+        if (ResolveRegisterPath(name)) {
+            return name;
+        }
+    }
+    return *names.begin();
+}
+
+std::string ReportOrOnlyMatch(const std::optional<std::string>& given, std::string_view prefix) {
+    if (given) {
+        return *given;
+    }
+    auto lower = [](std::string s) {
+        for (char& c : s) {
+            if (c >= 'A' && c <= 'Z') {
+                c = static_cast<char>(c - 'A' + 'a');
+            }
+        }
+        return s;
+    };
+    std::string found;
+    int matches = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(".", ec)) {
+        const std::string name = entry.path().filename().string();
+        const std::string low = lower(name);
+        if (!entry.is_regular_file(ec) || low.rfind(prefix, 0) != 0 ||
+            (low.size() > 4 && low.compare(low.size() - 4, 4, ".inf") == 0)) {
+            continue;
+        }
+        found = name;
+        ++matches;
+    }
+    return matches == 1 ? found : std::string();
+}
+
+}  // namespace ecr::cli

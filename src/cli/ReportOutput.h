@@ -1,0 +1,45 @@
+#pragma once
+// Writing a finished report: "lines" (UTF-8, LF; two-column lists as number, TAB, text) or "text"
+// (the bytes of the window's text export), to standard output or to -o.
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/CliOptions.h"
+#include "shell/LineStore.h"
+#include "shell/UserMessages.h"
+
+namespace ecr::cli {
+
+// Messages go to standard error, one a line, in UTF-8; remembers that one was shown.
+class StderrMessages final : public UserMessages {
+public:
+    void ShowMessage(std::string_view text) override;
+    bool Shown() const { return shown_; }
+
+private:
+    bool shown_ = false;
+};
+
+// The report's lines as the "lines" format prints them.
+std::string LinesOutput(const LineStore& lines);
+
+// Writes `bytes` to -o (atomically) or to standard output. False, with the reason on standard
+// error, when it cannot be written.
+bool WriteOutput(const CliOptions& options, std::string_view bytes);
+
+// Writes "lines" or "text" and gives the exit status: 1 when a
+// message was shown or the output could not be written, else 0.
+int FinishReport(const CliOptions& options, const LineStore& lines,
+                 const StderrMessages& messages);
+
+// The working file for an option: the given value, else the first of `names` that exists in the
+// folder (matched without regard to case), else the first name.
+std::string FileOrDefault(const std::optional<std::string>& given,
+                          std::initializer_list<const char*> names);
+// The given value, else the one file of the folder whose name starts with `prefix` (without regard
+// to case) and is not a header file (".inf"); empty when there is none or more than one.
+std::string ReportOrOnlyMatch(const std::optional<std::string>& given, std::string_view prefix);
+
+}  // namespace ecr::cli

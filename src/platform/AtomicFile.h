@@ -1,0 +1,36 @@
+#pragma once
+// Writes a file so that a reader sees either the old file or the whole new one: the bytes go to a
+// temporary file in the target's folder, which is renamed over the target once complete. A failed
+// write (a full disk, a folder without write permission) leaves an existing target as it was.
+#include <string>
+#include <string_view>
+
+namespace ecr {
+
+class AtomicFile {
+public:
+    explicit AtomicFile(std::string target);
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+    // Removes the temporary file unless Commit succeeded.
+    ~AtomicFile();
+
+    // Creates the temporary file. False with `error` set when it cannot be created.
+    bool Open(std::string* error);
+    // The temporary file's path, for writers that take a file name (the workbook writer).
+    const std::string& TemporaryPath() const { return temporary_; }
+    bool Write(std::string_view bytes, std::string* error);
+    // Flushes to disk and renames over the target. False with `error` set on any failure.
+    bool Commit(std::string* error);
+
+private:
+    std::string target_;
+    std::string temporary_;
+    int fd_ = -1;
+    bool committed_ = false;
+};
+
+// The whole of `bytes` into `path`, atomically. False with `error` set on failure.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error);
+
+}  // namespace ecr

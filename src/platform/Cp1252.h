@@ -1,0 +1,16 @@
+#pragma once
+// Windows-1252, the register's and the host utility's code page. Every text inside the suite
+// is held in it; conversion happens only where text leaves for the screen, printer or workbook.
+#include <string>
+#include <string_view>
+
+namespace ecr {
+
+// Each byte to its character; the five bytes the code page leaves undefined (0x81, 0x8D, 0x8F,
+// 0x90, 0x9D) map to the code points of the same value.
+std::string Cp1252ToUtf8(std::string_view bytes);
+
+// The inverse; a character the code page cannot hold, or malformed UTF-8, becomes "?".
+std::string Utf8ToCp1252(std::string_view utf8);
+
+}  // namespace ecr

@@ -1,0 +1,47 @@
+#pragma once
+// Read-only access to the register's files. The files come from a Windows host utility, so a
+// name that does not exist as given is looked up without regard to case in the same folder.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ecr {
+
+// The path to open for `path`: `path` itself when it names an existing file, else the one file
+// in its folder whose name matches without regard to case; nothing when there is none (or more
+// than one such file, or the path names a folder).
+std::optional<std::string> ResolveRegisterPath(const std::string& path);
+
+class RegisterFile {
+public:
+    // Opens read-only (never creates, never truncates). Nothing when the file cannot be opened.
+    static std::optional<RegisterFile> Open(const std::string& path);
+
+    RegisterFile(RegisterFile&& other) noexcept;
+    RegisterFile& operator=(RegisterFile&& other) noexcept;
+    RegisterFile(const RegisterFile&) = delete;
+    RegisterFile& operator=(const RegisterFile&) = delete;
+    ~RegisterFile();
+
+    std::int64_t Size() const;
+
+    // Reads up to `length` bytes at `offset` into `dest`; returns the number read (fewer at the
+    // end of the file, 0 for a negative offset).
+    std::size_t ReadAt(std::int64_t offset, void* dest, std::size_t length);
+
+    // Record `index` of `recordLength` bytes, at index x recordLength: reads at most
+    // min(recordLength, capacity) bytes into `dest`, never past it. A record length of 0 or less,
+    // or a negative index, reads nothing. Returns the number of bytes read.
+    std::size_t ReadRecord(std::int64_t index, int recordLength, void* dest, std::size_t capacity);
+
+    // The whole file, read in large blocks. False on a read error.
+    bool ReadAll(std::vector<unsigned char>& out);
+
+private:
+    explicit RegisterFile(int fd);
+    int fd_ = -1;
+};
+
+}  // namespace ecr

@@ -1,0 +1,42 @@
+#pragma once
+// The report as shown: every cell's bytes in one buffer, so a journal of a million rows costs two
+// allocations rather than one string per row. It is what the list view, printing, text export and
+// the command-line tool read.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/ReportLines.h"
+
+namespace ecr {
+
+class LineStore final : public ReportLines {
+public:
+    // One column (Hourgrid, Shelfcount) or two (Tapescope, Keytrail: number and text).
+    explicit LineStore(int columns = 1);
+
+    void Clear() override;
+    void SetCaption(std::string_view caption) override;
+    void AppendLine(std::string_view text) override;
+    void AppendRow(std::string_view number, std::string_view text) override;
+
+    // Room for `rows` rows holding `bytes` bytes of text in all, before a large load.
+    void Reserve(std::size_t rows, std::size_t bytes);
+
+    int Columns() const { return columns_; }
+    std::size_t Count() const { return ends_.size() / static_cast<std::size_t>(columns_); }
+    // Column 0 or 1 of a row; an empty text for a column the store does not have.
+    std::string_view Text(std::size_t row, int column = 0) const;
+    const std::string& Caption() const { return caption_; }
+
+private:
+    void AppendCell(std::string_view text);
+
+    int columns_;
+    std::string bytes_;
+    std::vector<std::size_t> ends_;  // end offset of every cell, row by row
+    std::string caption_;
+};
+
+}  // namespace ecr

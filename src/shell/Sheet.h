@@ -1,0 +1,29 @@
+#pragma once
+// One worksheet being filled. Rows and columns count from 1 (column 1 is "A"). Texts are
+// Windows-1252 and always stay texts, whatever they begin with.
+#include <string_view>
+
+namespace ecr {
+
+// Border values as the spreadsheet program names them.
+inline constexpr int kLineStyleDouble = -4119;
+inline constexpr int kLineStyleDash = 2;  // the line style the group blocks are closed with
+inline constexpr int kBorderWeightThin = 2;
+inline constexpr int kBorderWeightThick = 4;
+
+class Sheet {
+public:
+    virtual ~Sheet() = default;
+
+    virtual void SetText(int row, int column, std::string_view text) = 0;
+    virtual void SetNumber(int row, int column, double value) = 0;
+    // A number format such as "0.00" for the cell, set before or after its value.
+    virtual void SetNumberFormat(int row, int column, std::string_view format) = 0;
+    virtual void SetBold(int row, int column) = 0;
+    virtual void SetColumnWidth(int column, double width) = 0;
+    // A bottom border under `columnCount` cells from (row, firstColumn).
+    virtual void SetBottomBorder(int row, int firstColumn, int columnCount, int lineStyle,
+                                 int weight) = 0;
+};
+
+}  // namespace ecr
