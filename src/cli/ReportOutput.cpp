@@ -49,8 +49,13 @@ bool WriteOutput(const CliOptions& options, std::string_view bytes) {
     return true;
 }
 
-int FinishReport(const CliOptions& options, const LineStore& lines,
-                 const StderrMessages& messages) {
+int FinishReport(const CliOptions& options, const LineStore& lines, StderrMessages& messages,
+                 const SheetFill& fillSheet) {
+    if (options.format == "xlsx" || options.format == "pdf") {
+        (void)fillSheet;
+        std::fprintf(stderr, "ecrreport: --format %s is not built yet\n", options.format.c_str());
+        return 2;
+    }
     const std::string bytes =
         options.format == "text" ? TextExportBytes(lines) : LinesOutput(lines);
     const bool written = WriteOutput(options, bytes);

@@ -1,6 +1,7 @@
 #pragma once
 // Writing a finished report: "lines" (UTF-8, LF; two-column lists as number, TAB, text) or "text"
 // (the bytes of the window's text export), to standard output or to -o.
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "cli/CliOptions.h"
 #include "shell/LineStore.h"
+#include "shell/Sheet.h"
 #include "shell/UserMessages.h"
 
 namespace ecr::cli {
@@ -29,10 +31,13 @@ std::string LinesOutput(const LineStore& lines);
 // error, when it cannot be written.
 bool WriteOutput(const CliOptions& options, std::string_view bytes);
 
-// Writes "lines" or "text" and gives the exit status: 1 when a
-// message was shown or the output could not be written, else 0.
-int FinishReport(const CliOptions& options, const LineStore& lines,
-                 const StderrMessages& messages);
+// Fills a workbook's sheet for "xlsx"; false when the fill stopped early (nothing is saved then).
+using SheetFill = std::function<bool(Sheet& sheet, UserMessages& messages)>;
+
+// Writes the report in the chosen format and gives the exit status: 1 when a message was shown or
+// the output could not be written, else 0. `fillSheet` is empty for a program without a workbook.
+int FinishReport(const CliOptions& options, const LineStore& lines, StderrMessages& messages,
+                 const SheetFill& fillSheet);
 
 // The working file for an option: the given value, else the first of `names` that exists in the
 // folder (matched without regard to case), else the first name.
