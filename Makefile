@@ -22,7 +22,10 @@ test: build build-asan
 
 demo: build
 	build/default/tools/make-sample $(SAMPLE)
-	build/default/src/cli/ecrreport hourgrid -C $(SAMPLE)
+	@for program in hourgrid shelfcount tapescope keytrail; do \
+	    echo "== ecrreport $$program -C $(SAMPLE)"; \
+	    build/default/src/cli/ecrreport $$program -C $(SAMPLE) | head -n 60; \
+	done
 
 bench: build
 	for b in build/default/bench/bench_*; do $$b; done
