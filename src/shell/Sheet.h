@@ -7,7 +7,7 @@ namespace ecr {
 
 // Border values as the spreadsheet program names them.
 inline constexpr int kLineStyleDouble = -4119;
-inline constexpr int kLineStyleDash = 2;  // the line style the group blocks are closed with
+inline constexpr int kLineStyleBlockEnd = 2;  // the thin line under each block of a report
 inline constexpr int kBorderWeightThin = 2;
 inline constexpr int kBorderWeightThick = 4;
 
