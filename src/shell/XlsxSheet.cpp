@@ -1,0 +1,149 @@
+#include "shell/XlsxSheet.h"
+
+#include <xlsxwriter.h>
+
+#include <map>
+#include <tuple>
+
+#include "platform/AtomicFile.h"
+#include "platform/Cp1252.h"
+
+namespace ecr {
+namespace {
+
+// A worksheet's limits.
+constexpr int kMaxRows = 1048576;
+constexpr int kMaxColumns = 16384;
+constexpr std::size_t kMaxTextLength = 32767;
+
+std::uint8_t BorderStyle(int lineStyle, int weight) {
+    if (lineStyle == kLineStyleDouble) {
+        return LXW_BORDER_DOUBLE;
+    }
+    if (weight >= kBorderWeightThick) {
+        return LXW_BORDER_THICK;
+    }
+    return weight > kBorderWeightThin ? LXW_BORDER_MEDIUM : LXW_BORDER_THIN;
+}
+
+}  // namespace
+
+XlsxSheet::Cell& XlsxSheet::At(int row, int column) {
+    const std::uint64_t key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(row)) << 32 |
+                              static_cast<std::uint32_t>(column);
+    auto [it, inserted] = index_.try_emplace(key, cells_.size());
+    if (inserted) {
+        cells_.push_back(Cell{row, column});
+    }
+    return cells_[it->second];
+}
+
+void XlsxSheet::SetText(int row, int column, std::string_view text) {
+    std::string utf8 = Cp1252ToUtf8(text.substr(0, kMaxTextLength));
+    Cell& cell = At(row, column);
+    cell.kind = Kind::Text;
+    cell.textBegin = static_cast<std::uint32_t>(texts_.size());
+    cell.textLength = static_cast<std::uint32_t>(utf8.size());
+    texts_ += utf8;
+}
+
+void XlsxSheet::SetNumber(int row, int column, double value) {
+    Cell& cell = At(row, column);
+    cell.kind = Kind::Number;
+    cell.number = value;
+}
+
+void XlsxSheet::SetNumberFormat(int row, int column, std::string_view format) {
+    std::size_t i = 0;
+    while (i < numberFormats_.size() && numberFormats_[i] != format) {
+        ++i;
+    }
+    if (i == numberFormats_.size()) {
+        numberFormats_.emplace_back(format);
+    }
+    At(row, column).numberFormat = static_cast<std::uint16_t>(i + 1);
+}
+
+void XlsxSheet::SetBold(int row, int column) {
+    At(row, column).bold = true;
+}
+
+void XlsxSheet::SetColumnWidth(int column, double width) {
+    widths_.emplace_back(column, width);
+}
+
+void XlsxSheet::SetBottomBorder(int row, int firstColumn, int columnCount, int lineStyle,
+                                int weight) {
+    for (int c = firstColumn; c < firstColumn + columnCount; ++c) {
+        At(row, c).border = BorderStyle(lineStyle, weight);
+    }
+}
+
+bool XlsxSheet::SaveAs(const std::string& path, std::string* error) const {
+    for (const Cell& cell : cells_) {
+        if (cell.row < 1 || cell.row > kMaxRows || cell.column < 1 || cell.column > kMaxColumns) {
+            *error = "the report has more rows than a worksheet can hold";
+            return false;
+        }
+    }
+    AtomicFile target(path);
+    if (!target.Open(error)) {
+        return false;
+    }
+    lxw_workbook_options options{};
+    options.use_zip64 = LXW_TRUE;
+    lxw_workbook* workbook = workbook_new_opt(target.TemporaryPath().c_str(), &options);
+    if (workbook == nullptr) {
+        *error = "cannot create the workbook " + path;
+        return false;
+    }
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+
+    // One workbook format per combination of bold, number format and border.
+    std::map<std::tuple<bool, int, int>, lxw_format*> formats;
+    auto formatFor = [&](const Cell& cell) -> lxw_format* {
+        if (!cell.bold && cell.numberFormat == 0 && cell.border == 0) {
+            return nullptr;
+        }
+        auto& format = formats[{cell.bold, cell.numberFormat, cell.border}];
+        if (format == nullptr) {
+            format = workbook_add_format(workbook);
+            if (cell.bold) {
+                format_set_bold(format);
+            }
+            if (cell.numberFormat != 0) {
+                format_set_num_format(format, numberFormats_[cell.numberFormat - 1].c_str());
+            }
+            if (cell.border != 0) {
+                format_set_bottom(format, cell.border);
+            }
+        }
+        return format;
+    };
+
+    for (const auto& [column, width] : widths_) {
+        const auto c = static_cast<lxw_col_t>(column - 1);
+        worksheet_set_column(sheet, c, c, width, nullptr);
+    }
+    for (const Cell& cell : cells_) {
+        const auto row = static_cast<lxw_row_t>(cell.row - 1);
+        const auto column = static_cast<lxw_col_t>(cell.column - 1);
+        lxw_format* format = formatFor(cell);
+        if (cell.kind == Kind::Text) {
+            const std::string text = texts_.substr(cell.textBegin, cell.textLength);
+            worksheet_write_string(sheet, row, column, text.c_str(), format);
+        } else if (cell.kind == Kind::Number) {
+            worksheet_write_number(sheet, row, column, cell.number, format);
+        } else if (format != nullptr) {
+            worksheet_write_blank(sheet, row, column, format);
+        }
+    }
+    const lxw_error result = workbook_close(workbook);
+    if (result != LXW_NO_ERROR) {
+        *error = std::string("cannot write the workbook ") + path + ": " + lxw_strerror(result);
+        return false;
+    }
+    return target.Commit(error);
+}
+
+}  // namespace ecr

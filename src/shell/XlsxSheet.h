@@ -1,0 +1,51 @@
+#pragma once
+// A worksheet that is saved as an Office Open XML workbook. Cells are kept until SaveAs, so a
+// number format, bold or a border may come before or after a cell's value, as the fills write
+// them; a fill that stops early simply never saves.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "shell/Sheet.h"
+
+namespace ecr {
+
+class XlsxSheet final : public Sheet {
+  public:
+    void SetText(int row, int column, std::string_view text) override;
+    void SetNumber(int row, int column, double value) override;
+    void SetNumberFormat(int row, int column, std::string_view format) override;
+    void SetBold(int row, int column) override;
+    void SetColumnWidth(int column, double width) override;
+    void SetBottomBorder(int row, int firstColumn, int columnCount, int lineStyle,
+                         int weight) override;
+
+    // Writes the workbook (one worksheet) to `path`, replacing it only once complete. False with
+    // `error` set when it cannot be written or holds more than a worksheet can.
+    bool SaveAs(const std::string& path, std::string* error) const;
+
+  private:
+    enum class Kind : std::uint8_t { Blank, Text, Number };
+    struct Cell {
+        int row;
+        int column;
+        Kind kind = Kind::Blank;
+        bool bold = false;
+        std::uint8_t border = 0;         // the workbook's border style, 0 for none
+        std::uint16_t numberFormat = 0;  // index into numberFormats_ + 1, 0 for none
+        double number = 0;
+        std::uint32_t textBegin = 0;
+        std::uint32_t textLength = 0;
+    };
+
+    Cell& At(int row, int column);
+
+    std::vector<Cell> cells_;
+    std::unordered_map<std::uint64_t, std::size_t> index_;
+    std::string texts_;  // UTF-8 of every text cell, one after another
+    std::vector<std::string> numberFormats_;
+    std::vector<std::pair<int, double>> widths_;
+};
+
+}  // namespace ecr
