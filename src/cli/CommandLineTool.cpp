@@ -26,8 +26,9 @@ void AddReportFileOptions(CLI::App& command, CliOptions& o) {
 void AddZeroSkipOptions(CLI::App& command, CliOptions& o) {
     command.add_option("--zero-skip-screen", o.zeroSkipScreen, "leave out zero values: 0 or 1")
         ->check(CLI::Range(0, 1));
-    command.add_option("--zero-skip-excel", o.zeroSkipExcel,
-                       "leave out zero values in the workbook: 0 or 1")
+    command
+        .add_option("--zero-skip-excel", o.zeroSkipExcel,
+                    "leave out zero values in the workbook: 0 or 1")
         ->check(CLI::Range(0, 1));
 }
 
@@ -54,8 +55,9 @@ int RunCommandLineTool(int argc, const char* const* argv) {
     AddCommonOptions(*shelfcount, o);
     AddReportFileOptions(*shelfcount, o);
     shelfcount->add_option("--descriptor-file", o.descriptorFile, "the PLU program (plu.pgm)");
-    shelfcount->add_option("--has-descriptor", o.hasDescriptor,
-                           "the stock records carry descriptors: 0 or 1")
+    shelfcount
+        ->add_option("--has-descriptor", o.hasDescriptor,
+                     "the stock records carry descriptors: 0 or 1")
         ->check(CLI::Range(0, 1));
     AddZeroSkipOptions(*shelfcount, o);
 

@@ -16,11 +16,11 @@ namespace ecr::cli {
 
 // Messages go to standard error, one a line, in UTF-8; remembers that one was shown.
 class StderrMessages final : public UserMessages {
-public:
+  public:
     void ShowMessage(std::string_view text) override;
     bool Shown() const { return shown_; }
 
-private:
+  private:
     bool shown_ = false;
 };
 

@@ -1,3 +1,5 @@
 #include "cli/Commands.h"
 
-int main(int argc, char** argv) { return ecr::cli::RunCommandLineTool(argc, argv); }
+int main(int argc, char** argv) {
+    return ecr::cli::RunCommandLineTool(argc, argv);
+}

@@ -9,7 +9,9 @@ void LineStore::Clear() {
     ends_.clear();
 }
 
-void LineStore::SetCaption(std::string_view caption) { caption_.assign(caption); }
+void LineStore::SetCaption(std::string_view caption) {
+    caption_.assign(caption);
+}
 
 void LineStore::AppendCell(std::string_view text) {
     bytes_.append(text);
@@ -39,7 +41,8 @@ std::string_view LineStore::Text(std::size_t row, int column) const {
     if (column < 0 || column >= columns_ || row >= Count()) {
         return {};
     }
-    const std::size_t cell = row * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
+    const std::size_t cell =
+        row * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
     const std::size_t begin = cell == 0 ? 0 : ends_[cell - 1];
     return std::string_view(bytes_).substr(begin, ends_[cell] - begin);
 }

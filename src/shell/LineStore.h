@@ -12,7 +12,7 @@
 namespace ecr {
 
 class LineStore final : public ReportLines {
-public:
+  public:
     // One column (Hourgrid, Shelfcount) or two (Tapescope, Keytrail: number and text).
     explicit LineStore(int columns = 1);
 
@@ -30,7 +30,7 @@ public:
     std::string_view Text(std::size_t row, int column = 0) const;
     const std::string& Caption() const { return caption_; }
 
-private:
+  private:
     void AppendCell(std::string_view text);
 
     int columns_;

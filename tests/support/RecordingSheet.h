@@ -16,7 +16,7 @@ struct RecordedBorder {
 };
 
 class RecordingSheet final : public Sheet {
-public:
+  public:
     using Cell = std::variant<std::monostate, std::string, double>;
     using Key = std::pair<int, int>;  // row, column
 

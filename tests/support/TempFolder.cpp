@@ -20,7 +20,9 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ec);
 }
 
-std::string TempFolder::File(std::string_view name) const { return (path_ / name).string(); }
+std::string TempFolder::File(std::string_view name) const {
+    return (path_ / name).string();
+}
 
 std::string TempFolder::Write(std::string_view name, const sample::Bytes& bytes) const {
     sample::WriteFile(path_ / name, bytes);

@@ -9,7 +9,7 @@
 namespace ecr::test {
 
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -22,7 +22,7 @@ public:
     std::string Write(std::string_view name, const sample::Bytes& bytes) const;
     std::string Write(std::string_view name, std::string_view text) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -35,8 +35,8 @@ Bytes PackedSigned(std::int64_t value, std::size_t length) {
     if (value == 0 || length == 0) {
         return field;
     }
-    std::uint64_t magnitude = value < 0 ? static_cast<std::uint64_t>(-value)
-                                        : static_cast<std::uint64_t>(value);
+    std::uint64_t magnitude =
+        value < 0 ? static_cast<std::uint64_t>(-value) : static_cast<std::uint64_t>(value);
     // Nibbles from the right: the sign, then the digits.
     int nibble = 0;
     auto put = [&](int digit) {
@@ -65,7 +65,8 @@ Bytes PackedUnsigned(std::uint64_t value, std::size_t length) {
 
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out) {
         throw std::runtime_error("cannot write " + path.string());
     }

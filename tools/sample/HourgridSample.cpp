@@ -2,6 +2,8 @@
 
 namespace ecr::sample {
 
-FileTableEntries WriteHourgridSample(const std::filesystem::path&, const SampleOptions&) { return {}; }
+FileTableEntries WriteHourgridSample(const std::filesystem::path&, const SampleOptions&) {
+    return {};
+}
 
 }  // namespace ecr::sample

@@ -2,6 +2,8 @@
 
 namespace ecr::sample {
 
-FileTableEntries WriteJournalSample(const std::filesystem::path&, const SampleOptions&) { return {}; }
+FileTableEntries WriteJournalSample(const std::filesystem::path&, const SampleOptions&) {
+    return {};
+}
 
 }  // namespace ecr::sample

@@ -2,6 +2,8 @@
 
 namespace ecr::sample {
 
-FileTableEntries WriteKeytrailSample(const std::filesystem::path&, const SampleOptions&) { return {}; }
+FileTableEntries WriteKeytrailSample(const std::filesystem::path&, const SampleOptions&) {
+    return {};
+}
 
 }  // namespace ecr::sample

@@ -24,8 +24,8 @@ void WriteFileTable(const std::filesystem::path& path, const FileTableEntries& e
 void WriteSample(const std::filesystem::path& dir, const SampleOptions& options) {
     std::filesystem::create_directories(dir);
     FileTableEntries entries;
-    for (auto* writer : {&WriteHourgridSample, &WriteStockSample, &WriteJournalSample,
-                         &WriteKeytrailSample}) {
+    for (auto* writer :
+         {&WriteHourgridSample, &WriteStockSample, &WriteJournalSample, &WriteKeytrailSample}) {
         const FileTableEntries own = writer(dir, options);
         entries.insert(entries.end(), own.begin(), own.end());
     }

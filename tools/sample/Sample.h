@@ -21,10 +21,12 @@ struct FileTableEntry {
 using FileTableEntries = std::vector<FileTableEntry>;
 
 // Each writes its program's files into `dir` and returns the file-table entries they need.
-FileTableEntries WriteHourgridSample(const std::filesystem::path& dir, const SampleOptions& options);
+FileTableEntries WriteHourgridSample(const std::filesystem::path& dir,
+                                     const SampleOptions& options);
 FileTableEntries WriteStockSample(const std::filesystem::path& dir, const SampleOptions& options);
 FileTableEntries WriteJournalSample(const std::filesystem::path& dir, const SampleOptions& options);
-FileTableEntries WriteKeytrailSample(const std::filesystem::path& dir, const SampleOptions& options);
+FileTableEntries WriteKeytrailSample(const std::filesystem::path& dir,
+                                     const SampleOptions& options);
 
 // 12 bytes per file number: record count and record length (16-bit little-endian), 8 unused.
 void WriteFileTable(const std::filesystem::path& path, const FileTableEntries& entries);

@@ -2,6 +2,8 @@
 
 namespace ecr::sample {
 
-FileTableEntries WriteStockSample(const std::filesystem::path&, const SampleOptions&) { return {}; }
+FileTableEntries WriteStockSample(const std::filesystem::path&, const SampleOptions&) {
+    return {};
+}
 
 }  // namespace ecr::sample
