@@ -1,0 +1,113 @@
+#include "grouptime/ReportHeader.h"
+
+#include <algorithm>
+#include <cwchar>
+
+#include "platform/Format.h"
+#include "platform/RegisterFile.h"
+#include "shell/ReportTables.h"
+
+namespace ecr::grouptime {
+namespace {
+
+// The register builds its lines as C strings: whatever follows a NUL is not part of the line.
+std::string UpToNul(const std::string& text) {
+    return text.substr(0, text.find('\0'));
+}
+
+unsigned Hex(std::uint8_t byte) {
+    return byte;
+}
+
+std::string DateLineIn(const char* pattern, const ReportHeader& header, const HeaderWords& words) {
+    return UpToNul(Format(pattern, std::string(words.dateWord).c_str(), Hex(header.Day()),
+                          Hex(header.Month()), Hex(header.YearHigh()), Hex(header.YearLow()),
+                          std::string(words.timeWord).c_str(), Hex(header.Hour()),
+                          Hex(header.Minute())));
+}
+
+}  // namespace
+
+int ReportHeader::Counter() const {
+    int counter = 0;
+    for (const std::uint8_t byte : {bytes[9], bytes[10]}) {
+        counter = (counter * 10 + (byte >> 4)) * 10 + (byte & 0x0F);
+    }
+    return counter;
+}
+
+std::string HeaderFilePath(std::string_view reportFile) {
+    if (reportFile.size() < 3) {
+        return {};
+    }
+    std::string path(reportFile.substr(0, reportFile.size() - 3));
+    path += "inf";
+    return path;
+}
+
+std::optional<ReportHeader> ReadReportHeader(std::string_view reportFile) {
+    const std::string path = HeaderFilePath(reportFile);
+    if (path.empty()) {
+        return std::nullopt;
+    }
+    std::optional<RegisterFile> file = RegisterFile::Open(path);
+    if (!file) {
+        return std::nullopt;
+    }
+    ReportHeader header;
+    file->ReadAt(0, header.bytes.data(), header.bytes.size());
+    return header;
+}
+
+HeaderWords HourgridHeaderWords(int languageIndex) {
+    return {ReportTitle(Program::Hourgrid, languageIndex),
+            ReportWord(languageIndex),
+            ColumnWords(languageIndex, ColumnWord::Date),
+            ColumnWords(languageIndex, ColumnWord::Time),
+            PeriodHeading(languageIndex),
+            40};
+}
+
+std::string DateLine(const ReportHeader& header, const HeaderWords& words) {
+    return DateLineIn("%-5s       %02x/%02x/%02x%02x      %-5s  %02x:%02x", header, words);
+}
+
+std::string WideDateLine(const ReportHeader& header, const HeaderWords& words) {
+    return DateLineIn("%-5s           %02x/%02x/%02x%02x              %-5s      %02x:%02x", header,
+                      words);
+}
+
+std::string TitleLine(const HeaderWords& words) {
+    return UpToNul(Format("%s %s", std::string(words.reportTitle).c_str(),
+                          std::string(words.reportWord).c_str()));
+}
+
+std::string CounterLine(const ReportHeader& header, const HeaderWords& words) {
+    return UpToNul(Format("%C%d %-10s%s%04d", static_cast<wchar_t>(header.KindLetter()),
+                          header.Level() + 1, std::string(words.reportWord).c_str(),
+                          std::string(23, ' ').c_str(), header.Counter() + 1));
+}
+
+std::string WideCounterLine(const ReportHeader& header, const HeaderWords& words) {
+    return UpToNul(Format("%C%d %-10s%s%s%04d", static_cast<wchar_t>(header.KindLetter()),
+                          header.Level() + 1, std::string(words.reportWord).c_str(),
+                          std::string(40, ' ').c_str(), std::string(20, ' ').c_str(),
+                          header.Counter() + 1));
+}
+
+int ComposeHeader(std::string_view reportFile, const HeaderWords& words, ReportLines& lines,
+                  KeptHeaderLines& kept) {
+    if (const std::optional<ReportHeader> header = ReadReportHeader(reportFile)) {
+        lines.AppendLine(DateLine(*header, words));
+        kept.wideDateLine = WideDateLine(*header, words);
+        kept.titleLine = TitleLine(words);
+        lines.AppendLine(kept.titleLine);
+        lines.AppendLine(CounterLine(*header, words));
+        kept.wideCounterLine = WideCounterLine(*header, words);
+    }
+    lines.AppendLine(words.heading);
+    lines.AppendLine(std::string(static_cast<std::size_t>(std::max(words.ruleWidth, 0)), '-'));
+    return 0;
+}
+
+}  // namespace ecr::grouptime
