@@ -6,6 +6,13 @@
 // - a "0" flag on "%s" pads the text on the left with zero digits ("%018s" of "123" gives
 //   fifteen "0" and "123");
 // - widths and precisions count bytes (texts are Windows-1252).
+// Conversions: d i u x X o c C s p %%, flags "-+ #0", width and precision (also "*"), lengths
+// hh h l ll z.
+//
+// The compilers check patterns against the C library's rules, which differ on two points:
+// - "%C": pass the byte as static_cast<wchar_t>(c); both g++ and clang++ accept that silently;
+// - "0" on "%s": wrap the call in ECR_FORMAT_UNCHECKED, which formats the same way with the
+//   pattern check switched off for that one call: ECR_FORMAT_UNCHECKED("%018s", text.c_str()).
 #include <cstdarg>
 #include <string>
 
@@ -15,3 +22,11 @@ std::string Format(const char* pattern, ...) __attribute__((format(printf, 1, 2)
 std::string FormatV(const char* pattern, std::va_list args);
 
 }  // namespace ecr
+
+// An expression: ecr::Format(...) for a pattern the compilers' printf check rejects.
+#define ECR_FORMAT_UNCHECKED(...)                                                             \
+    ([&]() {                                                                                  \
+        _Pragma("GCC diagnostic push")                                                        \
+            _Pragma("GCC diagnostic ignored \"-Wformat\"") return ::ecr::Format(__VA_ARGS__); \
+        _Pragma("GCC diagnostic pop")                                                         \
+    }())
