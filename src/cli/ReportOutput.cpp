@@ -4,10 +4,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "cli/PdfOutput.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "platform/RegisterFile.h"
+#include "shell/PrintLayout.h"
+#include "shell/ReportTables.h"
 #include "shell/TextExport.h"
+#include "shell/XlsxSheet.h"
 
 namespace ecr::cli {
 
@@ -49,12 +53,51 @@ bool WriteOutput(const CliOptions& options, std::string_view bytes) {
     return true;
 }
 
+namespace {
+
+// Hourgrid and Shelfcount print their window caption, the others "  %s" of their title.
+std::string PrintHeaderOf(const CliOptions& options, const LineStore& lines) {
+    if (options.program == "tapescope") {
+        return PrintHeader(ReportTitle(Program::Tapescope, options.language), "");
+    }
+    if (options.program == "keytrail") {
+        return PrintHeader(ReportTitle(Program::Keytrail, options.language), "");
+    }
+    return lines.Caption();
+}
+
+// The workbook of "Export to Excel": nothing is written when the fill stops early.
+int WriteWorkbook(const CliOptions& options, StderrMessages& messages, const SheetFill& fillSheet) {
+    if (!fillSheet) {
+        std::fprintf(stderr, "ecrreport: %s has no workbook\n", options.program.c_str());
+        return 2;
+    }
+    XlsxSheet sheet;
+    if (!fillSheet(sheet, messages)) {
+        return 1;
+    }
+    std::string error;
+    if (!sheet.SaveAs(options.output, &error)) {
+        std::fprintf(stderr, "ecrreport: %s\n", error.c_str());
+        return 1;
+    }
+    return messages.Shown() ? 1 : 0;
+}
+
+}  // namespace
+
 int FinishReport(const CliOptions& options, const LineStore& lines, StderrMessages& messages,
                  const SheetFill& fillSheet) {
-    if (options.format == "xlsx" || options.format == "pdf") {
-        (void)fillSheet;
-        std::fprintf(stderr, "ecrreport: --format %s is not built yet\n", options.format.c_str());
-        return 2;
+    if (options.format == "xlsx") {
+        return WriteWorkbook(options, messages, fillSheet);
+    }
+    if (options.format == "pdf") {
+        std::string error;
+        if (!WritePdf(options.output, lines, PrintHeaderOf(options, lines), &error)) {
+            std::fprintf(stderr, "ecrreport: %s\n", error.c_str());
+            return 1;
+        }
+        return messages.Shown() ? 1 : 0;
     }
     const std::string bytes =
         options.format == "text" ? TextExportBytes(lines) : LinesOutput(lines);
