@@ -27,7 +27,9 @@ const std::string& StockColumnWords(int languageIndex, StockColumnWord word);
 enum class Program { Hourgrid, Shelfcount, Tapescope, Keytrail };
 const std::string& ReportTitle(Program program, int languageIndex);
 
-// Keytrail: the clerk word of the sign-on line, and the seven mode and event names.
+// Keytrail: the clerk word of the sign-on line, and the seven mode and event names (entry 0
+// "ERROR" to 6 "S MODE"; an entry outside 0-6 gives an empty text).
+inline constexpr int kModeNameCount = 7;
 const std::string& ClerkLabel(int languageIndex);
 const std::string& ModeName(int languageIndex, int entry);
 
