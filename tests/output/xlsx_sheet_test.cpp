@@ -1,0 +1,92 @@
+#include "shell/XlsxSheet.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/RunProgram.h"
+#include "support/TempFolder.h"
+
+namespace ecr {
+namespace {
+
+std::string DumpWorkbook(const std::string& path) {
+    const test::ProgramResult result = test::RunProgram(
+        {"/usr/bin/python3", ECR_SOURCE_DIR "/tests/output/dump_workbook.py", path});
+    EXPECT_EQ(result.status, 0);
+    return result.output;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(XlsxSheet, CellsFormatsWidthsAndBordersReadBack) {
+    test::TempFolder folder;
+    XlsxSheet sheet;
+    sheet.SetText(1, 1, "  DATE           05/03/2010");
+    sheet.SetText(2, 1, "=SUM(A1:A3)");   // a text, never a formula
+    sheet.SetText(3, 2, "CAF\xC9 \x80");  // Windows-1252: an accented letter and the euro sign
+    sheet.SetText(4, 1, "PERIOD");
+    sheet.SetColumnWidth(1, 4);
+    sheet.SetColumnWidth(2, 20);
+    sheet.SetBottomBorder(4, 1, 4, kLineStyleDouble, kBorderWeightThick);
+    sheet.SetNumber(5, 3, 3);
+    sheet.SetNumberFormat(5, 4, "0.00");  // the format may come before the value
+    sheet.SetNumber(5, 4, 123.45);
+    sheet.SetText(6, 2, "VOID");
+    sheet.SetBold(6, 2);
+    sheet.SetBottomBorder(6, 1, 4, kLineStyleBlockEnd, kBorderWeightThin);
+
+    const std::string path = folder.File("report.xlsx");
+    std::string error;
+    ASSERT_TRUE(sheet.SaveAs(path, &error)) << error;
+    EXPECT_EQ(DumpWorkbook(path),
+              "CELL A1 s   DATE           05/03/2010 format=General bold=0 bottom=none\n"
+              "CELL A2 s =SUM(A1:A3) format=General bold=0 bottom=none\n"
+              "CELL B3 s CAFÉ € format=General bold=0 bottom=none\n"
+              "CELL A4 s PERIOD format=General bold=0 bottom=double\n"
+              "CELL B4 s  format=General bold=0 bottom=double\n"
+              "CELL C4 s  format=General bold=0 bottom=double\n"
+              "CELL D4 s  format=General bold=0 bottom=double\n"
+              "CELL C5 n 3 format=General bold=0 bottom=none\n"
+              "CELL D5 n 123.45 format=0.00 bold=0 bottom=none\n"
+              "CELL A6 s  format=General bold=0 bottom=thin\n"
+              "CELL B6 s VOID format=General bold=1 bottom=thin\n"
+              "CELL C6 s  format=General bold=0 bottom=thin\n"
+              "CELL D6 s  format=General bold=0 bottom=thin\n"
+              "WIDTH A 4\n"
+              "WIDTH B 20\n");
+}
+
+TEST(XlsxSheet, FailedSaveLeavesAnExistingFileAsItWas) {
+    test::TempFolder folder;
+    const std::string path = folder.Write("stock.xlsx", "the workbook saved yesterday");
+    ::chmod(folder.Path().c_str(), 0500);
+    XlsxSheet sheet;
+    sheet.SetText(1, 1, "PLU STOCK");
+    std::string error;
+    if (::geteuid() != 0) {  // root writes into any folder
+        EXPECT_FALSE(sheet.SaveAs(path, &error));
+        EXPECT_FALSE(error.empty());
+    }
+    ::chmod(folder.Path().c_str(), 0700);
+    EXPECT_EQ(ReadFile(path), "the workbook saved yesterday");
+}
+
+TEST(XlsxSheet, MoreRowsThanAWorksheetHoldsIsRefused) {
+    test::TempFolder folder;
+    XlsxSheet sheet;
+    sheet.SetText(1048577, 1, "one row too many");
+    std::string error;
+    EXPECT_FALSE(sheet.SaveAs(folder.File("big.xlsx"), &error));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("big.xlsx")));
+}
+
+}  // namespace
+}  // namespace ecr

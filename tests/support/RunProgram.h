@@ -1,0 +1,15 @@
+#pragma once
+// Runs a program (no shell between) and collects what it writes to standard output.
+#include <string>
+#include <vector>
+
+namespace ecr::test {
+
+struct ProgramResult {
+    int status = -1;  // exit status, -1 when it could not be run or did not exit
+    std::string output;
+};
+
+ProgramResult RunProgram(const std::vector<std::string>& argv);
+
+}  // namespace ecr::test
