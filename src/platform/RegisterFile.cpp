@@ -1,0 +1,169 @@
+#include "platform/RegisterFile.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <limits>
+#include <utility>
+
+namespace ecr {
+namespace {
+
+// Register files are plain files: a folder, a pipe or a device is never one (a pipe would block
+// the open, a device could be read without end).
+bool IsPlainFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The one plain file in `folder` whose name equals `name` without regard to case.
+std::optional<std::string> FindIgnoringCase(const std::string& folder, const std::string& name) {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<std::string> found;
+    int matches = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (::strcasecmp(entry->d_name, name.c_str()) != 0) {
+            continue;
+        }
+        std::string candidate = folder + entry->d_name;
+        if (IsPlainFile(candidate)) {
+            found = std::move(candidate);
+            ++matches;
+        }
+    }
+    ::closedir(dir);
+    return matches == 1 ? found : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ResolveRegisterPath(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) {
+        return S_ISREG(info.st_mode) ? std::optional<std::string>(path) : std::nullopt;
+    }
+    if (errno != ENOENT) {
+        return std::nullopt;
+    }
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty() || name == "." || name == "..") {
+        return std::nullopt;
+    }
+    return FindIgnoringCase(folder, name);
+}
+
+std::optional<RegisterFile> RegisterFile::Open(const std::string& path) {
+    const std::optional<std::string> resolved = ResolveRegisterPath(path);
+    if (!resolved) {
+        return std::nullopt;
+    }
+    // O_NONBLOCK: should the name have become a pipe since it was resolved, the open must not wait.
+    const int fd = ::open(resolved->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    return RegisterFile(fd);
+}
+
+RegisterFile::RegisterFile(int fd) : fd_(fd) {}
+
+RegisterFile::RegisterFile(RegisterFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+RegisterFile& RegisterFile::operator=(RegisterFile&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+RegisterFile::~RegisterFile() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+std::int64_t RegisterFile::Size() const {
+    struct stat info {};
+    if (fd_ < 0 || ::fstat(fd_, &info) != 0) {
+        return -1;
+    }
+    return info.st_size;
+}
+
+std::size_t RegisterFile::ReadAt(std::int64_t offset, void* dest, std::size_t length) {
+    if (fd_ < 0 || offset < 0) {
+        return 0;
+    }
+    // No byte beyond what the largest file offset can address.
+    const auto room = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max() - offset);
+    length = static_cast<std::size_t>(std::min<std::uint64_t>(length, room));
+    auto* bytes = static_cast<unsigned char*>(dest);
+    std::size_t done = 0;
+    while (done < length) {
+        const std::int64_t position = offset + static_cast<std::int64_t>(done);
+        const ssize_t n = ::pread(fd_, bytes + done, length - done, position);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+std::size_t RegisterFile::ReadRecord(std::int64_t index, int recordLength, void* dest,
+                                     std::size_t capacity) {
+    if (index < 0 || recordLength <= 0 ||
+        index > std::numeric_limits<std::int64_t>::max() / recordLength) {
+        return 0;
+    }
+    const std::int64_t offset = index * recordLength;
+    return ReadAt(offset, dest, std::min(static_cast<std::size_t>(recordLength), capacity));
+}
+
+bool RegisterFile::ReadAll(std::vector<unsigned char>& out) {
+    out.clear();
+    if (fd_ < 0) {
+        return false;
+    }
+    // Block by block to the end of the file: the result holds what was really read, whatever
+    // size the file claims, and a file that grows or shrinks meanwhile is read to its end.
+    std::vector<unsigned char> block(std::size_t{1} << 20);
+    for (;;) {
+        const ssize_t n =
+            ::pread(fd_, block.data(), block.size(), static_cast<std::int64_t>(out.size()));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            out.clear();
+            return false;
+        }
+        if (n == 0) {
+            return true;
+        }
+        out.insert(out.end(), block.begin(), block.begin() + n);
+    }
+}
+
+}  // namespace ecr
