@@ -1,0 +1,210 @@
+#include "grouptime/GroupReport.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "grouptime/ColumnTexts.h"
+#include "grouptime/DecimalEngine.h"
+#include "grouptime/ProgramFiles.h"
+#include "grouptime/ReportRecord.h"
+#include "platform/Format.h"
+#include "shell/ReportTables.h"
+
+namespace ecr::grouptime {
+namespace {
+
+// Right margins of the number columns: a text placed with margin m ends in column 41 - m.
+constexpr int kPeriodCountMargin = 22;  // column 19
+constexpr int kGroupCountMargin = 14;   // column 27
+constexpr int kAmountMargin = 9;        // column 32
+constexpr int kLastColumnMargin = 1;    // column 40
+constexpr std::size_t kDescriptorColumn = 2;
+constexpr std::size_t kDescriptorWidth = 12;
+
+class Composition {
+  public:
+    Composition(const ReportSettings& settings, RegisterRecords& records, ReportLines& lines,
+                GroupReportState& state)
+        : settings_(settings), records_(records), lines_(lines), state_(state) {
+        std::strncpy(currencySymbol_.data(), settings.currencySymbol.c_str(), 3);
+        ClearWorkingLine();
+    }
+
+    int Run() {
+        const int language = settings_.languageIndex;
+        lines_.Clear();
+        lines_.SetCaption(Format("  %s : %s", ReportTitle(Program::Hourgrid, language).c_str(),
+                                 settings_.reportName.c_str()));
+        state_.totalCountText.clear();
+        state_.totalAmountText.clear();
+        ComposeHeader(settings_.reportFile, HourgridHeaderWords(language), lines_, state_.header);
+        const int periods = records_.ReadRecordCount(kTimePeriodFileNumber);
+        if (periods < 0) {
+            return -1;
+        }
+        for (int i = 0; i < periods; ++i) {
+            if (SumPeriod(i) != 0) {
+                return -1;
+            }
+        }
+        for (int i = 0; i < periods; ++i) {
+            if (ShowPeriod(i) != 0) {
+                return -1;
+            }
+        }
+        return ShowTotal();
+    }
+
+  private:
+    int SumPeriod(int index) {
+        if (ReadTimePeriod(records_, settings_, index, period_) != 0) {
+            return -1;
+        }
+        if (!period_.InUse()) {
+            return 0;
+        }
+        if (ReadReportRecord(records_, settings_, index, record_) != 0) {
+            return -1;
+        }
+        const TotalsEntry entry = record_.PeriodEntry();
+        if (IsSkippedZero(entry, settings_.zeroSkipScreen)) {
+            return 0;
+        }
+        return AddToTotals(totals_, entry);
+    }
+
+    int ShowPeriod(int index) {
+        if (ReadTimePeriod(records_, settings_, index, period_) != 0) {
+            return -1;
+        }
+        if (!period_.Shown()) {
+            return 0;
+        }
+        if (ReadReportRecord(records_, settings_, index, record_) != 0) {
+            return -1;
+        }
+        const TotalsEntry entry = record_.PeriodEntry();
+        if (IsSkippedZero(entry, settings_.zeroSkipScreen)) {
+            return 0;
+        }
+        std::string average;
+        if (AverageText(AmountField(entry), CountField(entry), average) != 0) {
+            average.clear();
+        }
+        std::string count;
+        std::string amount;
+        if (CountText(entry, count) != 0 || AmountText(entry, amount) != 0) {
+            return -1;
+        }
+        const std::string time = period_.Text();
+        std::copy(time.begin(), time.end(), workingLine_.begin());
+        PlaceNumbers(kPeriodCountMargin, count, amount, average);
+        AppendWorkingLine();
+        lines_.AppendLine(DescriptorHeading(settings_.languageIndex));
+        for (int group = 0; group < kGroupCount; ++group) {
+            if (ShowGroup(group) != 0) {
+                return -1;
+            }
+        }
+        AppendBlockEnd();
+        return 0;
+    }
+
+    int ShowGroup(int index) {
+        const TotalsEntry entry = record_.GroupEntry(index);
+        if (IsSkippedZero(entry, settings_.zeroSkipScreen)) {
+            return 0;
+        }
+        if (ReadGroupDescriptor(records_, settings_, index, group_) != 0) {
+            return -1;
+        }
+        std::string count;
+        std::string amount;
+        if (CountText(entry, count) != 0 || AmountText(entry, amount) != 0) {
+            return -1;
+        }
+        const std::string descriptor = group_.Text().substr(0, kDescriptorWidth);
+        std::copy(descriptor.begin(), descriptor.end(), workingLine_.begin() + kDescriptorColumn);
+        PlaceRight(kGroupCountMargin, workingLine_.data(), count.c_str(), false,
+                   currencySymbol_.data());
+        PlaceRight(kLastColumnMargin, workingLine_.data(), amount.c_str(), true,
+                   currencySymbol_.data());
+        AppendWorkingLine();
+        return 0;
+    }
+
+    // The TOTAL line is always shown: where its average cannot be formed the column stays
+    // empty, as on a period line.
+    int ShowTotal() {
+        if (TotalCountText(totals_, state_.totalCountText) != 0 ||
+            TotalAmountText(totals_, state_.totalAmountText) != 0) {
+            state_.totalCountText.clear();
+            state_.totalAmountText.clear();
+            return -1;
+        }
+        std::string average;
+        if (AverageText(totals_.amount, totals_.count, average) != 0) {
+            average.clear();
+        }
+        constexpr std::string_view kTotal = "TOTAL";
+        std::copy(kTotal.begin(), kTotal.end(), workingLine_.begin());
+        PlaceNumbers(kPeriodCountMargin, state_.totalCountText, state_.totalAmountText, average);
+        AppendWorkingLine();
+        AppendBlockEnd();
+        return 0;
+    }
+
+    // Count, amount and average in that order, so a text too wide for its room overwrites the
+    // end of the column to its left.
+    void PlaceNumbers(int countMargin, const std::string& count, const std::string& amount,
+                      const std::string& average) {
+        PlaceRight(countMargin, workingLine_.data(), count.c_str(), false, currencySymbol_.data());
+        PlaceRight(kAmountMargin, workingLine_.data(), amount.c_str(), true,
+                   currencySymbol_.data());
+        PlaceRight(kLastColumnMargin, workingLine_.data(), average.c_str(), false,
+                   currencySymbol_.data());
+    }
+
+    void ClearWorkingLine() {
+        workingLine_.fill(' ');
+        workingLine_[kWorkingLineWidth] = '\0';
+    }
+
+    void AppendWorkingLine() {
+        lines_.AppendLine(std::string_view(workingLine_.data(), kWorkingLineWidth));
+        ClearWorkingLine();
+    }
+
+    void AppendBlockEnd() {
+        lines_.AppendLine(std::string(kWorkingLineWidth, ' '));
+        lines_.AppendLine("");
+        lines_.AppendLine(std::string(kWorkingLineWidth, '_'));
+    }
+
+    const ReportSettings& settings_;
+    RegisterRecords& records_;
+    ReportLines& lines_;
+    GroupReportState& state_;
+    std::array<char, 4> currencySymbol_{};
+    std::array<char, kWorkingLineWidth + 1> workingLine_{};
+    Totals totals_;
+    TimePeriod period_;
+    PeriodRecord record_;
+    GroupDescriptor group_;
+};
+
+}  // namespace
+
+int RebuildReport(const ReportSettings& settings, ReportLines& lines, UserMessages& messages,
+                  GroupReportState& state) {
+    RegisterRecords records(settings.fileTable, messages);
+    return RebuildReport(settings, records, lines, state);
+}
+
+int RebuildReport(const ReportSettings& settings, RegisterRecords& records, ReportLines& lines,
+                  GroupReportState& state) {
+    return Composition(settings, records, lines, state).Run();
+}
+
+}  // namespace ecr::grouptime

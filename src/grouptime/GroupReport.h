@@ -1,0 +1,36 @@
+#pragma once
+// The "GROUP BY TIME PERIOD" report as the register prints it, in 40 columns: the header, then
+// for every time period in use a line with its count, amount and average per transaction, the
+// descriptor heading and one line per sales group, and at the end the TOTAL block.
+#include <string>
+
+#include "grouptime/RegisterRecords.h"
+#include "grouptime/ReportHeader.h"
+#include "shell/ReportLines.h"
+#include "shell/ReportSettings.h"
+#include "shell/UserMessages.h"
+
+namespace ecr::grouptime {
+
+// What a build leaves for the workbook; the caller (the window, the command-line tool) owns it
+// and passes the same object to every build and export.
+struct GroupReportState {
+    KeptHeaderLines header;
+    std::string totalCountText;   // the count of the TOTAL line, "12.50"
+    std::string totalAmountText;  // its amount, "1234.50"
+};
+
+// Clears `lines`, sets the window title ("  GROUP BY TIME PERIOD : GR_TM001.REP") and composes
+// the report from the register files of `settings`. Returns 0, or -1 when a read or conversion
+// stopped it; the lines made until then stay. A register file that cannot be opened is reported
+// through `messages` ("FILE OPEN ERROR : %s"). The TOTAL texts are cleared at the start, so a
+// build that stops before its TOTAL line leaves them empty.
+int RebuildReport(const ReportSettings& settings, ReportLines& lines, UserMessages& messages,
+                  GroupReportState& state);
+
+// The same with the caller's register records, which must have been made for
+// `settings.fileTable` and serve this one build.
+int RebuildReport(const ReportSettings& settings, RegisterRecords& records, ReportLines& lines,
+                  GroupReportState& state);
+
+}  // namespace ecr::grouptime

@@ -1,0 +1,49 @@
+#include "grouptime/ProgramFiles.h"
+
+#include <algorithm>
+
+#include "platform/Format.h"
+
+namespace ecr::grouptime {
+namespace {
+
+constexpr std::size_t kDescriptorLength = 12;
+constexpr int kUndefinedTime = 9999;
+
+// Hour and minute as the four-digit number hour x 100 + minute.
+int FourDigitTime(std::uint8_t hour, std::uint8_t minute) {
+    auto twoDigits = [](std::uint8_t bcd) { return (bcd >> 4) * 10 + (bcd & 0x0F); };
+    return twoDigits(hour) * 100 + twoDigits(minute);
+}
+
+}  // namespace
+
+bool TimePeriod::Undefined() const {
+    return FourDigitTime(bytes[0], bytes[1]) == kUndefinedTime ||
+           FourDigitTime(bytes[2], bytes[3]) == kUndefinedTime;
+}
+
+std::string TimePeriod::Text() const {
+    return Format("%02x:%02x - %02x:%02x", unsigned{bytes[0]}, unsigned{bytes[1]},
+                  unsigned{bytes[2]}, unsigned{bytes[3]});
+}
+
+std::string GroupDescriptor::Text() const {
+    const auto end = std::find(bytes.begin(), bytes.begin() + kDescriptorLength, 0);
+    return std::string(bytes.begin(), end);
+}
+
+int ReadTimePeriod(RegisterRecords& records, const ReportSettings& settings, int index,
+                   TimePeriod& period) {
+    period = TimePeriod{};
+    return records.ReadRegisterRecord(kTimePeriodFileNumber, index, settings.timePeriodFile,
+                                      period.bytes);
+}
+
+int ReadGroupDescriptor(RegisterRecords& records, const ReportSettings& settings, int index,
+                        GroupDescriptor& group) {
+    group = GroupDescriptor{};
+    return records.ReadRegisterRecord(kGroupFileNumber, index, settings.groupFile, group.bytes);
+}
+
+}  // namespace ecr::grouptime

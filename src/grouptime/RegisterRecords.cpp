@@ -1,0 +1,81 @@
+#include "grouptime/RegisterRecords.h"
+
+#include <array>
+#include <utility>
+
+#include "platform/Format.h"
+
+namespace ecr::grouptime {
+namespace {
+
+constexpr int kEntrySize = 12;
+
+int SignedLe16(std::uint8_t low, std::uint8_t high) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | high << 8));
+}
+
+}  // namespace
+
+RegisterRecords::RegisterRecords(std::string fileTable, UserMessages& messages)
+    : fileTablePath_(std::move(fileTable)), messages_(messages) {}
+
+std::optional<RegisterFile> RegisterRecords::OpenReported(const std::string& path) {
+    std::optional<RegisterFile> file = RegisterFile::Open(path);
+    if (!file) {
+        messages_.ShowMessage(Format("FILE OPEN ERROR : %s", path.c_str()));
+        return std::nullopt;
+    }
+    ++fileOpens_;
+    return file;
+}
+
+std::optional<FileTableEntry> RegisterRecords::Entry(int fileNumber) {
+    if (!fileTable_) {
+        fileTable_ = OpenReported(fileTablePath_);
+        if (!fileTable_) {
+            return std::nullopt;
+        }
+    }
+    if (const auto known = entries_.find(fileNumber); known != entries_.end()) {
+        return known->second;
+    }
+    // A table too short for the entry gives zeros for what it lacks.
+    std::array<std::uint8_t, kEntrySize> bytes{};
+    fileTable_->ReadAt(static_cast<std::int64_t>(fileNumber) * kEntrySize, bytes.data(),
+                       bytes.size());
+    const FileTableEntry entry{SignedLe16(bytes[0], bytes[1]), SignedLe16(bytes[2], bytes[3])};
+    entries_.emplace(fileNumber, entry);
+    return entry;
+}
+
+RegisterFile* RegisterRecords::DataFile(const std::string& path) {
+    if (const auto held = dataFiles_.find(path); held != dataFiles_.end()) {
+        return &held->second;
+    }
+    std::optional<RegisterFile> file = OpenReported(path);
+    if (!file) {
+        return nullptr;
+    }
+    return &dataFiles_.emplace(path, std::move(*file)).first->second;
+}
+
+int RegisterRecords::ReadRegisterRecord(int fileNumber, int recordIndex,
+                                        const std::string& dataFile, std::span<std::uint8_t> dest) {
+    const std::optional<FileTableEntry> entry = Entry(fileNumber);
+    if (!entry) {
+        return -1;
+    }
+    RegisterFile* file = DataFile(dataFile);
+    if (file == nullptr) {
+        return -1;
+    }
+    file->ReadRecord(recordIndex, entry->recordLength, dest.data(), dest.size());
+    return 0;
+}
+
+int RegisterRecords::ReadRecordCount(int fileNumber) {
+    const std::optional<FileTableEntry> entry = Entry(fileNumber);
+    return entry ? entry->recordCount : -1;
+}
+
+}  // namespace ecr::grouptime

@@ -1,0 +1,62 @@
+#pragma once
+// Records of the register's files, located through its file table: entry n of the table (12
+// bytes at 12 x n) gives the record count and the record length of register file number n, and
+// record k of a file starts at k x its record length.
+//
+// One object serves one build of a report: the file table and each data file are opened at
+// their first use and held until the object goes, so a build opens every file once and the next
+// build sees the files as they are then. A file that cannot be opened is reported with
+// "FILE OPEN ERROR : %s" every time it is asked for, as the register's own program does.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "platform/RegisterFile.h"
+#include "shell/UserMessages.h"
+
+namespace ecr::grouptime {
+
+// Register file numbers of the group-by-time-period report.
+inline constexpr int kGroupFileNumber = 1;          // the group program, "group.pgm"
+inline constexpr int kTimePeriodFileNumber = 80;    // the time-period program, "time_per.pgm"
+inline constexpr int kGroupReportFileNumber = 115;  // the report, "GR_TM001.REP"
+
+struct FileTableEntry {
+    int recordCount = 0;   // 16-bit signed, little-endian
+    int recordLength = 0;  // 16-bit signed, little-endian
+};
+
+class RegisterRecords {
+  public:
+    RegisterRecords(std::string fileTable, UserMessages& messages);
+
+    // Record `recordIndex` of register file `fileNumber`, held in `dataFile`, into `dest`:
+    // 0, or -1 after a message when the file table or the data file cannot be opened. Reads
+    // at most the record length and never past `dest`; bytes past the end of the file, or past
+    // a record length of zero or less, leave `dest` as it was.
+    int ReadRegisterRecord(int fileNumber, int recordIndex, const std::string& dataFile,
+                           std::span<std::uint8_t> dest);
+
+    // The record count of `fileNumber`, or -1 after a message when the file table cannot be
+    // opened.
+    int ReadRecordCount(int fileNumber);
+
+    // How many files this object has opened (each at most once while it can be opened).
+    int FileOpens() const { return fileOpens_; }
+
+  private:
+    std::optional<FileTableEntry> Entry(int fileNumber);
+    RegisterFile* DataFile(const std::string& path);
+    std::optional<RegisterFile> OpenReported(const std::string& path);
+
+    std::string fileTablePath_;
+    UserMessages& messages_;
+    std::optional<RegisterFile> fileTable_;
+    std::map<int, FileTableEntry> entries_;
+    std::map<std::string, RegisterFile> dataFiles_;
+    int fileOpens_ = 0;
+};
+
+}  // namespace ecr::grouptime
