@@ -1,5 +1,6 @@
 #include "shell/ReportTables.h"
 
+#include "shell/CaptionTables.h"
 #include "shell/TextTable.h"
 
 namespace ecr {
@@ -118,22 +119,19 @@ const std::string& StockColumnWords(int languageIndex, StockColumnWord word) {
 }
 
 const std::string& ReportTitle(Program program, int languageIndex) {
-    // Columns in the order of Program.
-    static const TextTable<4> table({
-        {"GROUP BY TIME PERIOD", "PLU STOCK", "ELECTRONIC JOURNAL", "KEYTRAIL"},
-        {"GRUPOS POR HORAS", "STOCK PLU", "CINTA ELECTRONICA", "KEYTRAIL"},
-        {"GROUP BY TIME PERIOD", "PLU VOORRAAD", "ELECTRONISCH JOURNAAL", "KEYTRAIL"},
-        {"GROUP BY TIME PERIOD", "PLU STOCK", "ELECTRONIC JOURNAL", "KEYTRAIL"},
-        {"GROUP BY TIME PERIOD", "PLU STOCK", "ELECTRONIC JOURNAL", "KEYTRAIL"},
-        {"GROUP BY TIME PERIOD", "STOCK PLUS", "JORNAL ELECTRONICO", "KEYTRAIL"},
-        {"GROUP BY TIME PERIOD", "EXISTENCIA CODIGOS", "AUDITORIA ELECTRONICA", "KEYTRAIL"},
-        {"GROUP BY TIME PERIOD", "PLU STOCK", "ELECTRONIC JOURNAL", "KEYTRAIL"},
-        {"GROUP BY TIME PERIOD", "ARTIKEL-BESTAND", "ELEKTRONISCHES JOURNAL", "KEYTRAIL"},
-        {"VGR PR. TIDSZONE", "PLU LAGER", "ELEKTRONISK JOURNAL", "LOG FIL"},
-        {"GROUP BY TIME PERIOD", "PLU STOCK", "ELEKTRONISK JOURNAL", "KEYTRAIL"},
-        {"GROUP BY TIME PERIOD", "PLU STOCK", "ELEKTRONINEN TARKKAILU", "KEYTRAIL"},
-    });
-    return table.At(languageIndex, static_cast<std::size_t>(program));
+    // Hourgrid's and Shelfcount's titles share a table with the titles of their two dialogs;
+    // Tapescope's and Keytrail's are the first column of their report windows' caption tables.
+    switch (program) {
+        case Program::Hourgrid:
+            return captions::TitleTable().At(languageIndex, 0);
+        case Program::Shelfcount:
+            return captions::TitleTable().At(languageIndex, 1);
+        case Program::Tapescope:
+            return captions::JournalWindowTable().At(languageIndex, 0);
+        case Program::Keytrail:
+            break;
+    }
+    return captions::KeytrailWindowTable().At(languageIndex, 0);
 }
 
 const std::string& ClerkLabel(int languageIndex) {

@@ -1,0 +1,52 @@
+#pragma once
+// The texts a window sets when it opens, in its language: its title and the text of each listed
+// control, found by control id. Texts are Windows-1252. A control that is not listed keeps the
+// text of its template in every language.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/ReportTables.h"
+
+namespace ecr {
+
+struct Caption {
+    int controlId;
+    std::string text;
+};
+
+struct WindowCaptions {
+    std::optional<std::string> title;  // nothing: the window's title does not come from here
+    std::vector<Caption> controls;     // in the order of the register's table
+};
+
+// The report window (template 102).
+// - Hourgrid, Shelfcount: 1, 3, 1006, 1003, 4, 5, 1004. No title: the window keeps its
+//   template title until a report is shown under ReportCaption.
+// - Tapescope: the title; 4, 5, 2, 1020, 1019; the filter boxes 1021, 1005, 1006, ..., 1018.
+// - Keytrail: the title; 4, 2.
+WindowCaptions ReportWindowCaptions(Program program, int languageIndex);
+
+// The file-association dialog (template 129) of Hourgrid and Shelfcount: the title; 1 "OK", 2;
+// the labels: Hourgrid 1011 (report file), 1014 (file table); Shelfcount 1009 (report file),
+// 1010 (descriptor file), 1011 (file table). Not captioned: Hourgrid's labels 1012 "Time Period
+// PGM File" and 1013 "Group File", the edit fields and the "..." buttons. Tapescope and
+// Keytrail have no such dialog: nothing.
+WindowCaptions FileAssociateCaptions(Program program, int languageIndex);
+
+// The settings dialog (template 130) of Hourgrid and Shelfcount: the title; 1 "OK", 2, the check
+// boxes 1004 and 1005, then Hourgrid's currency label 1011 or Shelfcount's descriptor box 1006.
+// Not captioned: the currency edit 1007, and in Shelfcount its hidden label 1009. Tapescope and
+// Keytrail have no such dialog: nothing.
+WindowCaptions SettingsCaptions(Program program, int languageIndex);
+
+// The window title of Hourgrid and Shelfcount while a report is shown: "  %s : %s" of the
+// language's ReportTitle and the report's file name (its bytes as they are).
+std::string ReportCaption(Program program, int languageIndex, std::string_view reportName);
+
+// The headers of the two list columns of Tapescope and Keytrail, the same in every language.
+inline constexpr std::string_view kNumberColumnHeader = "#";
+inline constexpr std::string_view kTextColumnHeader = "";
+
+}  // namespace ecr
