@@ -1,12 +1,45 @@
-#include <cstdio>
+#include <filesystem>
 
 #include "cli/Commands.h"
+#include "cli/ReportOutput.h"
+#include "grouptime/GroupReport.h"
+#include "grouptime/GroupSheet.h"
+#include "shell/LineStore.h"
+#include "shell/ReportSettings.h"
 
 namespace ecr::cli {
+namespace {
 
-int RunHourgrid(const CliOptions&) {
-    std::fprintf(stderr, "ecrreport: this report is not built yet\n");
-    return 2;
+// The window's settings as the options give them, with the register's usual names in the
+// working folder where an option is not given.
+ReportSettings HourgridSettings(const CliOptions& options) {
+    ReportSettings settings;
+    settings.languageIndex = options.language;
+    settings.folder = options.folder;
+    settings.reportFile = ReportOrOnlyMatch(options.report, "gr_tm");
+    settings.reportName = std::filesystem::path(settings.reportFile).filename().string();
+    settings.fileTable = FileOrDefault(options.fileTable, {"file_tab.pgm", "filetab.dat"});
+    settings.timePeriodFile = FileOrDefault(options.timePeriods, {"time_per.pgm"});
+    settings.groupFile = FileOrDefault(options.groups, {"group.pgm"});
+    settings.zeroSkipScreen = options.zeroSkipScreen.value_or(1);
+    settings.zeroSkipExcel = options.zeroSkipExcel.value_or(1);
+    settings.currencySymbol = options.currency.value_or("");
+    return settings;
+}
+
+}  // namespace
+
+int RunHourgrid(const CliOptions& options) {
+    const ReportSettings settings = HourgridSettings(options);
+    grouptime::GroupReportState state;
+    LineStore lines;
+    StderrMessages messages;
+    grouptime::RebuildReport(settings, lines, messages, state);
+    const SheetFill fill = [&](Sheet& sheet, UserMessages& sheetMessages) {
+        grouptime::FillGroupSheet(settings, state, sheet, sheetMessages);
+        return true;
+    };
+    return FinishReport(options, lines, messages, fill);
 }
 
 }  // namespace ecr::cli

@@ -1,0 +1,155 @@
+#include "grouptime/GroupSheet.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "grouptime/ColumnTexts.h"
+#include "grouptime/DecimalEngine.h"
+#include "grouptime/ProgramFiles.h"
+#include "grouptime/RegisterRecords.h"
+#include "grouptime/ReportRecord.h"
+#include "shell/ReportTables.h"
+
+namespace ecr::grouptime {
+namespace {
+
+constexpr int kPeriodColumn = 1;
+constexpr int kGroupColumn = 2;
+constexpr int kCountColumn = 3;
+constexpr int kAmountColumn = 4;
+constexpr int kColumnCount = 4;
+constexpr int kHeadingRow = 4;
+constexpr int kFirstBlockRow = 5;
+constexpr std::string_view kAmountFormat = "0.00";
+constexpr std::size_t kDescriptorWidth = 12;
+
+// A packed field in stored units (hundredths) as a 32-bit integer; nothing for invalid data or
+// a value of 2,100,000,000 or more.
+std::optional<std::int32_t> StoredUnits(std::span<const std::uint8_t> field) {
+    std::array<std::uint8_t, 4> le{};
+    if (Convert("FL", field.data(), static_cast<int>(field.size()), le.data(),
+                static_cast<int>(le.size())) != 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(le[0]) | static_cast<std::uint32_t>(le[1]) << 8 |
+        static_cast<std::uint32_t>(le[2]) << 16 | static_cast<std::uint32_t>(le[3]) << 24);
+}
+
+// Count and amount of an entry into row `row`: the count as whole units (the fraction
+// dropped), the amount with its two decimals. False when either cannot be converted.
+bool PutFigures(Sheet& sheet, int row, TotalsEntry entry) {
+    const std::optional<std::int32_t> count = StoredUnits(CountField(entry));
+    if (!count) {
+        return false;
+    }
+    sheet.SetNumber(row, kCountColumn, *count / 100);
+    sheet.SetNumberFormat(row, kAmountColumn, kAmountFormat);
+    const std::optional<std::int32_t> amount = StoredUnits(AmountField(entry));
+    if (!amount) {
+        return false;
+    }
+    sheet.SetNumber(row, kAmountColumn, *amount / 100.0);
+    return true;
+}
+
+// A number text of the TOTAL line as the number it shows; an empty cell for an empty text.
+void PutNumberText(Sheet& sheet, int row, int column, std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc() && end == text.data() + text.size()) {
+        sheet.SetNumber(row, column, value);
+    } else if (!text.empty()) {
+        sheet.SetText(row, column, text);
+    }
+}
+
+class SheetFill {
+  public:
+    SheetFill(const ReportSettings& settings, Sheet& sheet, UserMessages& messages)
+        : settings_(settings), sheet_(sheet), records_(settings.fileTable, messages) {}
+
+    // The period blocks from row 5 on; returns the periods gone through and the next row.
+    std::pair<int, int> PutPeriods() {
+        const int periods = records_.ReadRecordCount(kTimePeriodFileNumber);
+        int row = kFirstBlockRow;
+        int index = 0;
+        for (; index < periods; ++index) {
+            if (ReadReportRecord(records_, settings_, index, record_) != 0) {
+                break;
+            }
+            if (settings_.zeroSkipExcel == 1 && record_.TotalsAllZero()) {
+                continue;
+            }
+            if (ReadTimePeriod(records_, settings_, index, period_) != 0) {
+                break;
+            }
+            sheet_.SetText(row, kPeriodColumn, period_.Text());
+            if (!PutFigures(sheet_, row, record_.PeriodEntry())) {
+                break;
+            }
+            row = PutGroups(row + 1);
+            sheet_.SetBottomBorder(row - 1, kPeriodColumn, kColumnCount, kLineStyleBlockEnd,
+                                   kBorderWeightThin);
+            ++row;
+        }
+        return {index, row};
+    }
+
+  private:
+    // The group rows of the current period from `row` on; returns the next row.
+    int PutGroups(int row) {
+        for (int group = 0; group < kGroupCount; ++group) {
+            const TotalsEntry entry = record_.GroupEntry(group);
+            if (IsSkippedZero(entry, settings_.zeroSkipExcel)) {
+                continue;
+            }
+            if (ReadGroupDescriptor(records_, settings_, group, group_) != 0) {
+                break;
+            }
+            sheet_.SetText(row, kGroupColumn, group_.Text().substr(0, kDescriptorWidth));
+            if (!PutFigures(sheet_, row, entry)) {
+                break;
+            }
+            ++row;
+        }
+        return row;
+    }
+
+    const ReportSettings& settings_;
+    Sheet& sheet_;
+    RegisterRecords records_;
+    PeriodRecord record_;
+    TimePeriod period_;
+    GroupDescriptor group_;
+};
+
+}  // namespace
+
+void FillGroupSheet(const ReportSettings& settings, const GroupReportState& state, Sheet& sheet,
+                    UserMessages& messages) {
+    sheet.SetText(1, 1, state.header.wideDateLine);
+    sheet.SetText(2, 1, state.header.titleLine);
+    sheet.SetText(3, 1, state.header.wideCounterLine);
+    const int language = settings.languageIndex;
+    sheet.SetText(kHeadingRow, kPeriodColumn, ColumnWords(language, ColumnWord::Period));
+    sheet.SetText(kHeadingRow, kGroupColumn, ColumnWords(language, ColumnWord::Group));
+    sheet.SetText(kHeadingRow, kCountColumn, ColumnWords(language, ColumnWord::Count));
+    sheet.SetText(kHeadingRow, kAmountColumn, ColumnWords(language, ColumnWord::Amount));
+    sheet.SetColumnWidth(kPeriodColumn, 4);
+    sheet.SetColumnWidth(kGroupColumn, 20);
+    sheet.SetBottomBorder(kHeadingRow, kPeriodColumn, kColumnCount, kLineStyleDouble,
+                          kBorderWeightThick);
+
+    const auto [periods, row] = SheetFill(settings, sheet, messages).PutPeriods();
+    sheet.SetNumber(row, kPeriodColumn, periods);
+    sheet.SetText(row, kGroupColumn, "TOTAL");
+    PutNumberText(sheet, row, kCountColumn, state.totalCountText);
+    sheet.SetNumberFormat(row, kAmountColumn, kAmountFormat);
+    PutNumberText(sheet, row, kAmountColumn, state.totalAmountText);
+}
+
+}  // namespace ecr::grouptime

@@ -1,0 +1,18 @@
+#pragma once
+// The group-by-time-period report as a worksheet of four columns (period, group, count,
+// amount), read afresh from the register files; the header lines and the TOTAL figures are
+// those the last build left in its state. Counts go in as whole numbers, amounts as numbers
+// formatted "0.00".
+#include "grouptime/GroupReport.h"
+#include "shell/ReportSettings.h"
+#include "shell/Sheet.h"
+#include "shell/UserMessages.h"
+
+namespace ecr::grouptime {
+
+// Fills `sheet`. A register file that cannot be opened is reported through `messages` and ends
+// the period loop or the group loop it happens in; the TOTAL row always follows.
+void FillGroupSheet(const ReportSettings& settings, const GroupReportState& state, Sheet& sheet,
+                    UserMessages& messages);
+
+}  // namespace ecr::grouptime
