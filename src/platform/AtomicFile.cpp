@@ -1,0 +1,187 @@
+#include "platform/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <utility>
+
+namespace ecr {
+namespace {
+
+std::string SystemError(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
+
+void SetError(std::string* error, std::string text) {
+    if (error != nullptr) {
+        *error = std::move(text);
+    }
+}
+
+// The file a write to `target` lands in: a symbolic link is followed, so that the link stays.
+std::string RealTarget(const std::string& target) {
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+        return target;
+    }
+    std::error_code ec;
+    std::filesystem::path real = std::filesystem::canonical(target, ec);
+    return ec ? target : real.string();
+}
+
+std::string RandomSuffix() {
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device device;
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+    std::string suffix;
+    for (int i = 0; i < 6; ++i) {
+        suffix.push_back(kLetters[pick(device)]);
+    }
+    return suffix;
+}
+
+// The folder part of `path` with its final "/", or "" for a bare name.
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+// Syncs the folder so that the rename itself survives a power cut.
+void SyncFolder(const std::string& folder) {
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(std::string target) : target_(RealTarget(target)) {}
+
+AtomicFile::~AtomicFile() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+    if (!committed_ && !temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+    }
+}
+
+bool AtomicFile::Open(std::string* error) {
+    if (fd_ >= 0 || !temporary_.empty()) {
+        SetError(error, target_ + ": already open");
+        return false;
+    }
+    const std::string folder = FolderOf(target_);
+    const std::string name = target_.substr(folder.size());
+    if (name.empty() || name == "." || name == "..") {
+        SetError(error, target_ + ": not a file name");
+        return false;
+    }
+
+    // An existing target must be a plain file open to writing: the rename would otherwise
+    // replace a folder, a device or a file its owner marked read-only.
+    mode_t mode = 0666;
+    struct stat info {};
+    const bool replacing = ::stat(target_.c_str(), &info) == 0;
+    if (replacing) {
+        if (!S_ISREG(info.st_mode)) {
+            SetError(error, target_ + ": not a plain file");
+            return false;
+        }
+        if ((info.st_mode & 0222) == 0 || ::access(target_.c_str(), W_OK) != 0) {
+            SetError(error, target_ + ": the file is read-only");
+            return false;
+        }
+        mode = info.st_mode & 0777;
+    } else if (errno != ENOENT) {
+        SetError(error, SystemError(target_));
+        return false;
+    }
+
+    // Created with the target's own bits (or the usual ones under the umask for a new file).
+    const std::string prefix = folder + "." + name + ".";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string candidate = prefix + RandomSuffix();
+        fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        if (fd_ >= 0) {
+            temporary_ = std::move(candidate);
+            if (replacing && ::fchmod(fd_, mode) != 0) {
+                SetError(error, SystemError(temporary_));
+                return false;
+            }
+            return true;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    SetError(error, SystemError("cannot create a file in " + (folder.empty() ? "." : folder)));
+    return false;
+}
+
+bool AtomicFile::Write(std::string_view bytes, std::string* error) {
+    if (fd_ < 0) {
+        SetError(error, target_ + ": not open");
+        return false;
+    }
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            if (n == 0) {
+                errno = EIO;
+            }
+            SetError(error, SystemError("cannot write " + target_));
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+bool AtomicFile::Commit(std::string* error) {
+    if (fd_ < 0) {
+        SetError(error, target_ + ": not open");
+        return false;
+    }
+    // A close can report a lost write. The sync goes through a fresh descriptor: a writer given
+    // TemporaryPath may have written the file through its own.
+    bool written = ::close(std::exchange(fd_, -1)) == 0;
+    if (written) {
+        const int synced = ::open(temporary_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        written = synced >= 0 && ::fsync(synced) == 0;
+        const int cause = errno;
+        if (synced >= 0) {
+            ::close(synced);
+        }
+        errno = cause;
+    }
+    if (!written) {
+        SetError(error, SystemError("cannot write " + target_));
+        return false;
+    }
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        SetError(error, SystemError("cannot replace " + target_));
+        return false;
+    }
+    committed_ = true;
+    SyncFolder(FolderOf(target_));
+    return true;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
+    AtomicFile file(path);
+    return file.Open(error) && file.Write(bytes, error) && file.Commit(error);
+}
+
+}  // namespace ecr

@@ -1,0 +1,188 @@
+#include "platform/AtomicFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "support/TempFolder.h"
+
+namespace ecr {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+mode_t Mode(const std::string& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+// Sets the process's umask for one test.
+class Umask {
+  public:
+    explicit Umask(mode_t mask) : old_(::umask(mask)) {}
+    ~Umask() { ::umask(old_); }
+
+  private:
+    mode_t old_;
+};
+
+TEST(AtomicFile, WritesANewFileUnderTheUmask) {
+    test::TempFolder folder;
+    Umask mask(027);
+    const std::string path = folder.File("report.txt");
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(path, "line 1\r\nline 2\r\n", &error)) << error;
+    EXPECT_EQ(Contents(path), "line 1\r\nline 2\r\n");
+    EXPECT_EQ(Mode(path), 0640U);
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"report.txt"});
+}
+
+TEST(AtomicFile, ReplacingKeepsThePermissionBits) {
+    test::TempFolder folder;
+    Umask mask(077);
+    const std::string path = folder.Write("Hourgrid.INI", "old");
+    fs::permissions(path, fs::perms(0664));
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(path, "new", &error)) << error;
+    EXPECT_EQ(Contents(path), "new");
+    EXPECT_EQ(Mode(path), 0664U);
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"Hourgrid.INI"});
+}
+
+TEST(AtomicFile, ALinkedTargetIsWrittenThroughTheLink) {
+    test::TempFolder folder;
+    fs::create_directory(folder.Path() / "real");
+    const std::string real = folder.Write("real/Shelfcount.INI", "old");
+    const std::string link = folder.File("Shelfcount.INI");
+    fs::create_symlink(real, link);
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(link, "new", &error)) << error;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Contents(real), "new");
+    EXPECT_EQ(Names(folder.Path() / "real"), std::vector<std::string>{"Shelfcount.INI"});
+}
+
+TEST(AtomicFile, RefusesTargetsThatAreNotWritablePlainFiles) {
+    test::TempFolder folder;
+    const std::string readOnly = folder.Write("export.txt", "kept");
+    fs::permissions(readOnly, fs::perms(0444));
+    fs::create_directory(folder.Path() / "folder");
+    const std::string pipe = folder.File("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+
+    struct Case {
+        std::string target;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {readOnly, readOnly + ": the file is read-only"},
+        {folder.File("folder"), folder.File("folder") + ": not a plain file"},
+        {pipe, pipe + ": not a plain file"},
+        {"/dev/full", "/dev/full: not a plain file"},
+        {folder.File("missing/x.txt"),
+         "cannot create a file in " + folder.File("missing/") + ": No such file or directory"},
+        {folder.Path().string() + "/", folder.Path().string() + "/: not a file name"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(WriteFileAtomically(c.target, "new", &error)) << c.target;
+        EXPECT_EQ(error, c.error);
+    }
+    EXPECT_EQ(Contents(readOnly), "kept");
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"export.txt", "folder", "pipe"}));
+}
+
+// A write that fails half-way (here at the file size limit) leaves the old file and no debris.
+TEST(AtomicFile, AFailedWriteKeepsTheOldFile) {
+    test::TempFolder folder;
+    const std::string path = folder.Write("export.txt", "the old export");
+    const std::string big(64 * 1024, 'x');
+    const int status = test::RunInChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        std::string error;
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0 || WriteFileAtomically(path, big, &error)) {
+            return 1;
+        }
+        return error == "cannot write " + path + ": File too large" ? 0 : 2;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Contents(path), "the old export");
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"export.txt"});
+}
+
+// A folder the user may not write to: as root the check runs as an unprivileged user.
+TEST(AtomicFile, AFolderWithoutWritePermissionFailsCleanly) {
+    test::TempFolder folder;
+    fs::permissions(folder.Path(), fs::perms(0755));
+    const std::string path = folder.Write("export.txt", "kept");
+    fs::permissions(path, fs::perms(0666));
+    fs::permissions(folder.Path(), fs::perms(0555));
+    const int status = test::RunInChild([&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            return 1;
+        }
+        std::string error;
+        if (WriteFileAtomically(path, "new", &error)) {
+            return 2;
+        }
+        return error == "cannot create a file in " + folder.Path().string() + "/: Permission denied"
+                   ? 0
+                   : 3;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Contents(path), "kept");
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"export.txt"});
+}
+
+TEST(AtomicFile, TheTemporaryFileGoesUnlessCommitted) {
+    test::TempFolder folder;
+    const std::string path = folder.Write("book.xlsx", "old");
+    std::string error;
+    {
+        AtomicFile file(path);
+        ASSERT_TRUE(file.Open(&error)) << error;
+        EXPECT_EQ(fs::path(file.TemporaryPath()).parent_path(), folder.Path());
+        EXPECT_EQ(fs::path(file.TemporaryPath()).filename().string().rfind(".book.xlsx.", 0), 0U);
+        ASSERT_TRUE(file.Write("half", &error));
+        EXPECT_FALSE(file.Open(&error));
+    }
+    EXPECT_EQ(Contents(path), "old");
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"book.xlsx"});
+
+    AtomicFile file(path);
+    ASSERT_TRUE(file.Open(&error)) << error;
+    std::ofstream(file.TemporaryPath(), std::ios::binary | std::ios::trunc) << "by name";
+    ASSERT_TRUE(file.Commit(&error)) << error;
+    EXPECT_FALSE(file.Commit(&error));
+    EXPECT_EQ(Contents(path), "by name");
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"book.xlsx"});
+}
+
+}  // namespace
+}  // namespace ecr
