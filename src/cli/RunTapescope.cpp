@@ -1,12 +1,42 @@
 #include <cstdio>
+#include <optional>
 
 #include "cli/Commands.h"
+#include "cli/ReportOutput.h"
+#include "journal/JournalLoad.h"
+#include "journal/JournalSheet.h"
+#include "journal/TypeList.h"
 
 namespace ecr::cli {
 
-int RunTapescope(const CliOptions&) {
-    std::fprintf(stderr, "ecrreport: this report is not built yet\n");
-    return 2;
+int RunTapescope(const CliOptions& options) {
+    const std::optional<journal::TypeFilter> filter =
+        options.types ? journal::ParseTypeList(*options.types) : journal::TypeFilter{};
+    if (!filter) {
+        std::fprintf(stderr,
+                     "ecrreport: --types wants type numbers 0-13 separated by commas, all or "
+                     "none\n");
+        return 2;
+    }
+    journal::JournalState state;
+    state.filePath = ReportOrOnlyMatch(options.journal, "ej_");
+    state.languageIndex = options.language;
+    if (state.filePath.empty()) {
+        std::fprintf(stderr,
+                     "ecrreport: no journal: give --journal, or keep exactly one ej_* file in "
+                     "the folder\n");
+        return 1;
+    }
+    LineStore lines(2);
+    if (journal::LoadJournal(state, *filter, lines) < 0) {
+        std::fprintf(stderr, "ecrreport: cannot open the journal %s\n", state.filePath.c_str());
+        return 1;
+    }
+    StderrMessages messages;
+    const SheetFill fill = [&state, &filter](Sheet& sheet, UserMessages& sheetMessages) {
+        return journal::FillJournalSheet(state, *filter, sheet, sheetMessages);
+    };
+    return FinishReport(options, lines, messages, fill);
 }
 
 }  // namespace ecr::cli

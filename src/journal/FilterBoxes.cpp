@@ -1,0 +1,39 @@
+#include "journal/FilterBoxes.h"
+
+namespace ecr::journal {
+namespace {
+
+int BoxType(int boxId) {
+    return boxId - kFirstTypeBoxId;
+}
+
+bool IsTypeBox(int boxId) {
+    return BoxType(boxId) >= 0 && BoxType(boxId) < kTransactionTypeCount;
+}
+
+}  // namespace
+
+bool IsBoxTicked(const FilterBoxes& boxes, int boxId) {
+    if (boxId == kCheckAllBoxId) {
+        return boxes.checkAll;
+    }
+    return IsTypeBox(boxId) && boxes.types.IsTicked(BoxType(boxId));
+}
+
+void SetBoxTicked(FilterBoxes& boxes, int boxId, bool ticked) {
+    if (boxId == kCheckAllBoxId) {
+        boxes.checkAll = ticked;
+    } else if (IsTypeBox(boxId)) {
+        boxes.types.SetTicked(BoxType(boxId), ticked);
+    }
+}
+
+void SetAllTypeBoxes(FilterBoxes& boxes, bool ticked) {
+    boxes.types.tickedTypes = ticked ? kAllTransactionTypes : 0;
+}
+
+void OnCheckAll(FilterBoxes& boxes) {
+    SetAllTypeBoxes(boxes, boxes.checkAll);
+}
+
+}  // namespace ecr::journal

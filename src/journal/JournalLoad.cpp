@@ -1,0 +1,84 @@
+#include "journal/JournalLoad.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+#include "journal/JournalReader.h"
+#include "journal/JournalRecord.h"
+#include "journal/LineTranslation.h"
+#include "shell/ReportTables.h"
+
+namespace ecr::journal {
+namespace {
+
+// Room reserved before a load at most: a larger journal grows the list as it goes.
+constexpr std::int64_t kMostRecordsReserved = std::int64_t{1} << 22;
+
+std::size_t DecimalDigits(std::int64_t value) {
+    std::size_t digits = 1;
+    for (; value >= 10; value /= 10) {
+        ++digits;
+    }
+    return digits;
+}
+
+// Room for every record of the file passing the filter, so that a large journal is stored
+// without moving the list as it grows.
+void ReserveRows(LineStore& list, std::int64_t fileSize, std::size_t titleLength) {
+    const std::int64_t records =
+        std::min(std::max<std::int64_t>(fileSize, 0) / kJournalRecordSize, kMostRecordsReserved);
+    const auto rows = static_cast<std::size_t>(records) + 1;
+    list.Reserve(rows, titleLength + 1 +
+                           static_cast<std::size_t>(records) *
+                               (kJournalLineLength + DecimalDigits(records)));
+}
+
+}  // namespace
+
+std::string JournalTitleLine(int languageIndex) {
+    return ReportTitle(Program::Tapescope, languageIndex) + " " + ReportWord(languageIndex);
+}
+
+void SetLineText(JournalState& state, std::string_view text) {
+    const std::size_t limit = std::min(text.size(), kJournalLineLength);
+    const void* nul = std::memchr(text.data(), '\0', limit);
+    const std::size_t length =
+        nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - text.data())
+                       : limit;
+    state.currentLine.assign(text.data(), length);
+}
+
+std::size_t AppendJournalRow(JournalState& state, LineStore& list, int number) {
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    TranslateJournalText(state.currentLine.data(), state.currentLine.size());
+    list.AppendRow(std::string_view(digits, static_cast<std::size_t>(end - digits)),
+                   state.currentLine);
+    return list.Count() - 1;
+}
+
+int LoadJournal(JournalState& state, const TypeFilter& filter, LineStore& list) {
+    list.Clear();
+    std::optional<RegisterFile> file = OpenJournal(state.filePath);
+    if (!file) {
+        return -1;
+    }
+    state.journalTitleLine = JournalTitleLine(state.languageIndex);
+    ReserveRows(list, file->Size(), state.journalTitleLine.size());
+    SetLineText(state, state.journalTitleLine);
+    AppendJournalRow(state, list, 0);
+
+    int nextNumber = 1;
+    JournalReader reader(*file);
+    while (const unsigned char* record = reader.Next()) {
+        if (!PassesFilter(filter, RecordTypeMask(record))) {
+            continue;
+        }
+        SetLineText(state, RecordLineField(record));
+        AppendJournalRow(state, list, nextNumber++);
+    }
+    return 0;
+}
+
+}  // namespace ecr::journal

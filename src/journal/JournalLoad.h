@@ -1,0 +1,33 @@
+#pragma once
+// The journal list: row 0 the title line, then one row per record of the journal file that
+// passes the filter, in file order, numbered 1, 2, ... (the numbers count the rows shown, not the
+// records). Column 0 holds the number, column 1 the translated line.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "journal/JournalState.h"
+#include "journal/TypeFilter.h"
+#include "shell/LineStore.h"
+
+namespace ecr::journal {
+
+// The window title of the language, a blank and its report word: "ELECTRONIC JOURNAL REPORT".
+std::string JournalTitleLine(int languageIndex);
+
+// Copies at most the first 40 bytes of `text`, fewer when a NUL comes first, into currentLine.
+void SetLineText(JournalState& state, std::string_view text);
+
+// Translates currentLine in place (0x14 to a blank, 0xAC to the euro sign 0x80) and puts it, with
+// `number` in column 0, into a new last row of `list`; returns the row's index. A load numbers
+// its rows in the order it appends them to a list it started empty, so no row of the list
+// carries `number` yet.
+std::size_t AppendJournalRow(JournalState& state, LineStore& list, int number);
+
+// Rebuilds `list` (two columns) from the journal file with the types of `filter`, reading the
+// whole file from its beginning. 0; -1 when the file cannot be opened: the list then stays empty
+// (not even the title row) and journalTitleLine keeps the title of the last load that opened it.
+// The window selects row 0 afterwards when there is one.
+int LoadJournal(JournalState& state, const TypeFilter& filter, LineStore& list);
+
+}  // namespace ecr::journal

@@ -1,0 +1,50 @@
+#include "journal/JournalSheet.h"
+
+#include "journal/JournalLoad.h"
+#include "journal/JournalReader.h"
+#include "journal/JournalRecord.h"
+#include "journal/LineTranslation.h"
+
+namespace ecr::journal {
+namespace {
+
+constexpr int kNumberColumn = 1;
+constexpr int kLineColumn = 2;
+constexpr int kFirstDataRow = 3;
+
+}  // namespace
+
+bool FillJournalSheet(JournalState& state, const TypeFilter& filter, Sheet& sheet,
+                      UserMessages& messages) {
+    std::optional<RegisterFile> file = OpenJournal(state.filePath);
+    if (!file) {
+        messages.ShowMessage("FILE OPEN ERROR");
+        return false;
+    }
+    if (!state.journalTitleLine.empty()) {
+        sheet.SetText(1, kNumberColumn, state.journalTitleLine);
+    }
+    sheet.SetBottomBorder(2, kNumberColumn, 2, kLineStyleDouble, kBorderWeightThick);
+
+    int row = kFirstDataRow;
+    JournalReader reader(*file);
+    while (const unsigned char* record = reader.Next()) {
+        if (!PassesFilter(filter, RecordTypeMask(record))) {
+            continue;
+        }
+        if (row == kFirstDataRow) {
+            sheet.SetColumnWidth(kNumberColumn, 4);
+            sheet.SetColumnWidth(kLineColumn, 40);
+        }
+        SetLineText(state, RecordLineField(record));
+        sheet.SetNumber(row, kNumberColumn, row - kFirstDataRow + 1);
+        if (TranslateJournalText(state.currentLine.data(), state.currentLine.size())) {
+            sheet.SetBold(row, kLineColumn);
+        }
+        sheet.SetText(row, kLineColumn, state.currentLine);
+        ++row;
+    }
+    return true;
+}
+
+}  // namespace ecr::journal

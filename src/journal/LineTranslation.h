@@ -1,0 +1,12 @@
+#pragma once
+// The register's journal bytes as the list and the sheet show them: 0x14 (the register's
+// double-width mark) becomes a blank, 0xAC (its euro sign) becomes 0x80, the euro sign of
+// Windows-1252. Every other byte stays.
+#include <cstddef>
+
+namespace ecr::journal {
+
+// Translates `length` bytes in place. True when one of them was 0x14.
+bool TranslateJournalText(char* text, std::size_t length);
+
+}  // namespace ecr::journal
