@@ -1,0 +1,40 @@
+#include "keylog/EventText.h"
+
+#include "platform/Format.h"
+#include "shell/ReportTables.h"
+
+namespace ecr::keylog {
+namespace {
+
+// The date word holds day + 100 x month + 1200 x (year - 2000), the month counted from 0.
+std::string DateTimeText(int dateWord, int minutesOfDay) {
+    const int day = dateWord % 100;
+    const int month = (dateWord / 100) % 12 + 1;
+    const int year = 2000 + dateWord / 1200;
+    return Format("%02d/%02d/%04d %02d:%02d", day, month, year, minutesOfDay / 60,
+                  minutesOfDay % 60);
+}
+
+}  // namespace
+
+std::string EventText(const KeyEntry& entry, int languageIndex) {
+    switch (entry.code) {
+        case kClerkSignOn:
+            return Format("%d %s IS SIGN ON", entry.operand1, ClerkLabel(languageIndex).c_str());
+        case kMemoryClear:
+            return Format("MEMORY CLEAR - [%d]", entry.operand1);
+        case kSelectItem:
+            return Format("SELECT ITEM AT %d", entry.operand1);
+        case kDateTime:
+            return DateTimeText(entry.operand1, entry.operand2);
+        case kError:
+            return Format("%s - [%d]", ModeName(languageIndex, 0).c_str(), 65536 - entry.operand1);
+        default:
+            if (entry.code >= kAllClear && entry.code <= kLastModeEvent) {
+                return ModeName(languageIndex, entry.code - kAllClear + 1);
+            }
+            return "UNKNOWN";
+    }
+}
+
+}  // namespace ecr::keylog

@@ -1,0 +1,32 @@
+#pragma once
+// Walks the bytes of a key-trail file entry by entry: 16-bit little-endian words, each code
+// followed by its operand words.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "keylog/KeyCode.h"
+
+namespace ecr::keylog {
+
+class KeyTrailDecoder {
+  public:
+    explicit KeyTrailDecoder(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+    // The next entry; false at the end of the bytes, at an odd last byte, and at an entry whose
+    // operands are cut off by the end (that entry and anything after it are not given).
+    bool Next(KeyEntry& entry);
+
+    // The number of entries Next gives from the start of the bytes.
+    static std::size_t CountEntries(std::span<const std::uint8_t> bytes);
+
+  private:
+    std::uint16_t Word(std::size_t at) const {
+        return static_cast<std::uint16_t>(bytes_[at] | bytes_[at + 1] << 8);
+    }
+
+    std::span<const std::uint8_t> bytes_;
+    std::size_t position_ = 0;
+};
+
+}  // namespace ecr::keylog

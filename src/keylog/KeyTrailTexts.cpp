@@ -1,0 +1,85 @@
+#include "keylog/KeyTrailTexts.h"
+
+#include "keylog/EventText.h"
+#include "keylog/FunctionKeyText.h"
+#include "platform/Format.h"
+
+namespace ecr::keylog {
+namespace {
+
+constexpr int kNluIndexBase = 1002;
+constexpr int kRkbdNluIndexBase = 11003;
+constexpr int kCodeCount = 65536;
+// The record indices the key codes reach in each file.
+constexpr int kFuncKeyRecordLimit = kLastKeyLink;
+constexpr int kNluRecordLimit = kLastNluKey - kNluIndexBase + 1;
+constexpr int kRkbdNluRecordLimit = kCodeCount - kRkbdNluIndexBase;
+
+std::string UnnamedPluText(const std::uint8_t* code) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text = "[P] PLU";
+    for (std::size_t i = 0; i < kPluCodeSize; ++i) {
+        text += kDigits[code[i] >> 4];
+        text += kDigits[code[i] & 0x0F];
+    }
+    return text;
+}
+
+}  // namespace
+
+KeyTrailTexts::KeyTrailTexts(const RecordSizes& sizes, int languageIndex)
+    : sizes_(sizes),
+      languageIndex_(languageIndex),
+      funcKeys_("funckey.pgm", sizes.funcKeyRecordSize, kFuncKeyRecordLimit),
+      nlu_("nlu.pgm", sizes.nluRecordSize, kNluRecordLimit),
+      rkbdNlu_("RKBDNLU.pgm", sizes.rkbdNluRecordSize, kRkbdNluRecordLimit),
+      keyTexts_(kCodeCount) {}
+
+const std::string& KeyTrailTexts::DescribeKeyCode(const KeyEntry& entry) {
+    if (KindOf(entry.code) == KeyKind::Event) {
+        eventText_ = EventText(entry, languageIndex_);
+        return eventText_;
+    }
+    std::string& text = keyTexts_[static_cast<std::size_t>(entry.code)];
+    if (text.empty()) {
+        text = KeyText(entry.code);
+    }
+    return text;
+}
+
+std::string KeyTrailTexts::KeyText(int code) {
+    switch (KindOf(code)) {
+        case KeyKind::FunctionKey:
+            return FunctionKeyText(code, funcKeys_);
+        case KeyKind::KeyLink:
+            return KeyLinkText(code, funcKeys_);
+        case KeyKind::NluKey:
+            return LookUpNluName(nlu_, code - kNluIndexBase);
+        default:
+            return LookUpNluName(rkbdNlu_, code - kRkbdNluIndexBase);
+    }
+}
+
+std::string KeyTrailTexts::LookUpNluName(ProgramRecords& table, int index) {
+    const auto record = table.Record(index);
+    if (record.size() < kPluCodeSize) {
+        return Format("[P] NLU%d", index + 1);
+    }
+    const auto name = Plus().Find(record.data());
+    if (!name) {
+        return UnnamedPluText(record.data());
+    }
+    return "[P] " + std::string(*name);
+}
+
+const PluIndex& KeyTrailTexts::Plus() {
+    if (!plus_) {
+        // The lookup holds a PLU record in 200 bytes: larger records cannot be searched.
+        plus_ = sizes_.pluRecordSize <= kLargestRecordSize
+                    ? PluIndex::Load(kPluProgramName, sizes_.pluRecordSize)
+                    : PluIndex();
+    }
+    return *plus_;
+}
+
+}  // namespace ecr::keylog
