@@ -215,7 +215,7 @@ class JournalBuilder {
             lines.push_back({AmountLine("10% DISCOUNT", -discount), -discount});
             total -= discount;
         }
-        if (Chance(1)) {
+        if (Chance(2)) {
             mask |= kClerkInterrupt;
             char text[48];
             std::snprintf(text, sizeof text, "CLERK %02d INTERRUPT", clerk % 3 + 1);
