@@ -1,0 +1,30 @@
+#include "shell/ApplyCommandLine.h"
+
+#include <unistd.h>
+
+namespace ecr {
+
+void EnterFolder(const CommandLineOptions& options) {
+    if (options.folder) {
+        // A folder that cannot be entered is not reported; the file dialogs still start there.
+        [[maybe_unused]] const int result = chdir(options.folder->c_str());
+    }
+}
+
+void ApplyCommandLine(const CommandLineOptions& options, FileAssociateSettings& files,
+                      DisplaySettings& display) {
+    EnterFolder(options);
+    files.SetLanguageIndex(options.languageIndex);
+    display.SetLanguageIndex(options.languageIndex);
+    if (options.folder) {
+        files.SetFolder(*options.folder);
+    }
+    if (options.fileTable) {
+        files.SetForThisRun(FileField::FileTable, *options.fileTable);
+    }
+    if (options.descriptorFile) {
+        files.SetForThisRun(FileField::Descriptor, *options.descriptorFile);
+    }
+}
+
+}  // namespace ecr

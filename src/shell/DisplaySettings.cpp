@@ -1,0 +1,48 @@
+#include "shell/DisplaySettings.h"
+
+#include <utility>
+
+#include "platform/Cp1252.h"
+
+namespace ecr {
+namespace {
+
+constexpr std::string_view kSection = "LAST";
+constexpr std::string_view kZeroSkipScreen = "ZEROSKIP1";
+constexpr std::string_view kZeroSkipExcel = "ZEROSKIP2";
+constexpr std::string_view kHasDescriptor = "HASDESCRIPTOR";
+// The profile is a UTF-8 text file; the symbol is held in Windows-1252 like every report text.
+constexpr std::string_view kCurrencySymbol = "CURRENCY SYMBOL";
+
+}  // namespace
+
+std::string LimitCurrencySymbol(std::string_view symbol) {
+    return std::string(symbol.substr(0, kCurrencySymbolLength));
+}
+
+DisplaySettings::DisplaySettings(Program program, IniProfile profile)
+    : program_(program), profile_(std::move(profile)) {
+    values_.zeroSkipScreen = profile_.GetInt(kSection, kZeroSkipScreen, 1);
+    values_.zeroSkipExcel = profile_.GetInt(kSection, kZeroSkipExcel, 1);
+    if (program_ == Program::Shelfcount) {
+        values_.hasDescriptor = profile_.GetInt(kSection, kHasDescriptor, 1);
+    }
+    values_.currencySymbol =
+        LimitCurrencySymbol(Utf8ToCp1252(profile_.GetString(kSection, kCurrencySymbol, "")));
+}
+
+bool DisplaySettings::Confirm(DisplaySwitches shown) {
+    values_ = std::move(shown);
+    values_.currencySymbol = LimitCurrencySymbol(values_.currencySymbol);
+    bool written = profile_.WriteInt(kSection, kZeroSkipScreen, values_.zeroSkipScreen);
+    written = profile_.WriteInt(kSection, kZeroSkipExcel, values_.zeroSkipExcel) && written;
+    if (program_ == Program::Shelfcount) {
+        written = profile_.WriteInt(kSection, kHasDescriptor, values_.hasDescriptor) && written;
+    }
+    written =
+        profile_.WriteString(kSection, kCurrencySymbol, Cp1252ToUtf8(values_.currencySymbol)) &&
+        written;
+    return written;
+}
+
+}  // namespace ecr

@@ -1,0 +1,144 @@
+#include "shell/FileAssociateSettings.h"
+
+#include <algorithm>
+
+namespace ecr {
+namespace {
+
+constexpr std::string_view kSection = "LAST";
+
+constexpr std::string_view kFileTableFilter = "File Table|file_tab.pgm; filetab.dat|All file|*.*||";
+
+constexpr FileFieldControls kHourgridFields[] = {
+    {FileField::Report, 1001, 1002,
+     "Group by Time Period Report|gr_tm*.re?; gr_tm*.frt|All Report(*.re?, *.frt)|*.re?; "
+     "*.frt|All file|*.*||"},
+    {FileField::TimePeriod, 1005, 1006, "Time Period PGM File|time_per.pgm|All file|*.*||"},
+    {FileField::Group, 1009, 1010,
+     "GROUP PGM(group.pgm)|group.pgm|All PGM(*.pgm)|*.pgm|All file|*.*||"},
+    {FileField::FileTable, 1007, 1008, kFileTableFilter},
+};
+
+constexpr FileFieldControls kShelfcountFields[] = {
+    {FileField::Report, 1001, 1002,
+     "Group Report(stock*.re?, stock*.frt)|stock*.re?; stock*.frt|All Report(*.re?, *.frt)|*.re?; "
+     "*.frt|All file|*.*||"},
+    {FileField::Descriptor, 1005, 1006,
+     "PLU PGM(plu.pgm)|plu.pgm|All PGM(*.pgm)|*.pgm|All file|*.*||"},
+    {FileField::FileTable, 1007, 1008, kFileTableFilter},
+};
+
+struct ProfileKey {
+    std::string_view key;
+    std::string AssociatedFiles::*member;
+};
+
+// The program's keys in the order OK writes them.
+constexpr ProfileKey kHourgridKeys[] = {
+    {"REPORT", &AssociatedFiles::reportFile},      {"PGM", &AssociatedFiles::timePeriodFile},
+    {"FILE TABLE", &AssociatedFiles::fileTable},   {"GROUP", &AssociatedFiles::groupFile},
+    {"REPORT NAME", &AssociatedFiles::reportName},
+};
+constexpr ProfileKey kShelfcountKeys[] = {
+    {"REPORT", &AssociatedFiles::reportFile},
+    {"DESCRIPTOR", &AssociatedFiles::descriptorFile},
+    {"FILE TABLE", &AssociatedFiles::fileTable},
+    {"REPORT NAME", &AssociatedFiles::reportName},
+};
+
+std::span<const ProfileKey> KeysOf(Program program) {
+    switch (program) {
+        case Program::Hourgrid:
+            return kHourgridKeys;
+        case Program::Shelfcount:
+            return kShelfcountKeys;
+        case Program::Tapescope:
+        case Program::Keytrail:
+            break;
+    }
+    return {};
+}
+
+std::string AssociatedFiles::*MemberOf(FileField field) {
+    switch (field) {
+        case FileField::Report:
+            return &AssociatedFiles::reportFile;
+        case FileField::TimePeriod:
+            return &AssociatedFiles::timePeriodFile;
+        case FileField::Group:
+            return &AssociatedFiles::groupFile;
+        case FileField::Descriptor:
+            return &AssociatedFiles::descriptorFile;
+        case FileField::FileTable:
+            break;
+    }
+    return &AssociatedFiles::fileTable;
+}
+
+std::string FileNameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The path of `field`; the report file brings its name along.
+void SetPath(AssociatedFiles& files, FileField field, std::string path) {
+    if (field == FileField::Report) {
+        files.reportName = FileNameOf(path);
+    }
+    files.*MemberOf(field) = std::move(path);
+}
+
+}  // namespace
+
+std::span<const FileFieldControls> FileFieldsOf(Program program) {
+    switch (program) {
+        case Program::Hourgrid:
+            return kHourgridFields;
+        case Program::Shelfcount:
+            return kShelfcountFields;
+        case Program::Tapescope:
+        case Program::Keytrail:
+            break;
+    }
+    return {};
+}
+
+FileAssociateSettings::FileAssociateSettings(Program program, IniProfile profile)
+    : program_(program), profile_(std::move(profile)) {
+    for (const ProfileKey& key : KeysOf(program_)) {
+        remembered_.*key.member = profile_.GetString(kSection, key.key, "");
+    }
+    edited_ = remembered_;
+}
+
+bool FileAssociateSettings::HasField(FileField field) const {
+    const std::span<const FileFieldControls> fields = FileFieldsOf(program_);
+    return std::any_of(fields.begin(), fields.end(),
+                       [field](const FileFieldControls& row) { return row.field == field; });
+}
+
+void FileAssociateSettings::SetForThisRun(FileField field, std::string path) {
+    if (!HasField(field)) {
+        return;
+    }
+    SetPath(edited_, field, path);
+    SetPath(remembered_, field, std::move(path));
+}
+
+void FileAssociateSettings::Browsed(FileField field, std::string fullPath) {
+    if (!HasField(field)) {
+        return;
+    }
+    SetPath(edited_, field, std::move(fullPath));
+}
+
+bool FileAssociateSettings::Confirm() {
+    remembered_ = edited_;
+    bool written = true;
+    for (const ProfileKey& key : KeysOf(program_)) {
+        written = profile_.WriteString(kSection, key.key, remembered_.*key.member) && written;
+    }
+    return written;
+}
+
+}  // namespace ecr
