@@ -36,6 +36,7 @@ bool WritePdf(const std::string& path, const LineStore& lines, const std::string
     {
         QPdfWriter writer(QString::fromStdString(target.TemporaryPath()));
         writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));  // a PDF page has no unprintable edge
         writer.setResolution(1440);
         if (!PaintReport(writer, lines, header)) {
             *error = "cannot write the pages to " + path;

@@ -46,18 +46,28 @@ TEST(PdfOutput, FiftyFiveLinesAPageUnderTheBoxedHeader) {
     EXPECT_NE(second.find("ITEM 56"), std::string::npos);
 }
 
-TEST(PdfOutput, TwoColumnLinesAreClippedBeforeTheText) {
+// The left edge of the first word `word` on page 1, in points (1/72 inch; 20 twips).
+double WordLeft(const std::string& pdf, const std::string& word) {
+    const std::string page = test::RunProgram({"pdftotext", "-bbox", pdf, "-"}).output;
+    const std::size_t at = page.find(">" + word + "</word>");
+    const std::size_t tag = page.rfind("<word xMin=\"", at);
+    if (at == std::string::npos || tag == std::string::npos) {
+        return -1;
+    }
+    return std::stod(page.substr(tag + 12));
+}
+
+TEST(PdfOutput, TwoColumnsStandAtTheirRectangles) {
     test::TempFolder folder;
     LineStore lines(2);
     lines.AppendRow("1", "ELECTRONIC JOURNAL REPORT");
-    lines.AppendRow("123456789012345", "CASH");  // wider than its 700 twips
+    lines.AppendRow("2", "CASH");
     const std::string pdf = folder.File("journal.pdf");
     std::string error;
     ASSERT_TRUE(cli::WritePdf(pdf, lines, "  ELECTRONIC JOURNAL", &error)) << error;
-    const std::string text = PageText(pdf, 1);
-    EXPECT_NE(text.find("ELECTRONIC JOURNAL REPORT"), std::string::npos);
-    EXPECT_EQ(text.find("123456789012345"), std::string::npos);
-    EXPECT_NE(text.find("CASH"), std::string::npos);
+    EXPECT_NEAR(WordLeft(pdf, "ELECTRONIC"), 37.0, 1.0);  // two blanks after x 500 twips
+    EXPECT_NEAR(WordLeft(pdf, "1"), 25.0, 1.0);           // column 0 at x 500
+    EXPECT_NEAR(WordLeft(pdf, "CASH"), 60.0, 1.0);        // column 1 at x 1200
 }
 
 TEST(PdfOutput, AnEmptyListGivesNoPage) {

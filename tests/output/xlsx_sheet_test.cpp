@@ -60,8 +60,9 @@ TEST(XlsxSheet, CellsFormatsWidthsAndBordersReadBack) {
               "CELL B6 s VOID format=General bold=1 bottom=thin\n"
               "CELL C6 s  format=General bold=0 bottom=thin\n"
               "CELL D6 s  format=General bold=0 bottom=thin\n"
-              "WIDTH A 4\n"
-              "WIDTH B 20\n");
+              // the stored width carries the padding the spreadsheet program adds to a column
+              "WIDTH A 4.71094\n"
+              "WIDTH B 20.7109\n");
 }
 
 TEST(XlsxSheet, FailedSaveLeavesAnExistingFileAsItWas) {
