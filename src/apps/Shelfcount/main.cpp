@@ -1,0 +1,6 @@
+// Shelfcount: the suite's shell joined to its report.
+#include "ui/ViewerApp.h"
+
+int main(int argc, char** argv) {
+    return ecr::ui::ViewerApp(ecr::Program::Shelfcount).Run(argc, argv);
+}

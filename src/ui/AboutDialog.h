@@ -1,0 +1,18 @@
+#pragma once
+// The about box (template 100): the program's name and "BUILD AT" with the build date.
+#include "shell/ReportTables.h"
+#include "ui/TemplateDialog.h"
+
+namespace ecr::ui {
+
+class AboutDialog final : public TemplateDialog {
+    Q_OBJECT
+
+  public:
+    AboutDialog(Program program, QWidget* parent);
+
+    // "BUILD AT Mar  5 2010", control 1077.
+    static QString BuildLine();
+};
+
+}  // namespace ecr::ui

@@ -1,0 +1,87 @@
+#include "ui/AssociatedReportDialog.h"
+
+#include "platform/IniProfile.h"
+#include "shell/Captions.h"
+#include "shell/SettingsForReport.h"
+#include "ui/ProgramInfo.h"
+
+namespace ecr::ui {
+namespace {
+
+IniProfile ProfileOf(Program program) {
+    return IniProfile(ProfilePathFor(InfoFor(program).name));
+}
+
+}  // namespace
+
+AssociatedReportDialog::AssociatedReportDialog(Program program, WindowServices services)
+    : ReportDialog(program, std::move(services)),
+      files_(program, ProfileOf(program)),
+      display_(program, ProfileOf(program)),
+      fileAssociate_(program, files_, Files(), this),
+      settingsBox_(program, display_, this) {
+    TakeSettings();
+    OnClicked(3, [this] { OnFileAssociate(); });
+    OnClicked(1006, [this] { OnSettings(); });
+    OnClickedOutput(1003, &OutputHooks::print);
+    OnClickedOutput(1004, &OutputHooks::exportText);
+    OnClickedOutput(4, &OutputHooks::exportSheet);
+    OnClickedOutput(5, &OutputHooks::viewSheet);
+}
+
+void AssociatedReportDialog::TakeSettings() {
+    settings_ = SettingsForReport(files_, display_);
+}
+
+bool AssociatedReportDialog::InitialiseProgram() {
+    const CommandLineOptions options = ScanCommandLine();
+    files_.SetLanguageIndex(LanguageIndex());
+    display_.SetLanguageIndex(LanguageIndex());
+    files_.SetFolder(settings_.folder);
+    if (options.fileTable) {
+        files_.SetForThisRun(FileField::FileTable, *options.fileTable);
+    }
+    if (options.descriptorFile) {
+        files_.SetForThisRun(FileField::Descriptor, *options.descriptorFile);
+    }
+    TakeSettings();
+    const bool folderReadable = ReadFolderOptions();
+    TakeSettings();
+    List().SetUpColumns();
+    ApplyCaptions(ReportWindowCaptions(ProgramId(), LanguageIndex()));
+    if (folderReadable && fileAssociate_.exec() == QDialog::Accepted) {
+        TakeSettings();
+        StartLoadTimer();
+    }
+    return true;
+}
+
+void AssociatedReportDialog::Compose(LineStore& lines) {
+    lines.Clear();
+    lines.SetCaption(ReportCaption(ProgramId(), LanguageIndex(), settings_.reportName));
+    ComposeReport(lines);
+}
+
+void AssociatedReportDialog::Load(LineStore& lines) {
+    Compose(lines);
+}
+
+void AssociatedReportDialog::RebuildReport() {
+    RunLoad([this](LineStore& lines) { Compose(lines); });
+}
+
+void AssociatedReportDialog::OnFileAssociate() {
+    if (fileAssociate_.exec() == QDialog::Accepted) {
+        TakeSettings();
+        RebuildReport();
+    }
+}
+
+void AssociatedReportDialog::OnSettings() {
+    if (settingsBox_.exec() == QDialog::Accepted) {
+        TakeSettings();
+        RebuildReport();
+    }
+}
+
+}  // namespace ecr::ui

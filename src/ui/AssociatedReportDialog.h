@@ -1,0 +1,48 @@
+#pragma once
+// The window of Hourgrid and Shelfcount: a report built from the files chosen in the embedded
+// file-association dialog, shown under its caption, rebuilt after OK in either dialog. Both
+// dialogs keep their values in the program's profile.
+#include "shell/DisplaySettings.h"
+#include "shell/FileAssociateSettings.h"
+#include "ui/FileAssociateDialog.h"
+#include "ui/ReportDialog.h"
+#include "ui/SettingsDialog.h"
+
+namespace ecr::ui {
+
+class AssociatedReportDialog : public ReportDialog {
+    Q_OBJECT
+
+  public:
+    AssociatedReportDialog(Program program, WindowServices services);
+
+    FileAssociateDialog& FileAssociate() { return fileAssociate_; }
+    SettingsDialog& SettingsBox() { return settingsBox_; }
+
+    // Clears the list, sets ReportCaption and builds the report anew.
+    void RebuildReport();
+
+  protected:
+    // The working folder's option files, read once the command line has made it current;
+    // false when the report cannot be built from this folder (no file association at start).
+    virtual bool ReadFolderOptions() = 0;
+    // The report of Settings() into `lines`, which are cleared and captioned.
+    virtual void ComposeReport(LineStore& lines) = 0;
+
+    DisplaySettings& Display() { return display_; }
+
+  private:
+    bool InitialiseProgram() override;
+    void Load(LineStore& lines) override;
+    void Compose(LineStore& lines);
+    void TakeSettings();
+    void OnFileAssociate();
+    void OnSettings();
+
+    FileAssociateSettings files_;
+    DisplaySettings display_;
+    FileAssociateDialog fileAssociate_;
+    SettingsDialog settingsBox_;
+};
+
+}  // namespace ecr::ui

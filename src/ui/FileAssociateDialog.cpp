@@ -1,0 +1,85 @@
+#include "ui/FileAssociateDialog.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "shell/Captions.h"
+#include "ui/QtText.h"
+#include "ui/Templates.h"
+
+namespace ecr::ui {
+namespace {
+
+const std::string& PathOf(const AssociatedFiles& files, FileField field) {
+    switch (field) {
+        case FileField::TimePeriod:
+            return files.timePeriodFile;
+        case FileField::Group:
+            return files.groupFile;
+        case FileField::Descriptor:
+            return files.descriptorFile;
+        case FileField::FileTable:
+            return files.fileTable;
+        case FileField::Report:
+            break;
+    }
+    return files.reportFile;
+}
+
+QString PathText(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+}  // namespace
+
+FileAssociateDialog::FileAssociateDialog(Program program, FileAssociateSettings& files,
+                                         FileChooser& chooser, QWidget* parent)
+    : TemplateDialog(FileAssociateTemplate(program), parent),
+      program_(program),
+      files_(files),
+      chooser_(chooser) {
+    for (const FileFieldControls& field : FileFieldsOf(program)) {
+        if (auto* browse = ControlAs<QPushButton>(field.browseId)) {
+            connect(browse, &QPushButton::clicked, this, [this, &field] { Browse(field); });
+        }
+    }
+    connect(ControlAs<QPushButton>(1), &QPushButton::clicked, this, &QDialog::accept);
+    connect(ControlAs<QPushButton>(2), &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void FileAssociateDialog::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        ShowEdits();
+        ApplyCaptions(FileAssociateCaptions(program_, files_.LanguageIndex()));
+    }
+    TemplateDialog::showEvent(event);
+}
+
+void FileAssociateDialog::ShowEdits() {
+    for (const FileFieldControls& field : FileFieldsOf(program_)) {
+        SetControlText(field.editId, PathText(PathOf(files_.Edited(), field.field)));
+    }
+}
+
+void FileAssociateDialog::Browse(const FileFieldControls& field) {
+    const std::optional<QString> chosen = chooser_.ChooseFileToOpen(
+        this, QString::fromUtf8(field.filter.data(), static_cast<qsizetype>(field.filter.size())),
+        PathText(files_.Folder()));
+    if (chosen) {
+        files_.Browsed(field.field, QFile::encodeName(*chosen).toStdString());
+        ShowEdits();
+    }
+}
+
+void FileAssociateDialog::accept() {
+    files_.Confirm();
+    TemplateDialog::accept();
+}
+
+void FileAssociateDialog::reject() {
+    files_.Cancel();
+    TemplateDialog::reject();
+}
+
+}  // namespace ecr::ui

@@ -1,0 +1,116 @@
+#include "ui/ReportDialog.h"
+
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "ui/AboutDialog.h"
+#include "ui/ProgramIcon.h"
+#include "ui/ProgramInfo.h"
+#include "ui/QtText.h"
+#include "ui/Templates.h"
+#include "ui/WaitCursor.h"
+
+namespace ecr::ui {
+
+ReportDialog::ReportDialog(Program program, WindowServices services)
+    : TemplateDialog(ReportTemplate(program), nullptr),
+      program_(program),
+      services_(std::move(services)),
+      list_(ControlAs<ReportListCtrl>(1000)) {
+    setWindowIcon(ProgramIcon());
+    loadTimer_.setSingleShot(true);
+    loadTimer_.setInterval(InfoFor(program).loadDelayMs);
+    connect(&loadTimer_, &QTimer::timeout, this,
+            [this] { RunLoad([this](LineStore& lines) { Load(lines); }); });
+    OnClicked(1, [this] { accept(); });
+    OnClicked(2, [this] { reject(); });
+    auto* about = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(about, &QShortcut::activated, this, &ReportDialog::ShowAbout);
+}
+
+bool ReportDialog::Initialise() {
+    if (initialised_) {
+        return true;
+    }
+    initialised_ = true;
+    return InitialiseProgram();
+}
+
+void ReportDialog::Run() {
+    if (Initialise()) {
+        exec();
+    }
+}
+
+CommandLineOptions ReportDialog::ScanCommandLine() {
+    CommandLineOptions options = ecr::ScanCommandLine(program_, services_.commandLine);
+    settings_.languageIndex = options.languageIndex;
+    if (options.folder) {
+        // A folder that cannot be entered leaves the current one; it is kept all the same.
+        QDir::setCurrent(QFile::decodeName(QByteArray::fromStdString(*options.folder)));
+        if (program_ != Program::Keytrail) {
+            settings_.folder = *options.folder;
+        }
+    }
+    return options;
+}
+
+void ReportDialog::ShowAbout() {
+    AboutDialog about(program_, this);
+    about.exec();
+}
+
+void ReportDialog::StartLoadTimer() {
+    loadTimer_.start();
+}
+
+void ReportDialog::RunLoad(const std::function<void(LineStore&)>& load) {
+    const WaitCursor wait;
+    list_->Model().Load(load);
+    if (!Lines().Caption().empty()) {
+        setWindowTitle(FromCp1252(Lines().Caption()));
+    }
+    if (list_->IsNumbered()) {
+        list_->SelectFirstRow();
+    }
+}
+
+void ReportDialog::OnClicked(int id, std::function<void()> command) {
+    if (auto* button = ControlAs<QAbstractButton>(id)) {
+        connect(button, &QAbstractButton::clicked, this,
+                [command = std::move(command)] { command(); });
+    }
+}
+
+void ReportDialog::OnClickedOutput(int id, OutputCommand OutputHooks::*hook) {
+    OnClicked(id, [this, hook] {
+        if (const OutputCommand& command = services_.outputs.*hook) {
+            command(*this);
+        }
+    });
+}
+
+void ReportDialog::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    QAction* about = menu.addAction(FromUtf8(InfoFor(program_).aboutCommand));
+    connect(about, &QAction::triggered, this, &ReportDialog::ShowAbout);
+    menu.exec(event->globalPos());
+}
+
+void ReportDialog::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier &&
+        !qobject_cast<QPushButton*>(focusWidget())) {
+        // Enter closes the window as the default command does, wherever the focus is.
+        accept();
+        return;
+    }
+    TemplateDialog::keyPressEvent(event);
+}
+
+}  // namespace ecr::ui

@@ -1,0 +1,85 @@
+#pragma once
+// The one window of every program (template 102): the report list and the command buttons. It
+// initialises once before it shows (command line, list columns, captions, the program's own start
+// steps), defers the first load to LoadTimer so that the window is on screen when it runs, and
+// shows the about box from its context menu and with F1.
+#include <QTimer>
+#include <string>
+
+#include "shell/CommandLineScan.h"
+#include "shell/ReportSettings.h"
+#include "shell/ReportTables.h"
+#include "shell/UserMessages.h"
+#include "ui/FileChooser.h"
+#include "ui/OutputHooks.h"
+#include "ui/ReportListCtrl.h"
+#include "ui/TemplateDialog.h"
+
+namespace ecr::ui {
+
+// What a window takes from the program that runs it.
+struct WindowServices {
+    std::string commandLine;  // program path and arguments, joined with blanks
+    FileChooser* files;
+    UserMessages* messages;
+    OutputHooks outputs;
+};
+
+class ReportDialog : public TemplateDialog {
+    Q_OBJECT
+
+  public:
+    ReportDialog(Program program, WindowServices services);
+
+    // The initialisation before the window shows. False when the window is to close at once
+    // (the program then ends).
+    bool Initialise();
+    // Initialise, then the modal run until CLOSE, EXIT, Enter or Escape.
+    void Run();
+
+    Program ProgramId() const { return program_; }
+    int LanguageIndex() const { return settings_.languageIndex; }
+    // The files, switches, language and folder the report is built from.
+    const ReportSettings& Settings() const { return settings_; }
+    UserMessages& Messages() { return *services_.messages; }
+    FileChooser& Files() { return *services_.files; }
+
+    ReportListCtrl& List() { return *list_; }
+    const LineStore& Lines() const { return list_->Model().Lines(); }
+
+    // Single-shot, id 1 of the window; starting it while pending starts it afresh.
+    QTimer& LoadTimer() { return loadTimer_; }
+
+    void ShowAbout();
+
+  protected:
+    // The program's start steps after the common ones; false ends the program.
+    virtual bool InitialiseProgram() = 0;
+    // What LoadTimer runs, into the list's lines; the view is told once at the end.
+    virtual void Load(LineStore& lines) = 0;
+
+    void StartLoadTimer();
+    // Runs `load` as one load of the list, under the wait cursor. A caption the load set becomes
+    // the window title; a numbered list then has its first row selected.
+    void RunLoad(const std::function<void(LineStore&)>& load);
+    // Wires a button to a command, or to one of the output hooks.
+    void OnClicked(int id, std::function<void()> command);
+    void OnClickedOutput(int id, OutputCommand OutputHooks::*hook);
+    // Scans the command line: the language, and "-F" made the current folder (and, except in
+    // Keytrail, kept as `folder`). Returns the scan for the program's own file options.
+    CommandLineOptions ScanCommandLine();
+
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    ReportSettings settings_;
+
+  private:
+    Program program_;
+    WindowServices services_;
+    ReportListCtrl* list_;
+    QTimer loadTimer_;
+    bool initialised_ = false;
+};
+
+}  // namespace ecr::ui

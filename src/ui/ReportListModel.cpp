@@ -1,0 +1,71 @@
+#include "ui/ReportListModel.h"
+
+#include <QColor>
+
+#include "ui/QtText.h"
+
+namespace ecr::ui {
+namespace {
+
+const QColor kOddRowBackground(220, 220, 220);
+
+}  // namespace
+
+ReportListModel::ReportListModel(int columns, QObject* parent)
+    : QAbstractTableModel(parent), lines_(columns) {}
+
+void ReportListModel::Load(const std::function<void(LineStore&)>& load) {
+    beginResetModel();
+    load(lines_);
+    endResetModel();
+}
+
+void ReportListModel::Clear() {
+    Load([](LineStore& lines) { lines.Clear(); });
+}
+
+int ReportListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(lines_.Count());
+}
+
+int ReportListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : lines_.Columns();
+}
+
+QVariant ReportListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) {
+        return {};
+    }
+    const bool oddRow = index.row() % 2 == 1;
+    switch (role) {
+        case Qt::DisplayRole:
+            return FromCp1252(lines_.Text(static_cast<std::size_t>(index.row()), index.column()));
+        case Qt::TextAlignmentRole:
+            return lines_.Columns() == 2 && index.column() == 0
+                       ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                       : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        case Qt::BackgroundRole:
+            return oddRow ? QVariant(kOddRowBackground) : QVariant();
+        case Qt::ForegroundRole:
+            return oddRow ? QVariant(QColor(Qt::black)) : QVariant();
+        default:
+            return {};
+    }
+}
+
+QVariant ReportListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal) {
+        return {};
+    }
+    const bool numberColumn = section == 0 && lines_.Columns() == 2;
+    if (role == Qt::TextAlignmentRole) {
+        return numberColumn ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                            : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    return numberColumn ? QStringLiteral("#") : QString();
+}
+
+}  // namespace ecr::ui

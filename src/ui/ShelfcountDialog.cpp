@@ -1,0 +1,19 @@
+#include "ui/ShelfcountDialog.h"
+
+namespace ecr::ui {
+
+ShelfcountDialog::ShelfcountDialog(WindowServices services)
+    : AssociatedReportDialog(Program::Shelfcount, std::move(services)) {}
+
+bool ShelfcountDialog::ReadFolderOptions() {
+    ReportSettings settings = Settings();
+    const bool found = ReadStockStartFiles(settings, state_);
+    Display().SetHasDescriptor(settings.hasDescriptor);
+    return found;
+}
+
+void ShelfcountDialog::ComposeReport(LineStore& lines) {
+    RebuildStockReport(Settings(), state_, lines);
+}
+
+}  // namespace ecr::ui

@@ -1,0 +1,27 @@
+#pragma once
+// Shelfcount's window: the "PLU STOCK" report. At start the working folder's "SMODE_OPT.PGM" says
+// whether the stock records carry descriptors, and "1000.dat" gives the record size of
+// "plu.pgm"; without that size the window shows no file association at start and loads nothing,
+// but a report chosen later with File Associate is shown (its descriptors from "plu.pgm" empty).
+#include "stock/StockReport.h"
+#include "ui/AssociatedReportDialog.h"
+
+namespace ecr::ui {
+
+class ShelfcountDialog final : public AssociatedReportDialog {
+    Q_OBJECT
+
+  public:
+    explicit ShelfcountDialog(WindowServices services);
+
+    // The PLU record size and the header lines of the last build, for the workbook.
+    StockReportState& ReportState() { return state_; }
+
+  private:
+    bool ReadFolderOptions() override;
+    void ComposeReport(LineStore& lines) override;
+
+    StockReportState state_;
+};
+
+}  // namespace ecr::ui

@@ -1,0 +1,83 @@
+#include "ui/TapescopeDialog.h"
+
+#include <QCheckBox>
+#include <QFile>
+
+#include "journal/JournalLoad.h"
+#include "shell/Captions.h"
+#include "ui/QtText.h"
+
+namespace ecr::ui {
+namespace {
+
+constexpr char kJournalFilter[] =
+    "EJ Report(ej_*.rep)|ej_*.*|All Report(*.re?, *.frt)|*.re?; *.frt|All file|*.*||";
+
+}  // namespace
+
+TapescopeDialog::TapescopeDialog(WindowServices services)
+    : ReportDialog(Program::Tapescope, std::move(services)) {
+    OnClickedOutput(4, &OutputHooks::print);
+    OnClickedOutput(5, &OutputHooks::exportText);
+    OnClickedOutput(1020, &OutputHooks::exportSheet);
+    OnClickedOutput(1019, &OutputHooks::viewSheet);
+    for (const int box : journal::kFilterBoxIds) {
+        if (box == journal::kCheckAllBoxId) {
+            OnClicked(box, [this] { OnCheckAll(); });
+        } else {
+            OnClicked(box, [this] { ReloadJournal(); });
+        }
+    }
+}
+
+bool TapescopeDialog::InitialiseProgram() {
+    ScanCommandLine();
+    state_.languageIndex = LanguageIndex();
+    const std::optional<QString> chosen =
+        Files().ChooseFileToOpen(this, FromUtf8(kJournalFilter), QString());
+    if (!chosen) {
+        Messages().ShowMessage("FILE OPEN ERROR!");
+        return false;
+    }
+    state_.filePath = QFile::encodeName(*chosen).toStdString();
+    List().SetUpColumns();
+    ApplyCaptions(ReportWindowCaptions(Program::Tapescope, LanguageIndex()));
+    ShowBoxes(journal::FilterBoxes{});
+    StartLoadTimer();
+    return true;
+}
+
+journal::FilterBoxes TapescopeDialog::Boxes() const {
+    journal::FilterBoxes boxes;
+    for (const int id : journal::kFilterBoxIds) {
+        const auto* box = ControlAs<QCheckBox>(id);
+        journal::SetBoxTicked(boxes, id, box != nullptr && box->isChecked());
+    }
+    return boxes;
+}
+
+void TapescopeDialog::ShowBoxes(const journal::FilterBoxes& boxes) {
+    for (const int id : journal::kFilterBoxIds) {
+        if (auto* box = ControlAs<QCheckBox>(id)) {
+            box->setChecked(journal::IsBoxTicked(boxes, id));
+        }
+    }
+}
+
+void TapescopeDialog::OnCheckAll() {
+    journal::FilterBoxes boxes = Boxes();
+    journal::OnCheckAll(boxes);
+    ShowBoxes(boxes);
+    ReloadJournal();
+}
+
+void TapescopeDialog::ReloadJournal() {
+    List().Model().Clear();
+    StartLoadTimer();
+}
+
+void TapescopeDialog::Load(LineStore& lines) {
+    journal::LoadJournal(state_, Boxes().types, lines);
+}
+
+}  // namespace ecr::ui

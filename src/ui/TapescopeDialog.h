@@ -1,0 +1,32 @@
+#pragma once
+// Tapescope's window: the journal chosen at start, listed with a number per row, and the fourteen
+// transaction-type boxes with "CHECK ALL" above them. Every click on a box clears the list and
+// starts LoadTimer again, so clicks in quick succession end in one load after the last.
+#include "journal/FilterBoxes.h"
+#include "journal/JournalState.h"
+#include "ui/ReportDialog.h"
+
+namespace ecr::ui {
+
+class TapescopeDialog final : public ReportDialog {
+    Q_OBJECT
+
+  public:
+    explicit TapescopeDialog(WindowServices services);
+
+    // The journal chosen at start, the language and the title line of the last load.
+    journal::JournalState& JournalState() { return state_; }
+    // The fifteen boxes as they are ticked now.
+    journal::FilterBoxes Boxes() const;
+
+  private:
+    bool InitialiseProgram() override;
+    void Load(LineStore& lines) override;
+    void ShowBoxes(const journal::FilterBoxes& boxes);
+    void OnCheckAll();
+    void ReloadJournal();
+
+    journal::JournalState state_;
+};
+
+}  // namespace ecr::ui

@@ -1,0 +1,61 @@
+#include "ui/ViewerApp.h"
+
+#include <QApplication>
+
+#include "platform/InstanceLock.h"
+#include "shell/CommandLine.h"
+#include "ui/HourgridDialog.h"
+#include "ui/KeytrailDialog.h"
+#include "ui/MessageBoxes.h"
+#include "ui/ProgramIcon.h"
+#include "ui/ProgramInfo.h"
+#include "ui/QtText.h"
+#include "ui/ShelfcountDialog.h"
+#include "ui/TapescopeDialog.h"
+
+namespace ecr::ui {
+
+ViewerApp::ViewerApp(Program program, OutputHooks outputs)
+    : program_(program), outputs_(std::move(outputs)) {}
+
+int ViewerApp::Run(int argc, char** argv) {
+    // The framework takes its own options out of argv; the command line is the one given.
+    const std::vector<std::string> given(argv, argv + argc);
+    std::vector<const char*> arguments;
+    for (const std::string& argument : given) {
+        arguments.push_back(argument.c_str());
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(FromUtf8(InfoFor(program_).name));
+    QApplication::setWindowIcon(ProgramIcon());
+    return InitInstance(static_cast<int>(arguments.size()), arguments.data());
+}
+
+int ViewerApp::InitInstance(int argc, const char* const* argv) {
+    if (ClaimInstanceLock(kSuiteLockName) == InstanceLock::HeldElsewhere) {
+        return 0;
+    }
+    CaptureCommandLine(argc, argv);
+    DesktopFileChooser files;
+    MessageBoxes messages(FromUtf8(InfoFor(program_).name), nullptr);
+    const std::unique_ptr<ReportDialog> window =
+        MakeReportDialog(program_, {CommandLine(), &files, &messages, outputs_});
+    window->Run();
+    return 0;
+}
+
+std::unique_ptr<ReportDialog> MakeReportDialog(Program program, WindowServices services) {
+    switch (program) {
+        case Program::Shelfcount:
+            return std::make_unique<ShelfcountDialog>(std::move(services));
+        case Program::Tapescope:
+            return std::make_unique<TapescopeDialog>(std::move(services));
+        case Program::Keytrail:
+            return std::make_unique<KeytrailDialog>(std::move(services));
+        case Program::Hourgrid:
+            break;
+    }
+    return std::make_unique<HourgridDialog>(std::move(services));
+}
+
+}  // namespace ecr::ui
