@@ -2,6 +2,8 @@
 // The suite-wide presence marker: only one program of the suite runs at a time. An advisory lock
 // on a file in the user's runtime folder, held for the life of the process and released by the
 // kernel when it ends, however it ends.
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace ecr {
@@ -12,6 +14,12 @@ enum class InstanceLock {
     Unavailable,    // the lock file could not be made; run without protection
 };
 
+// Locks "<runtime folder>/<name>": $XDG_RUNTIME_DIR when set to an absolute path, else the
+// private folder under "/tmp".
 InstanceLock ClaimInstanceLock(std::string_view name);
+
+// The user's private folder "<parent>/ecr-<uid>", made when missing; nothing unless it is a
+// folder (not a link) owned by the user and closed to everyone else.
+std::optional<std::string> PrivateRuntimeFolder(const std::string& parent);
 
 }  // namespace ecr

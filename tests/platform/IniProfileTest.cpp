@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <climits>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ScopedEnv.h"
 #include "support/TempFolder.h"
 
 namespace ecr {
@@ -176,33 +176,17 @@ TEST(IniProfile, WritingCreatesTheFolders) {
     EXPECT_EQ(info.st_mode & 0777, 0700U);
 }
 
-// Sets an environment variable for one test, or removes it, and restores it afterwards.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        value != nullptr ? ::setenv(name, value, 1) : ::unsetenv(name);
-    }
-    ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 TEST(IniProfile, TheProfileLivesInTheConfigurationFolder) {
-    ScopedEnv home("HOME", "/home/shop");
+    test::ScopedEnv home("HOME", "/home/shop");
     {
-        ScopedEnv config("XDG_CONFIG_HOME", "/srv/cfg");
+        test::ScopedEnv config("XDG_CONFIG_HOME", "/srv/cfg");
         EXPECT_EQ(ProfilePathFor("Hourgrid"), "/srv/cfg/Hourgrid.INI");
     }
     {
-        ScopedEnv config("XDG_CONFIG_HOME", "relative/cfg");
+        test::ScopedEnv config("XDG_CONFIG_HOME", "relative/cfg");
         EXPECT_EQ(ProfilePathFor("Shelfcount"), "/home/shop/.config/Shelfcount.INI");
     }
-    ScopedEnv config("XDG_CONFIG_HOME", nullptr);
+    test::ScopedEnv config("XDG_CONFIG_HOME", nullptr);
     EXPECT_EQ(ProfilePathFor("Hourgrid"), "/home/shop/.config/Hourgrid.INI");
 }
 
