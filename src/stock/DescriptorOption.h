@@ -1,0 +1,14 @@
+#pragma once
+// The option file "SMODE_OPT.PGM": bit 3 (value 8) of its first byte tells whether the records
+// of the PLU stock report carry the 20-byte descriptor. Every other bit and byte is ignored.
+#include <string>
+
+namespace ecr {
+
+inline constexpr char kDescriptorOptionName[] = "SMODE_OPT.PGM";
+
+// Sets `hasDescriptor` to 1 or 0 from the option file at `path`. A file that cannot be opened,
+// or an empty one, leaves it as it was.
+void ReadDescriptorOption(const std::string& path, int& hasDescriptor);
+
+}  // namespace ecr

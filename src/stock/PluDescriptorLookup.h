@@ -1,0 +1,29 @@
+#pragma once
+// The descriptors of the PLU program for one report build or one export: the file is read once,
+// at the first lookup, and every lookup then gives what a scan of the file from its start would
+// find. A changed file or a newly chosen one counts from the next build.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "stock/PluProgram.h"
+
+namespace ecr {
+
+class PluDescriptorLookup {
+  public:
+    // `pluRecordSize` as "1000.dat" gave it; a size of 0, below 29 or above 256 finds nothing.
+    PluDescriptorLookup(std::string descriptorFile, int pluRecordSize);
+
+    // The descriptor of the first record of the PLU program with this 9-byte code; an empty text
+    // when the file cannot be read or no record carries the code.
+    std::string_view LookUpPluDescriptor(const std::uint8_t* code);
+
+  private:
+    std::string descriptorFile_;
+    int pluRecordSize_;
+    std::optional<PluIndex> index_;
+};
+
+}  // namespace ecr

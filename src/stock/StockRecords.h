@@ -1,0 +1,41 @@
+#pragma once
+// The records of a PLU stock report file, decoded as the report shows them. A record is the
+// 9-byte PLU code, the 20-byte descriptor when the register writes it, and the 4-byte count in
+// hundredths; the file holds records from its first byte on, a short last record is ignored.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "stock/PluDescriptorLookup.h"
+
+namespace ecr {
+
+inline constexpr int kStockRecordSize = 13;
+inline constexpr int kStockRecordWithDescriptorSize = 33;
+
+// The record size the `hasDescriptor` setting selects: 33 when it is 1, else 13.
+constexpr int StockRecordSize(int hasDescriptor) {
+    return hasDescriptor == 1 ? kStockRecordWithDescriptorSize : kStockRecordSize;
+}
+
+// One record as shown. The texts are valid during the visit only.
+struct StockEntry {
+    std::string_view codeText;    // the code's digits without zero fill
+    std::string_view descriptor;  // from the record, or from the PLU program
+    int count = 0;                // hundredths
+};
+
+struct StockScan {
+    std::string reportFile;
+    int hasDescriptor = 1;
+    int zeroSkip = 1;  // 1: records with the count 0 are left out (and cost no lookup)
+};
+
+// Visits every record of `scan.reportFile` in file order; descriptors of records without one
+// come from `descriptors`. False when the report file cannot be opened.
+bool ScanStockRecords(const StockScan& scan, PluDescriptorLookup& descriptors,
+                      const std::function<void(const StockEntry&)>& visit);
+
+}  // namespace ecr

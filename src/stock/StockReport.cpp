@@ -1,0 +1,60 @@
+#include "stock/StockReport.h"
+
+#include <optional>
+
+#include "platform/Format.h"
+#include "shell/ReportTables.h"
+#include "stock/DescriptorOption.h"
+#include "stock/RegisterFileList.h"
+#include "stock/StockDigits.h"
+#include "stock/StockLine.h"
+#include "stock/StockRecords.h"
+
+namespace ecr {
+
+bool ReadPluRecordSize(const std::string& fileListPath, StockReportState& state) {
+    state.pluRecordSize = 0;
+    const std::optional<int> size = FirstRecordSize(fileListPath, kPluProgramFileNumber);
+    if (!size) {
+        return false;
+    }
+    state.pluRecordSize = *size;
+    return true;
+}
+
+bool ReadStockStartFiles(ReportSettings& settings, StockReportState& state) {
+    ReadDescriptorOption(kDescriptorOptionName, settings.hasDescriptor);
+    return ReadPluRecordSize(kRegisterFileListName, state);
+}
+
+grouptime::HeaderWords StockHeaderWords(int languageIndex) {
+    grouptime::HeaderWords words;
+    words.reportTitle = ReportTitle(Program::Shelfcount, languageIndex);
+    words.reportWord = ReportWord(languageIndex);
+    words.dateWord = StockColumnWords(languageIndex, StockColumnWord::Date);
+    words.timeWord = StockColumnWords(languageIndex, StockColumnWord::Time);
+    words.heading = StockHeading(languageIndex);
+    words.ruleWidth = static_cast<int>(kStockLineWidth);
+    return words;
+}
+
+void RebuildStockReport(const ReportSettings& settings, StockReportState& state,
+                        ReportLines& lines) {
+    lines.Clear();
+    lines.SetCaption(Format("  %s : %s",
+                            ReportTitle(Program::Shelfcount, settings.languageIndex).c_str(),
+                            settings.reportName.c_str()));
+    grouptime::ComposeHeader(settings.reportFile, StockHeaderWords(settings.languageIndex), lines,
+                             state.headerLines);
+
+    PluDescriptorLookup descriptors(settings.descriptorFile, state.pluRecordSize);
+    const StockScan scan{settings.reportFile, settings.hasDescriptor, settings.zeroSkipScreen};
+    std::string line;
+    char countText[kCountTextRoom];
+    ScanStockRecords(scan, descriptors, [&](const StockEntry& entry) {
+        ComposeStockLine(entry.codeText, entry.descriptor, CountText(entry.count, countText), line);
+        lines.AppendLine(line);
+    });
+}
+
+}  // namespace ecr

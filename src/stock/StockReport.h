@@ -1,0 +1,39 @@
+#pragma once
+// Shelfcount's "PLU STOCK" report: the header lines of the report's header file, the stock
+// heading and rule, and one 49-column line per PLU with its code, descriptor and count.
+#include <string>
+
+#include "grouptime/ReportHeader.h"
+#include "shell/ReportLines.h"
+#include "shell/ReportSettings.h"
+
+namespace ecr {
+
+// What the report keeps between the start, the builds and the workbook export. The caller (the
+// report window, or the command-line tool) owns it.
+struct StockReportState {
+    int pluRecordSize = 0;                   // from "1000.dat"; 0 until found
+    grouptime::KeptHeaderLines headerLines;  // left by the last build for the workbook
+};
+
+// Sets `state.pluRecordSize` to 0, then to the record size of the first entry for "plu.pgm" in
+// the register file list at `fileListPath`. True when that entry was found.
+bool ReadPluRecordSize(const std::string& fileListPath, StockReportState& state);
+
+// The start of the report window, in the current folder: "SMODE_OPT.PGM" sets
+// `settings.hasDescriptor` when it can be read, then "1000.dat" gives the PLU record size. The
+// result is that of ReadPluRecordSize: without it the window goes no further.
+bool ReadStockStartFiles(ReportSettings& settings, StockReportState& state);
+
+// Header words of Shelfcount for a language: its title, the date and time words of the stock
+// columns, the stock heading and a rule of 49.
+grouptime::HeaderWords StockHeaderWords(int languageIndex);
+
+// RebuildReport: clears `lines`, sets the caption "  PLU STOCK : <report name>", appends the
+// header lines, the heading and the rule, and a line for every record of the report file
+// (records with the count 0 left out while zeroSkipScreen is 1). A report file that cannot be
+// opened gives the header part only.
+void RebuildStockReport(const ReportSettings& settings, StockReportState& state,
+                        ReportLines& lines);
+
+}  // namespace ecr

@@ -1,0 +1,42 @@
+#include "stock/StockSheet.h"
+
+#include "shell/ReportTables.h"
+#include "stock/StockRecords.h"
+
+namespace ecr {
+namespace {
+
+constexpr int kNumberColumn = 1;
+constexpr int kDescriptorColumn = 2;
+constexpr int kCountColumn = 3;
+constexpr int kHeadingRow = 4;
+constexpr int kFirstRecordRow = 5;
+
+}  // namespace
+
+bool ExportStockSheet(const ReportSettings& settings, const StockReportState& state, Sheet& sheet) {
+    const int language = settings.languageIndex;
+    sheet.SetText(1, kNumberColumn, state.headerLines.wideDateLine);
+    sheet.SetText(2, kNumberColumn, state.headerLines.titleLine);
+    sheet.SetText(3, kNumberColumn, state.headerLines.wideCounterLine);
+
+    sheet.SetText(kHeadingRow, kNumberColumn, StockColumnWords(language, StockColumnWord::Number));
+    sheet.SetColumnWidth(kNumberColumn, 4);
+    sheet.SetText(kHeadingRow, kDescriptorColumn,
+                  StockColumnWords(language, StockColumnWord::Descriptor));
+    sheet.SetColumnWidth(kDescriptorColumn, 20);
+    sheet.SetText(kHeadingRow, kCountColumn, StockColumnWords(language, StockColumnWord::Count));
+    sheet.SetBottomBorder(kHeadingRow, kNumberColumn, 3, kLineStyleDouble, kBorderWeightThick);
+
+    PluDescriptorLookup descriptors(settings.descriptorFile, state.pluRecordSize);
+    const StockScan scan{settings.reportFile, settings.hasDescriptor, settings.zeroSkipExcel};
+    int row = kFirstRecordRow;
+    return ScanStockRecords(scan, descriptors, [&](const StockEntry& entry) {
+        sheet.SetText(row, kNumberColumn, entry.codeText);
+        sheet.SetText(row, kDescriptorColumn, entry.descriptor);
+        sheet.SetNumber(row, kCountColumn, entry.count * 0.01);
+        ++row;
+    });
+}
+
+}  // namespace ecr

@@ -1,0 +1,119 @@
+#include "stock/PluProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "StockFixtures.h"
+#include "stock/PluDescriptorLookup.h"
+#include "support/TempFolder.h"
+
+namespace ecr {
+namespace {
+
+using test::Join;
+using test::PluCodeOf;
+using test::PluRecord;
+
+std::optional<std::string> Find(const PluIndex& index, std::uint64_t plu) {
+    const sample::Bytes code = PluCodeOf(plu);
+    const auto found = index.Find(code.data());
+    return found ? std::optional<std::string>(std::string(*found)) : std::nullopt;
+}
+
+TEST(PluIndex, DescriptorsRunToTheFirstNulOrTwentyCharacters) {
+    test::TempFolder folder;
+    sample::Bytes full = PluRecord(3, "", 40);
+    std::memcpy(full.data() + 9, "ABCDEFGHIJKLMNOPQRST", 20);  // no terminator; byte 29 is 0x55
+    full[29] = 0x55;
+    const std::string path = folder.Write(
+        "plu.pgm",
+        Join({PluRecord(1, "COLA", 40), PluRecord(2, "TEA  ", 40), full, PluRecord(4, "", 40)}));
+    const PluIndex index = PluIndex::Load(path, 40);
+    EXPECT_EQ(Find(index, 1), "COLA");
+    EXPECT_EQ(Find(index, 2), "TEA  ");
+    EXPECT_EQ(Find(index, 3), "ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(Find(index, 4), "");
+    EXPECT_EQ(Find(index, 5), std::nullopt);
+    EXPECT_EQ(index.Size(), 4u);
+}
+
+TEST(PluIndex, FirstRecordOfACodeWinsAndAPartRecordIsNotRead) {
+    test::TempFolder folder;
+    sample::Bytes bytes = Join({PluRecord(7, "FIRST", 32), PluRecord(8, "OTHER", 32),
+                                PluRecord(7, "SECOND", 32), PluRecord(9, "CUT OFF", 32)});
+    bytes.resize(bytes.size() - 1);  // the last record lacks one byte
+    const PluIndex index = PluIndex::Load(folder.Write("plu.pgm", bytes), 32);
+    EXPECT_EQ(Find(index, 7), "FIRST");
+    EXPECT_EQ(Find(index, 8), "OTHER");
+    EXPECT_EQ(Find(index, 9), std::nullopt);
+}
+
+TEST(PluIndex, RecordSizesOutsideTheBufferFindNothing) {
+    test::TempFolder folder;
+    sample::Bytes bytes;
+    for (int i = 0; i < 300; ++i) {
+        test::AppendField(bytes, PluRecord(1, "COLA", 29));
+    }
+    const std::string path = folder.Write("plu.pgm", bytes);
+    for (int size : {-1, 0, 1, 28, 257}) {
+        EXPECT_EQ(Find(PluIndex::Load(path, size), 1), std::nullopt) << size;
+    }
+    EXPECT_EQ(Find(PluIndex::Load(path, 29), 1), "COLA");
+    EXPECT_EQ(Find(PluIndex::Load(folder.File("missing.pgm"), 29), 1), std::nullopt);
+    EXPECT_EQ(Find(PluIndex(), 1), std::nullopt);
+
+    const std::string largest =
+        folder.Write("big.pgm", Join({PluRecord(5, "SOAP", 256), PluRecord(6, "SALT", 256)}));
+    EXPECT_EQ(Find(PluIndex::Load(largest, 256), 6), "SALT");
+}
+
+// Against a scan from the start for every code: many records across several read blocks,
+// codes repeated, codes differing in one byte only.
+TEST(PluIndex, AgreesWithASequentialScan) {
+    test::TempFolder folder;
+    constexpr int kSize = 37;
+    std::mt19937 random(7);
+    sample::Bytes bytes;
+    for (int i = 0; i < 40000; ++i) {
+        const std::uint64_t plu =
+            random() % 25000 + (random() % 2 == 0 ? 0 : 100000000000000000ULL);
+        test::AppendField(bytes, PluRecord(plu, "P" + std::to_string(i), kSize));
+    }
+    const PluIndex index = PluIndex::Load(folder.Write("plu.pgm", bytes), kSize);
+    auto scan = [&](const std::uint8_t* code) -> std::optional<std::string> {
+        for (std::size_t at = 0; at + kSize <= bytes.size(); at += kSize) {
+            if (std::memcmp(bytes.data() + at, code, 9) == 0) {
+                return std::string(DescriptorText(bytes.data() + at + 9, 20));
+            }
+        }
+        return std::nullopt;
+    };
+    for (int i = 0; i < 1000; ++i) {
+        const sample::Bytes code =
+            PluCodeOf(random() % 26000 + (i % 2 == 0 ? 0 : 100000000000000000ULL));
+        const auto found = index.Find(code.data());
+        EXPECT_EQ(found ? std::optional<std::string>(std::string(*found)) : std::nullopt,
+                  scan(code.data()));
+    }
+}
+
+TEST(PluDescriptorLookup, ReadsTheFileAtTheFirstLookupOnly) {
+    test::TempFolder folder;
+    const std::string path = folder.Write("plu.pgm", PluRecord(1, "COLA", 29));
+    PluDescriptorLookup lookup(path, 29);
+    const sample::Bytes cola = PluCodeOf(1);
+    EXPECT_EQ(lookup.LookUpPluDescriptor(cola.data()), "COLA");
+    folder.Write("plu.pgm", PluRecord(1, "CHANGED", 29));
+    EXPECT_EQ(lookup.LookUpPluDescriptor(cola.data()), "COLA");
+    EXPECT_EQ(PluDescriptorLookup(path, 29).LookUpPluDescriptor(cola.data()), "CHANGED");
+    EXPECT_EQ(PluDescriptorLookup(path, 0).LookUpPluDescriptor(cola.data()), "");
+    EXPECT_EQ(PluDescriptorLookup("", 29).LookUpPluDescriptor(cola.data()), "");
+}
+
+}  // namespace
+}  // namespace ecr

@@ -1,0 +1,213 @@
+#include "stock/StockReport.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "StockFixtures.h"
+#include "sample/Sample.h"
+#include "sample/StockSample.h"
+#include "shell/LineStore.h"
+#include "support/TempFolder.h"
+
+namespace ecr {
+namespace {
+
+using test::Join;
+using test::PluRecord;
+using test::StockRecord;
+using test::StockRecordWithDescriptor;
+
+const std::string kHeading = "                 #           DESCRIPTOR     COUNT";
+const std::string kRule(49, '-');
+
+std::string Line(const std::string& code, const std::string& descriptor, const std::string& count) {
+    return std::string(18 - code.size(), '0') + code + " " +
+           std::string(20 - descriptor.size(), ' ') + descriptor + " " +
+           std::string(9 - count.size(), ' ') + count;
+}
+
+std::vector<std::string> Lines(const LineStore& store) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < store.Count(); ++i) {
+        out.emplace_back(store.Text(i));
+    }
+    return out;
+}
+
+class StockReportTest : public testing::Test {
+  protected:
+    // Settings for a report "STOCK001.REP" in the folder, without a header file.
+    ReportSettings Settings(int hasDescriptor) const {
+        ReportSettings settings;
+        settings.reportFile = folder.File("STOCK001.REP");
+        settings.reportName = "STOCK001.REP";
+        settings.descriptorFile = folder.File("plu.pgm");
+        settings.hasDescriptor = hasDescriptor;
+        return settings;
+    }
+
+    std::vector<std::string> Build(const ReportSettings& settings) {
+        RebuildStockReport(settings, state, store);
+        return Lines(store);
+    }
+
+    test::TempFolder folder;
+    StockReportState state;
+    LineStore store;
+};
+
+TEST_F(StockReportTest, RecordsWithoutDescriptorsAreNamedFromThePluProgram) {
+    folder.Write("plu.pgm", Join({PluRecord(55, "TEA", 48), PluRecord(124, "COLA", 48),
+                                  PluRecord(124, "COLA LATER", 48)}));
+    folder.Write("STOCK001.REP", Join({StockRecord(123, {0x00, 0x00, 0x12, 0x50}),
+                                       StockRecord(124, {0x00, 0x00, 0x00, 0x5D}),
+                                       StockRecord(55, {0x00, 0x01, 0x25, 0x0D}),
+                                       StockRecord(56, {0x00, 0x00, 0x00, 0x0D})}));
+    state.pluRecordSize = 48;
+    EXPECT_EQ(Build(Settings(0)), (std::vector<std::string>{
+                                      kHeading, kRule, Line("123", "", "12.50"),
+                                      Line("124", "COLA", "-0.05"), Line("55", "TEA", "-12.50")}));
+    EXPECT_EQ(store.Caption(), "  PLU STOCK : STOCK001.REP");
+
+    // Without a record size from "1000.dat" no descriptor is found.
+    state.pluRecordSize = 0;
+    EXPECT_EQ(Build(Settings(0))[3], Line("124", "", "-0.05"));
+}
+
+TEST_F(StockReportTest, RecordsWithDescriptorsCarryTheirOwn) {
+    folder.Write("plu.pgm", PluRecord(123, "FROM PROGRAM", 48));
+    sample::Bytes bytes =
+        Join({StockRecordWithDescriptor(123, "COLA", {0x00, 0x00, 0x12, 0x50}),
+              StockRecordWithDescriptor(7, "ABCDEFGHIJKLMNOPQRST", {0x99, 0x99, 0x99, 0x99}),
+              StockRecordWithDescriptor(8, "CUT", {0x00, 0x00, 0x01, 0x00})});
+    bytes.resize(bytes.size() - 1);  // the last record is short and ignored
+    folder.Write("STOCK001.REP", bytes);
+    state.pluRecordSize = 48;
+    const std::vector<std::string> lines = Build(Settings(1));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2], std::string(15, '0') + "123 " + std::string(16, ' ') + "COLA " +
+                            std::string(4, ' ') + "12.50");
+    EXPECT_EQ(lines[3], Line("7", "ABCDEFGHIJKLMNOPQRST", "999999.99"));
+}
+
+TEST_F(StockReportTest, ZeroCountsShowOnlyWithoutZeroSkip) {
+    folder.Write("STOCK001.REP",
+                 Join({StockRecord(1, {0, 0, 0, 0}), StockRecord(2, {0, 0, 0, 0x0D}),
+                       StockRecord(3, {0, 0, 0x01, 0x00})}));
+    ReportSettings settings = Settings(0);
+    EXPECT_EQ(Build(settings).size(), 3u);
+    settings.zeroSkipScreen = 0;
+    EXPECT_EQ(Build(settings),
+              (std::vector<std::string>{kHeading, kRule, Line("1", "", "0.00"),
+                                        Line("2", "", "0.00"), Line("3", "", "1.00")}));
+}
+
+TEST_F(StockReportTest, HeaderLinesComeFromTheHeaderFileAndAreKept) {
+    sample::Bytes header;
+    sample::AppendBytes(header, {0x00, 'Z', 0x00, 0x20, 0x10, 0x03, 0x05, 0x14, 0x30, 0x00, 0x41});
+    folder.Write("STOCK001.inf", header);  // a short header file: the rest counts as zero
+    folder.Write("STOCK001.REP", sample::Bytes{});
+    const std::vector<std::string> lines = Build(Settings(0));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "DATE        05/03/2010      TIME   14:30",
+                         "PLU STOCK REPORT",
+                         "Z1 REPORT    " + std::string(23, ' ') + "0042",
+                         kHeading,
+                         kRule,
+                     }));
+    EXPECT_EQ(state.headerLines.titleLine, "PLU STOCK REPORT");
+    EXPECT_EQ(state.headerLines.wideDateLine,
+              "DATE            05/03/2010              TIME       14:30");
+
+    // A later build without a header file keeps what the last one left for the workbook.
+    ReportSettings other = Settings(0);
+    other.reportFile = folder.File("STOCK002.REP");
+    EXPECT_EQ(Build(other), (std::vector<std::string>{kHeading, kRule}));
+    EXPECT_EQ(state.headerLines.titleLine, "PLU STOCK REPORT");
+}
+
+TEST_F(StockReportTest, PortugueseHasItsOwnHeading) {
+    ReportSettings settings = Settings(0);
+    settings.languageIndex = 5;
+    const std::vector<std::string> lines = Build(settings);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "                 #           DESCRI\xC7\xC3O        QTD");
+    settings.languageIndex = 8;
+    EXPECT_EQ(Build(settings)[0], kHeading);
+}
+
+TEST_F(StockReportTest, EachBuildStartsFromAnEmptyList) {
+    folder.Write("STOCK001.REP", StockRecord(1, {0, 0, 0x01, 0x00}));
+    Build(Settings(0));
+    EXPECT_EQ(Build(Settings(0)).size(), 3u);
+}
+
+// The start of the window reads the option file and the file list from the current folder.
+class CurrentFolder {
+  public:
+    explicit CurrentFolder(const std::filesystem::path& path)
+        : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(path);
+    }
+    ~CurrentFolder() { std::filesystem::current_path(previous_); }
+
+  private:
+    std::filesystem::path previous_;
+};
+
+TEST(StockStart, OptionFileAndFileListOfTheCurrentFolder) {
+    struct Case {
+        std::optional<sample::Bytes> option;
+        int hasDescriptor;
+    };
+    const std::vector<Case> cases = {
+        {sample::Bytes{0x08}, 1},
+        {sample::Bytes{0xF7, 0xFF}, 0},
+        {sample::Bytes{}, 7},  // an empty file leaves the profile's value
+        {std::nullopt, 7},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder folder;
+        if (c.option) {
+            folder.Write("smode_opt.pgm", *c.option);
+        }
+        folder.Write("1000.dat", "83 48 1\n");
+        CurrentFolder inside(folder.Path());
+        ReportSettings settings;
+        settings.hasDescriptor = 7;
+        StockReportState state;
+        EXPECT_TRUE(ReadStockStartFiles(settings, state));
+        EXPECT_EQ(settings.hasDescriptor, c.hasDescriptor);
+        EXPECT_EQ(state.pluRecordSize, 48);
+    }
+}
+
+// The sample folder: its file list, option file, PLU program and report fit together.
+TEST(StockSampleFolder, GivesAReportNamedFromItsPluProgram) {
+    test::TempFolder folder;
+    sample::WriteStockSample(folder.Path(), sample::SampleOptions{});
+    CurrentFolder inside(folder.Path());
+    ReportSettings settings;
+    settings.reportFile = "STOCK001.REP";
+    settings.descriptorFile = "plu.pgm";
+    StockReportState state;
+    ASSERT_TRUE(ReadStockStartFiles(settings, state));
+    EXPECT_EQ(settings.hasDescriptor, 0);
+    EXPECT_EQ(state.pluRecordSize, sample::kSamplePluRecordSize);
+    LineStore store;
+    RebuildStockReport(settings, state, store);
+    ASSERT_GT(store.Count(), 100u);
+    std::size_t named = 0;
+    for (std::size_t i = 5; i < store.Count(); ++i) {
+        EXPECT_EQ(store.Text(i).size(), 49u);
+        named += store.Text(i).substr(19, 20) != std::string(20, ' ');
+    }
+    EXPECT_GT(named, store.Count() * 9 / 10);
+    EXPECT_EQ(store.Text(5).substr(0, 19), "000000000000000001 ");
+}
+
+}  // namespace
+}  // namespace ecr
