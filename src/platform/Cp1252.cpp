@@ -70,7 +70,9 @@ std::int32_t DecodeUtf8(std::string_view text, std::size_t& i) {
         }
         cp = (cp << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
     }
-    return cp;
+    // The shortest form only: an overlong sequence is malformed.
+    constexpr std::int32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    return cp < kSmallest[extra] ? -1 : cp;
 }
 
 }  // namespace
