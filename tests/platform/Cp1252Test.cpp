@@ -57,12 +57,10 @@ TEST(Cp1252, WhatTheCodePageCannotHoldBecomesAQuestionMark) {
         {"\u0100", "?"},  // no such character in the code page
         {"\u4E2D\u6587", "??"},
         {"\U0001F600x", "?x"},
-        {"\xC2\x80", "?"},  // U+0080 is not the euro sign's byte
-        {"\x80", "?"},      // a lone continuation byte
-        {"\xE2\x82", "?"},  // cut short at the end
-        {"\xE2\x82"
-         "A",
-         "?A"},  // cut short by another character
+        {"\xC2\x80", "?"},       // U+0080 is not the euro sign's byte
+        {"\x80", "?"},           // a lone continuation byte
+        {"\xE2\x82", "?"},       // cut short at the end
+        {"\xE2\x82\x41", "?A"},  // cut short by another character
         {"\xC3", "?"},
         {"\xFF\xFE", "??"},
         {"\xC0\x80", "?"},  // overlong forms of NUL and "A"
