@@ -1,0 +1,275 @@
+#include "grouptime/GroupReport.h"
+
+#include <gtest/gtest.h>
+
+#include "GroupFolder.h"
+#include "shell/LineStore.h"
+
+namespace ecr::grouptime {
+namespace {
+
+using test::AllLines;
+using test::GroupFolder;
+using test::MessageLog;
+using test::RecordBytes;
+using test::SampleHeader;
+using Lines = std::vector<std::string>;
+
+constexpr std::array<int, 4> kNine = {0x09, 0x00, 0x09, 0x59};
+constexpr std::array<int, 4> kTen = {0x10, 0x00, 0x10, 0x59};
+constexpr std::array<int, 4> kUndefined = {0x99, 0x99, 0x99, 0x99};
+constexpr int kInUse = 0x02;
+
+const std::string kRule(40, '-');
+const std::string kHeading = "TIME PERIOD   COUNT        TOTAL AV/TRNS";
+const std::string kDescriptors = "  DESCRIPTOR          COUNT        TOTAL";
+const Lines kBlockEnd = {std::string(40, ' '), "", std::string(40, '_')};
+
+Lines Join(std::initializer_list<Lines> parts) {
+    Lines all;
+    for (const Lines& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+class GroupReportTest : public ::testing::Test {
+  protected:
+    int Build() { return RebuildReport(settings, lines, messages, state); }
+
+    GroupFolder folder;
+    ReportSettings settings;
+    LineStore lines;
+    MessageLog messages;
+    GroupReportState state;
+};
+
+TEST_F(GroupReportTest, ComposesThePeriodItsGroupsAndTheTotal) {
+    folder.Header(SampleHeader())
+        .Groups({"BREAD", "MILK", "COFFEE"})
+        .Period(kNine, kInUse,
+                RecordBytes().Period(300, 12345).Group(0, 200, 378).Group(2, 150, 11967));
+    settings = folder.Write();
+    settings.zeroSkipScreen = 1;
+    settings.currencySymbol = "$";
+    EXPECT_EQ(Build(), 0);
+    EXPECT_EQ(AllLines(lines),
+              Join({{"DATE        05/03/2010      TIME   14:30", "GROUP BY TIME PERIOD REPORT",
+                     "Z1 REPORT    " + std::string(23, ' ') + "0042", kHeading, kRule,
+                     "09:00 - 09:59     3      $123.45   41.15", kDescriptors,
+                     "  BREAD                   2        $3.78",
+                     "  COFFEE               1.50      $119.67"},
+                    kBlockEnd,
+                    {"TOTAL             3      $123.45   41.15"},
+                    kBlockEnd}));
+    EXPECT_EQ(lines.Caption(), "  GROUP BY TIME PERIOD : GR_TM001.REP");
+    EXPECT_EQ(state.totalCountText, "3");
+    EXPECT_EQ(state.totalAmountText, "123.45");
+    EXPECT_EQ(state.header.titleLine, "GROUP BY TIME PERIOD REPORT");
+    EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(GroupReportTest, WithoutZeroSuppressionEveryPeriodInUseShowsAll99Groups) {
+    folder.AllGroups()
+        .Period(kNine, kInUse, RecordBytes())
+        .Period(kTen, 0, RecordBytes().Period(100, 100))
+        .Period(kTen, kInUse, RecordBytes().Group(98, 100, 5));
+    settings = folder.Write();
+    ASSERT_EQ(Build(), 0);
+    // Heading and rule; two blocks of period line, heading, 99 groups and block end; the total.
+    ASSERT_EQ(lines.Count(), 2 + 2 * (1 + 1 + 99 + 3) + 1 + 3);
+    EXPECT_EQ(lines.Text(2), "09:00 - 09:59     0         0.00        ");
+    EXPECT_EQ(lines.Text(4), "  G1                      0         0.00");
+    EXPECT_EQ(lines.Text(106), "10:00 - 10:59     0         0.00        ");
+    EXPECT_EQ(lines.Text(206), "  G99                     1         0.05");
+    // The period that is not in use is neither shown nor summed.
+    EXPECT_EQ(lines.Text(210), "TOTAL             0         0.00        ");
+}
+
+TEST_F(GroupReportTest, ZeroSuppressionLeavesOutZeroPeriodsAndGroups) {
+    folder.AllGroups()
+        .Period(kNine, kInUse, RecordBytes().Group(0, 100, 100))  // groups, but no period total
+        .Period(kTen, kInUse, RecordBytes().Period(100, 250).Group(4, 100, 250));
+    settings = folder.Write();
+    settings.zeroSkipScreen = 1;
+    ASSERT_EQ(Build(), 0);
+    EXPECT_EQ(AllLines(lines), Join({{kHeading, kRule, "10:00 - 10:59     1         2.50    2.50",
+                                      kDescriptors, "  G5                      1         2.50"},
+                                     kBlockEnd,
+                                     {"TOTAL             1         2.50    2.50"},
+                                     kBlockEnd}));
+}
+
+TEST_F(GroupReportTest, AnUndefinedPeriodIsSummedButNotShown) {
+    folder.Groups({"BREAD"})
+        .Period(kNine, kInUse, RecordBytes().Period(200, 1000).Group(0, 200, 1000))
+        .Period(kUndefined, kInUse, RecordBytes().Period(100, 500).Group(0, 100, 500));
+    settings = folder.Write();
+    settings.zeroSkipScreen = 1;
+    ASSERT_EQ(Build(), 0);
+    EXPECT_EQ(AllLines(lines), Join({{kHeading, kRule, "09:00 - 09:59     2        10.00    5.00",
+                                      kDescriptors, "  BREAD                   2        10.00"},
+                                     kBlockEnd,
+                                     {"TOTAL             3        15.00    5.00"},
+                                     kBlockEnd}));
+}
+
+TEST_F(GroupReportTest, WithNoTimePeriodsTheReportIsTheHeaderAndAZeroTotal) {
+    folder.Header(SampleHeader());
+    settings = folder.Write();
+    settings.currencySymbol = "$";
+    ASSERT_EQ(Build(), 0);
+    const Lines all = AllLines(lines);
+    ASSERT_EQ(all.size(), 5U + 1 + 3);
+    EXPECT_EQ(all[5], "TOTAL             0        $0.00        ");
+    EXPECT_EQ(state.totalCountText, "0");
+    EXPECT_EQ(state.totalAmountText, "0.00");
+}
+
+TEST_F(GroupReportTest, ANegativeAmountShowsWithoutTheCurrencySymbol) {
+    folder.Groups({"BOTTLE RET."})
+        .Period(kNine, kInUse, RecordBytes().Period(300, -75).Group(0, 300, -75));
+    settings = folder.Write();
+    settings.zeroSkipScreen = 1;
+    settings.currencySymbol = "EUR";
+    ASSERT_EQ(Build(), 0);
+    EXPECT_EQ(lines.Text(2), "09:00 - 09:59     3        -0.75        ");
+    EXPECT_EQ(lines.Text(4), "  BOTTLE RET.             3        -0.75");
+    EXPECT_EQ(lines.Text(8), "TOTAL             3        -0.75        ");
+}
+
+TEST_F(GroupReportTest, TheCurrencySymbolHasAtMostThreeCharacters) {
+    folder.Groups({"BREAD"}).Period(kNine, kInUse,
+                                    RecordBytes().Period(100, 100).Group(0, 100, 100));
+    settings = folder.Write();
+    settings.currencySymbol = "EURO";
+    ASSERT_EQ(Build(), 0);
+    EXPECT_EQ(lines.Text(2), "09:00 - 09:59     1      EUR1.00    1.00");
+}
+
+TEST_F(GroupReportTest, Language9HasTheWiderDescriptorHeading) {
+    folder
+        .Groups({"BR\xD8"
+                 "D"})
+        .Period(kNine, kInUse, RecordBytes().Period(100, 100).Group(0, 100, 100));
+    settings = folder.Write();
+    settings.languageIndex = 9;
+    ASSERT_EQ(Build(), 0);
+    EXPECT_EQ(lines.Text(3), "  DESCRIPTOR           COUNT        TOTAL");
+    EXPECT_EQ(lines.Text(3).size(), 41U);
+    EXPECT_EQ(lines.Text(4),
+              "  BR\xD8"
+              "D                    1         1.00");
+}
+
+TEST_F(GroupReportTest, ATotalTooLargeToAverageStillShowsItsLineAndBlockEnd) {
+    folder.Groups({"BREAD"})
+        .Period(kNine, kInUse, RecordBytes().Period(100, 999999999))
+        .Period(kTen, kInUse, RecordBytes().Period(100, 999999999));
+    settings = folder.Write();
+    settings.zeroSkipScreen = 1;
+    ASSERT_EQ(Build(), 0);
+    const Lines all = AllLines(lines);
+    ASSERT_EQ(all.size(), 2 + 2 * (2 + 3) + 1 + 3);
+    // The average, placed last, overwrites the end of the amount column.
+    EXPECT_EQ(all[2], "09:00 - 09:59     1   9999999.9999999.99");
+    EXPECT_EQ(all[12], "TOTAL             2  19999999.98        ");
+    EXPECT_EQ(Lines(all.end() - 3, all.end()), kBlockEnd);
+}
+
+// What a build leaves when a register file is missing or a shown or summed entry is invalid.
+struct Failure {
+    const char* name;
+    std::function<void(ReportSettings&, GroupFolder&)> spoil;
+    std::size_t linesLeft;    // after the header lines (the heading and the rule)
+    const char* missingFile;  // the file named in the one message, or none
+};
+
+class GroupReportFailure : public GroupReportTest, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(GroupReportFailure, StopsWithOneMessageAndKeepsTheLinesMadeSoFar) {
+    const Failure& failure = GetParam();
+    folder.Header(SampleHeader())
+        .Groups({"BREAD", "MILK"})
+        .Period(kNine, kInUse,
+                RecordBytes().Period(300, 12345).Group(0, 200, 378).Group(1, 100, 1000));
+    settings = folder.Write();
+    state.totalCountText = "stale";
+    failure.spoil(settings, folder);
+    EXPECT_EQ(Build(), -1);
+    const Lines all = AllLines(lines);
+    ASSERT_EQ(all.size(), 5 + failure.linesLeft);
+    EXPECT_EQ(all[3], kHeading);
+    if (failure.missingFile != nullptr) {
+        EXPECT_EQ(messages.texts,
+                  Lines{"FILE OPEN ERROR : " + folder.folder.File(failure.missingFile)});
+    } else {
+        EXPECT_TRUE(messages.texts.empty());
+    }
+    EXPECT_EQ(state.totalCountText, "");
+}
+
+void Remove(GroupFolder& folder, const char* name) {
+    std::filesystem::remove(folder.folder.File(name));
+}
+
+// Rewrites the report with the bytes of group 1's count (bytes 9-12) or the period's count
+// (891-894) made invalid.
+void SpoilReport(GroupFolder& folder, std::size_t offset) {
+    sample::Bytes bytes(900, 0);
+    RecordBytes record = RecordBytes().Period(300, 12345).Group(0, 200, 378).Group(1, 100, 1000);
+    bytes = record.bytes();
+    bytes[offset + 3] = 0x1E;
+    folder.folder.Write("GR_TM001.REP", bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, GroupReportFailure,
+    ::testing::Values(
+        Failure{"FileTable", [](ReportSettings&, GroupFolder& f) { Remove(f, "file_tab.pgm"); }, 0,
+                "file_tab.pgm"},
+        Failure{"TimePeriods", [](ReportSettings&, GroupFolder& f) { Remove(f, "time_per.pgm"); },
+                0, "time_per.pgm"},
+        Failure{"Report",
+                [](ReportSettings&, GroupFolder& f) {
+                    std::filesystem::rename(f.folder.File("GR_TM001.REP"),
+                                            f.folder.File("GR_TM001.OLD"));
+                },
+                0, "GR_TM001.REP"},
+        Failure{"Groups", [](ReportSettings&, GroupFolder& f) { Remove(f, "group.pgm"); }, 2,
+                "group.pgm"},
+        Failure{"ShownGroupEntry", [](ReportSettings&, GroupFolder& f) { SpoilReport(f, 9); }, 3,
+                nullptr},
+        Failure{"SummedPeriodEntry", [](ReportSettings&, GroupFolder& f) { SpoilReport(f, 891); },
+                0, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GroupReportTest, AnEmptyFileTableSettingIsReportedWithNothingAfterTheColon) {
+    settings = folder.Write();
+    settings.fileTable.clear();
+    EXPECT_EQ(Build(), -1);
+    EXPECT_EQ(messages.texts, Lines{"FILE OPEN ERROR : "});
+    EXPECT_EQ(AllLines(lines), (Lines{kHeading, kRule}));
+}
+
+TEST_F(GroupReportTest, OpensEachFileOnceABuildAndSeesChangesAtTheNextBuild) {
+    folder.AllGroups();
+    for (int i = 0; i < 24; ++i) {
+        folder.Period(kNine, kInUse, RecordBytes().Period(100, 100 + i));
+    }
+    settings = folder.Write();
+    RegisterRecords records(settings.fileTable, messages);
+    ASSERT_EQ(RebuildReport(settings, records, lines, state), 0);
+    EXPECT_EQ(records.FileOpens(), 4);
+    EXPECT_EQ(lines.Count(), 2 + 24 * (2 + 99 + 3) + 1 + 3);
+
+    folder.folder.Write("group.pgm", std::string(16, 'X'));
+    sample::WriteFileTable(folder.folder.Path() / "file_tab.pgm",
+                           {{1, 1, 16}, {80, 1, 8}, {115, 1, 900}});
+    ASSERT_EQ(Build(), 0);
+    EXPECT_EQ(lines.Count(), 2 + (2 + 99 + 3) + 1 + 3);
+    EXPECT_EQ(lines.Text(4), "  XXXXXXXXXXXX            0         0.00");
+}
+
+}  // namespace
+}  // namespace ecr::grouptime

@@ -1,0 +1,108 @@
+#include "grouptime/RegisterRecords.h"
+
+#include <gtest/gtest.h>
+
+#include "GroupFolder.h"
+#include "sample/Sample.h"
+
+namespace ecr::grouptime {
+namespace {
+
+using test::Bytes;
+using test::MessageLog;
+
+class RegisterRecordsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // File 5: three records of 4 bytes; file 6: record length 0; file 7: negative length.
+        sample::WriteFileTable(folder.Path() / "file_tab.pgm", {{5, 3, 4}, {6, 3, 0}, {7, 3, -4}});
+        data = folder.Write("data.pgm", Bytes{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    }
+
+    std::array<std::uint8_t, 6> Read(RegisterRecords& records, int file, int index,
+                                     int* result = nullptr) {
+        std::array<std::uint8_t, 6> dest;
+        dest.fill(0xEE);
+        const int r = records.ReadRegisterRecord(file, index, data, dest);
+        if (result != nullptr) {
+            *result = r;
+        }
+        return dest;
+    }
+
+    ecr::test::TempFolder folder;
+    std::string data;
+    MessageLog messages;
+};
+
+using Six = std::array<std::uint8_t, 6>;
+
+TEST_F(RegisterRecordsTest, ReadsRecordsAtIndexTimesLength) {
+    RegisterRecords records(folder.File("file_tab.pgm"), messages);
+    int result = -2;
+    EXPECT_EQ(Read(records, 5, 1, &result), (Six{5, 6, 7, 8, 0xEE, 0xEE}));
+    EXPECT_EQ(result, 0);
+    // Past the end of the file: the bytes it lacks stay as they were.
+    EXPECT_EQ(Read(records, 5, 2), (Six{9, 10, 0xEE, 0xEE, 0xEE, 0xEE}));
+    EXPECT_EQ(Read(records, 5, 9), (Six{0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE}));
+    EXPECT_EQ(records.ReadRecordCount(5), 3);
+    EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(RegisterRecordsTest, NeverReadsPastTheBufferOrForALengthOfZeroOrLess) {
+    sample::WriteFileTable(folder.Path() / "file_tab.pgm", {{5, 1, 1000}, {6, 3, 0}, {7, 3, -4}});
+    RegisterRecords records(folder.File("file_tab.pgm"), messages);
+    std::array<std::uint8_t, 8> guarded;
+    guarded.fill(0xEE);
+    EXPECT_EQ(records.ReadRegisterRecord(5, 0, data, std::span(guarded).first(3)), 0);
+    EXPECT_EQ(guarded, (std::array<std::uint8_t, 8>{1, 2, 3, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE}));
+    EXPECT_EQ(Read(records, 6, 1), (Six{0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE}));
+    EXPECT_EQ(Read(records, 7, 1), (Six{0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE}));
+}
+
+TEST_F(RegisterRecordsTest, AFileNumberBeyondTheTableHasNoRecords) {
+    RegisterRecords records(folder.File("file_tab.pgm"), messages);
+    EXPECT_EQ(records.ReadRecordCount(300), 0);
+    EXPECT_EQ(Read(records, 300, 0), (Six{0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE}));
+}
+
+TEST_F(RegisterRecordsTest, ReportsAFileThatCannotBeOpenedEveryTimeItIsAskedFor) {
+    RegisterRecords noTable(folder.File("missing.pgm"), messages);
+    int result = 0;
+    Read(noTable, 5, 0, &result);
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(noTable.ReadRecordCount(80), -1);
+    RegisterRecords records(folder.File("file_tab.pgm"), messages);
+    EXPECT_EQ(records.ReadRegisterRecord(5, 0, folder.File("nodata.pgm"), {}), -1);
+    EXPECT_EQ(records.ReadRegisterRecord(5, 0, "", {}), -1);
+    const std::string table = folder.File("missing.pgm");
+    EXPECT_EQ(messages.texts,
+              (std::vector<std::string>{"FILE OPEN ERROR : " + table, "FILE OPEN ERROR : " + table,
+                                        "FILE OPEN ERROR : " + folder.File("nodata.pgm"),
+                                        "FILE OPEN ERROR : "}));
+}
+
+TEST_F(RegisterRecordsTest, OpensEachFileOnceAndANewObjectSeesTheFilesAfresh) {
+    RegisterRecords records(folder.File("file_tab.pgm"), messages);
+    Read(records, 5, 0);
+    Read(records, 5, 1);
+    records.ReadRecordCount(5);
+    EXPECT_EQ(records.FileOpens(), 2);
+
+    folder.Write("data.pgm", Bytes{42, 43, 44, 45});
+    sample::WriteFileTable(folder.Path() / "file_tab.pgm", {{5, 1, 2}});
+    RegisterRecords next(folder.File("file_tab.pgm"), messages);
+    EXPECT_EQ(Read(next, 5, 1), (Six{44, 45, 0xEE, 0xEE, 0xEE, 0xEE}));
+    EXPECT_EQ(next.ReadRecordCount(5), 1);
+}
+
+TEST_F(RegisterRecordsTest, ReadsCountAndLengthAsSigned16BitNumbers) {
+    folder.Write("file_tab.pgm",
+                 Bytes{0xFF, 0xFF, 0x04, 0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0x34, 0x12, 0x00, 0x00});
+    RegisterRecords records(folder.File("file_tab.pgm"), messages);
+    EXPECT_EQ(records.ReadRecordCount(0), -1);
+    EXPECT_EQ(records.ReadRecordCount(1), 0x1234);  // the table ends inside the entry
+}
+
+}  // namespace
+}  // namespace ecr::grouptime
