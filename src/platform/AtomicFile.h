@@ -2,13 +2,15 @@
 // Writes a file so that a reader sees either the old file or the whole new one: the bytes go to a
 // temporary file in the target's folder, which is renamed over the target once complete. A failed
 // write (a full disk, a folder without write permission) leaves an existing target as it was.
+// A replaced file keeps its permission bits; a symbolic link is written through, not replaced.
+// Open refuses a target that is read-only or not a plain file (a folder, a device).
 #include <string>
 #include <string_view>
 
 namespace ecr {
 
 class AtomicFile {
-public:
+  public:
     explicit AtomicFile(std::string target);
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
@@ -23,7 +25,7 @@ public:
     // Flushes to disk and renames over the target. False with `error` set on any failure.
     bool Commit(std::string* error);
 
-private:
+  private:
     std::string target_;
     std::string temporary_;
     int fd_ = -1;

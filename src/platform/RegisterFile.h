@@ -11,11 +11,11 @@ namespace ecr {
 
 // The path to open for `path`: `path` itself when it names an existing file, else the one file
 // in its folder whose name matches without regard to case; nothing when there is none (or more
-// than one such file, or the path names a folder).
+// than one such file, or the path names a folder, a pipe, a device: anything but a plain file).
 std::optional<std::string> ResolveRegisterPath(const std::string& path);
 
 class RegisterFile {
-public:
+  public:
     // Opens read-only (never creates, never truncates). Nothing when the file cannot be opened.
     static std::optional<RegisterFile> Open(const std::string& path);
 
@@ -39,7 +39,7 @@ public:
     // The whole file, read in large blocks. False on a read error.
     bool ReadAll(std::vector<unsigned char>& out);
 
-private:
+  private:
     explicit RegisterFile(int fd);
     int fd_ = -1;
 };
