@@ -8,7 +8,7 @@
 namespace ecr {
 
 class IniProfile {
-public:
+  public:
     explicit IniProfile(std::string path);
 
     const std::string& Path() const { return path_; }
@@ -24,7 +24,7 @@ public:
     bool WriteString(std::string_view section, std::string_view key, std::string_view value);
     bool WriteInt(std::string_view section, std::string_view key, int value);
 
-private:
+  private:
     std::string path_;
 };
 
