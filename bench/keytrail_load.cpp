@@ -142,11 +142,11 @@ std::string PlainDescribeKeyCode(const KeyEntry& entry, const RecordSizes& sizes
         case KeyKind::KeyLink:
             return PlainFunctionKey(entry.code, sizes);
         case KeyKind::NluKey:
-            return PlainLookUpNluName("nlu.pgm", sizes.nluRecordSize, entry.code - 1002,
+            return PlainLookUpNluName("nlu.pgm", sizes.nluRecordSize, entry.code - kNluIndexBase,
                                       sizes.pluRecordSize);
         case KeyKind::SecondNluKey:
-            return PlainLookUpNluName("RKBDNLU.pgm", sizes.rkbdNluRecordSize, entry.code - 11003,
-                                      sizes.pluRecordSize);
+            return PlainLookUpNluName("RKBDNLU.pgm", sizes.rkbdNluRecordSize,
+                                      entry.code - kRkbdNluIndexBase, sizes.pluRecordSize);
         case KeyKind::Event:
             return EventText(entry, 0);
     }

@@ -9,6 +9,9 @@ inline constexpr int kLastFunctionKey = 269;
 inline constexpr int kLastKeyLink = 799;
 inline constexpr int kLastNluKey = 8999;
 inline constexpr int kFirstSecondNluKey = 11001;
+// An NLU key's record in its table is the code less these.
+inline constexpr int kNluIndexBase = 1002;
+inline constexpr int kRkbdNluIndexBase = 11003;
 
 // System events (9000-11000); the codes of that range not named here mean nothing.
 inline constexpr int kClerkSignOn = 9981;

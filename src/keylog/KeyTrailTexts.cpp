@@ -7,8 +7,6 @@
 namespace ecr::keylog {
 namespace {
 
-constexpr int kNluIndexBase = 1002;
-constexpr int kRkbdNluIndexBase = 11003;
 constexpr int kCodeCount = 65536;
 // The record indices the key codes reach in each file.
 constexpr int kFuncKeyRecordLimit = kLastKeyLink;
