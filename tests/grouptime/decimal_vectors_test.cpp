@@ -117,9 +117,10 @@ TEST(DecimalVectors, EveryCaseGivesTheIndependentlyComputedResult) {
     ASSERT_TRUE(file) << path;
     std::string line;
     int lineNumber = 0;
-    int cases = 0;
+    bool complete = false;
     while (std::getline(file, line)) {
         ++lineNumber;
+        complete = line == "# end of cases";
         if (line.empty() || line[0] == '#') {
             continue;
         }
@@ -134,13 +135,11 @@ TEST(DecimalVectors, EveryCaseGivesTheIndependentlyComputedResult) {
         } else {
             ADD_FAILURE() << "unknown kind of case";
         }
-        ++cases;
         if (HasFailure()) {
             return;
         }
     }
-    // A vector file cut short would pass silently otherwise.
-    EXPECT_GT(cases, 4000);
+    EXPECT_TRUE(complete) << "the case file is cut short";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ An operand is "x:" and its bytes in hexadecimal, or "t:" and a text (a NUL follo
 buffer; for type A the length is the most characters after the sign). The destination starts as
 destLength bytes 0xEE (for KS: the first operand); "dest" is its bytes after the call, in
 hexadecimal. "rounding" is the rounding mode set before the call, "roundingAfter" the one after.
+The last line is "# end of cases", so that a file cut short is noticed.
 """
 import decimal
 import random
@@ -26,6 +27,7 @@ decimal.setcontext(CONTEXT)
 
 TYPES = "AFUILR"
 FILL = 0xEE
+END_MARK = "# end of cases"
 ONE_FRACTION_STEP = Decimal(1).scaleb(-16)
 TEN_16 = Decimal(10) ** 16
 
@@ -588,6 +590,7 @@ def main():
     for code in ["XFFF", "afff", "AXFF", "AFXF", "AFFX", "=FFF"]:
         for _ in range(2):
             operation_case(code)
+    out.append(END_MARK)
     sys.stdout.write("\n".join(out) + "\n")
 
 
