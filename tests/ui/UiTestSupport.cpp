@@ -1,0 +1,103 @@
+#include "UiTestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace ecr::test {
+
+void EnsureApplication() {
+    if (QApplication::instance() == nullptr) {
+        static int argc = 1;
+        static char name[] = "test_ui";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv);
+    }
+}
+
+std::optional<QString> ScriptedFileChooser::ChooseFileToOpen(QWidget*, const QString& filter,
+                                                             const QString& folder) {
+    requests_.push_back({filter, folder});
+    if (answers_.empty()) {
+        return std::nullopt;
+    }
+    const QString answer = answers_.front();
+    answers_.pop_front();
+    if (answer.isNull()) {
+        return std::nullopt;
+    }
+    return answer;
+}
+
+WindowEnvironment::WindowEnvironment() : previousDirectory_(std::filesystem::current_path()) {
+    EnsureApplication();
+    setenv("XDG_CONFIG_HOME", config_.Path().c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", runtime_.Path().c_str(), 1);
+}
+
+WindowEnvironment::~WindowEnvironment() { std::filesystem::current_path(previousDirectory_); }
+
+std::string WindowEnvironment::Profile(const std::string& program) const {
+    std::ifstream in(config_.File(program + ".INI"));
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+ModalScript::ModalScript(std::vector<Action> actions)
+    : actions_(std::move(actions)), poll_(new QTimer()) {
+    poll_->setInterval(5);
+    QObject::connect(poll_, &QTimer::timeout, [this] { Poll(); });
+    poll_->start();
+}
+
+ModalScript::~ModalScript() { delete poll_; }
+
+void ModalScript::Poll() {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == current_) {
+        return;
+    }
+    current_ = dialog;
+    if (dialog == nullptr) {
+        return;
+    }
+    const std::size_t index = static_cast<std::size_t>(opened_++);
+    if (index < actions_.size()) {
+        actions_[index](*dialog);
+    } else {
+        dialog->reject();
+    }
+}
+
+void Click(QWidget& dialog, int id) {
+    auto* button = dialog.findChild<QAbstractButton*>(QString::number(id));
+    if (button != nullptr) {
+        button->click();
+    }
+}
+
+bool WaitForLoad(ui::ReportDialog& window) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (window.LoadTimer().isActive() && elapsed.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return !window.LoadTimer().isActive();
+}
+
+std::vector<QString> ListTexts(const ui::ReportDialog& window, int column) {
+    const ui::ReportListModel& model = window.List().Model();
+    std::vector<QString> texts;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        texts.push_back(model.data(model.index(row, column), Qt::DisplayRole).toString());
+    }
+    return texts;
+}
+
+}  // namespace ecr::test

@@ -1,0 +1,103 @@
+#pragma once
+// What the window tests share: one application object, the open-file dialog and the message boxes
+// replaced by scripted stand-ins, a private profile and runtime folder, and a way to act on a
+// modal dialog once it is open, so that no test waits for a person.
+#include <QDialog>
+#include <QString>
+#include <QTimer>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/UserMessages.h"
+#include "support/TempFolder.h"
+#include "ui/FileChooser.h"
+#include "ui/ReportDialog.h"
+
+namespace ecr::test {
+
+// The QApplication of the test program, made on first use.
+void EnsureApplication();
+
+// Answers the open-file dialog from a queue; an empty queue answers Cancel.
+class ScriptedFileChooser final : public ui::FileChooser {
+public:
+    struct Request {
+        QString filter;
+        QString folder;
+    };
+
+    // The next dialog ends with OK and `path`; a null text ends it with Cancel.
+    void Answer(const QString& path) { answers_.push_back(path); }
+    const std::vector<Request>& Requests() const { return requests_; }
+
+    std::optional<QString> ChooseFileToOpen(QWidget* parent, const QString& filter,
+                                            const QString& folder) override;
+
+private:
+    std::deque<QString> answers_;
+    std::vector<Request> requests_;
+};
+
+class RecordingMessages final : public UserMessages {
+public:
+    void ShowMessage(std::string_view text) override { texts.emplace_back(text); }
+    std::vector<std::string> texts;
+};
+
+// A fresh profile folder and runtime folder for the test, and the current directory given back
+// at the end.
+class WindowEnvironment {
+public:
+    WindowEnvironment();
+    ~WindowEnvironment();
+    WindowEnvironment(const WindowEnvironment&) = delete;
+    WindowEnvironment& operator=(const WindowEnvironment&) = delete;
+
+    const TempFolder& Config() const { return config_; }
+    // The text of "<program>.INI" in the profile folder, empty when there is none.
+    std::string Profile(const std::string& program) const;
+
+private:
+    TempFolder config_;
+    TempFolder runtime_;
+    std::filesystem::path previousDirectory_;
+};
+
+// While it lives, acts on each modal dialog that opens, from inside the dialog's own event loop:
+// the first with the first action, the next with the second, and so on. A dialog that opens
+// when no action is left is rejected.
+class ModalScript {
+public:
+    using Action = std::function<void(QDialog&)>;
+    explicit ModalScript(std::vector<Action> actions);
+    ~ModalScript();
+    ModalScript(const ModalScript&) = delete;
+    ModalScript& operator=(const ModalScript&) = delete;
+
+    // How many modal dialogs opened.
+    int Opened() const { return opened_; }
+
+private:
+    void Poll();
+
+    std::vector<Action> actions_;
+    int opened_ = 0;
+    QDialog* current_ = nullptr;
+    QTimer* poll_;
+};
+
+// Clicks the button (or check box) with that id in `dialog`.
+void Click(QWidget& dialog, int id);
+
+// Lets LoadTimer fire and the load run. False when the timer does not fire within a few
+// seconds.
+bool WaitForLoad(ui::ReportDialog& window);
+
+// Column `column` of every row of the window's list, as screen text.
+std::vector<QString> ListTexts(const ui::ReportDialog& window, int column = 0);
+
+}  // namespace ecr::test
