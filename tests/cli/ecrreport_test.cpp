@@ -1,0 +1,93 @@
+// The tool as a user runs it, on the sample register folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "sample/Sample.h"
+#include "support/RunProgram.h"
+#include "support/TempFolder.h"
+
+namespace ecr {
+namespace {
+
+class EcrReport : public ::testing::Test {
+  protected:
+    void SetUp() override { sample::WriteSample(folder_.Path(), sample::SampleOptions{}); }
+
+    // ecrreport PROGRAM -C <sample folder> OPTIONS...
+    test::ProgramResult Run(const std::vector<std::string>& programAndOptions) const {
+        std::vector<std::string> argv{ECRREPORT, programAndOptions.front(), "-C", Folder()};
+        argv.insert(argv.end(), programAndOptions.begin() + 1, programAndOptions.end());
+        return test::RunProgram(argv);
+    }
+    std::string Folder() const { return folder_.Path().string(); }
+    std::string File(const std::string& name) const { return folder_.File(name); }
+
+    test::TempFolder folder_;
+};
+
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
+TEST_F(EcrReport, EveryProgramListsItsReport) {
+    struct Case {
+        const char* program;
+        const char* firstLine;
+    };
+    for (const Case& c : {Case{"hourgrid", "DATE        21/11/2025      TIME   23:04"},
+                          Case{"shelfcount", "DATE        05/03/2010      TIME   14:30"},
+                          Case{"tapescope", "0\tELECTRONIC JOURNAL REPORT"},
+                          Case{"keytrail", "1\t05/03/2010 08:55"}}) {
+        const test::ProgramResult result = Run({c.program});
+        EXPECT_EQ(result.status, 0) << c.program;
+        EXPECT_EQ(FirstLine(result.output), c.firstLine) << c.program;
+    }
+}
+
+TEST_F(EcrReport, TextFormatIsTheTextExportsBytes) {
+    const test::ProgramResult result = Run({"hourgrid", "--format", "text", "-l", "9"});
+    ASSERT_EQ(result.status, 0);
+    EXPECT_EQ(result.output.find('\n'), result.output.find("\r\n") + 1);
+    EXPECT_NE(result.output.find("VGR PR. TIDSZONE REPORT\r\n"), std::string::npos);
+    EXPECT_NE(result.output.find("P\xC2TISSERIE"), std::string::npos);  // Windows-1252
+    EXPECT_EQ(result.output.substr(result.output.size() - 2), "\r\n");
+}
+
+TEST_F(EcrReport, UsageErrorsExitWithTwo) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"hourgrid", "-l", "12"},
+          {"hourgrid", "--format", "xlsx"},
+          {"keytrail", "--format", "text"},
+          {"tapescope", "--types", "0,14"},
+          {"shelfcount", "--has-descriptor", "2"},
+          {"hourgrid", "--currency", "EURO"}}) {
+        EXPECT_EQ(Run(arguments).status, 2) << arguments[0] << " " << arguments[1];
+    }
+    EXPECT_EQ(test::RunProgram({ECRREPORT, "sales"}).status, 2);
+    EXPECT_EQ(test::RunProgram({ECRREPORT}).status, 2);
+    EXPECT_EQ(test::RunProgram({ECRREPORT, "hourgrid", "-C", File("no such folder")}).status, 2);
+}
+
+TEST_F(EcrReport, AnUnreadableRegisterFileExitsWithOneAfterTheLinesSoFar) {
+    std::filesystem::remove(File("time_per.pgm"));
+    const test::ProgramResult result = Run({"hourgrid"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.output.find("----------------------------------------"), std::string::npos);
+    EXPECT_EQ(result.output.find("\nTOTAL"), std::string::npos);
+}
+
+TEST_F(EcrReport, WorkbookAndPagesAreFiles) {
+    const std::string workbook = File("group.xlsx");
+    ASSERT_EQ(Run({"hourgrid", "--format", "xlsx", "-o", workbook}).status, 0);
+    const test::ProgramResult cells = test::RunProgram(
+        {"/usr/bin/python3", ECR_SOURCE_DIR "/tests/output/dump_workbook.py", workbook});
+    EXPECT_NE(cells.output.find("CELL A4 s PERIOD "), std::string::npos);
+
+    const std::string pages = File("journal.pdf");
+    ASSERT_EQ(Run({"tapescope", "--format", "pdf", "-o", pages}).status, 0);
+    EXPECT_NE(test::RunProgram({"pdfinfo", pages}).output.find("Pages:"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ecr
