@@ -20,7 +20,7 @@ void AppendRecord(Bytes& journal, std::string_view text, int typeMask) {
 }
 
 class TapescopeWindowTest : public ::testing::Test {
-protected:
+  protected:
     TapescopeWindowTest() {
         Bytes journal;
         AppendRecord(journal, "CASH SALE", 0x0001);
@@ -32,8 +32,8 @@ protected:
 
     std::unique_ptr<ui::TapescopeDialog> Start(const std::string& options) {
         chooser_.Answer(QString::fromStdString(journalPath_));
-        auto window = std::make_unique<ui::TapescopeDialog>(ui::WindowServices{
-            "/usr/bin/Tapescope " + options, &chooser_, &messages_, {}});
+        auto window = std::make_unique<ui::TapescopeDialog>(
+            ui::WindowServices{"/usr/bin/Tapescope " + options, &chooser_, &messages_, {}});
         EXPECT_TRUE(window->Initialise());
         window->show();
         return window;
@@ -74,9 +74,8 @@ TEST_F(TapescopeWindowTest, FirstLoadListsEveryTypedRecordUnderTheTitle) {
 
     ASSERT_TRUE(WaitForLoad(*window));
     EXPECT_EQ(ListTexts(*window, 0), (std::vector<QString>{"0", "1", "2", "3"}));
-    EXPECT_EQ(ListTexts(*window, 1), (std::vector<QString>{"CINTA ELECTRONICA INFORME",
-                                                           "CASH SALE", "CLERK 2 IN",
-                                                           "CANCELLED CASH"}));
+    EXPECT_EQ(ListTexts(*window, 1), (std::vector<QString>{"CINTA ELECTRONICA INFORME", "CASH SALE",
+                                                           "CLERK 2 IN", "CANCELLED CASH"}));
     EXPECT_TRUE(window->List().selectionModel()->isRowSelected(0, {}));
 }
 
@@ -105,8 +104,8 @@ TEST_F(TapescopeWindowTest, OneTypeBoxFiltersAndCheckAllKeepsItsTick) {
     Click(*window, 1005);  // cash off: the record of only bit 0 goes
     EXPECT_TRUE(Ticked(*window, 1021));
     ASSERT_TRUE(WaitForLoad(*window));
-    EXPECT_EQ(ListTexts(*window, 1), (std::vector<QString>{"ELECTRONIC JOURNAL REPORT",
-                                                           "CLERK 2 IN", "CANCELLED CASH"}));
+    EXPECT_EQ(ListTexts(*window, 1),
+              (std::vector<QString>{"ELECTRONIC JOURNAL REPORT", "CLERK 2 IN", "CANCELLED CASH"}));
 }
 
 TEST_F(TapescopeWindowTest, ClicksInQuickSuccessionGiveOneLoadAfterTheLast) {

@@ -35,12 +35,14 @@ std::optional<QString> ScriptedFileChooser::ChooseFileToOpen(QWidget*, const QSt
 }
 
 WindowEnvironment::WindowEnvironment() : previousDirectory_(std::filesystem::current_path()) {
-    EnsureApplication();
     setenv("XDG_CONFIG_HOME", config_.Path().c_str(), 1);
     setenv("XDG_RUNTIME_DIR", runtime_.Path().c_str(), 1);
+    EnsureApplication();
 }
 
-WindowEnvironment::~WindowEnvironment() { std::filesystem::current_path(previousDirectory_); }
+WindowEnvironment::~WindowEnvironment() {
+    std::filesystem::current_path(previousDirectory_);
+}
 
 std::string WindowEnvironment::Profile(const std::string& program) const {
     std::ifstream in(config_.File(program + ".INI"));
@@ -56,7 +58,9 @@ ModalScript::ModalScript(std::vector<Action> actions)
     poll_->start();
 }
 
-ModalScript::~ModalScript() { delete poll_; }
+ModalScript::~ModalScript() {
+    delete poll_;
+}
 
 void ModalScript::Poll() {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());

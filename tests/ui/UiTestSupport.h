@@ -24,7 +24,7 @@ void EnsureApplication();
 
 // Answers the open-file dialog from a queue; an empty queue answers Cancel.
 class ScriptedFileChooser final : public ui::FileChooser {
-public:
+  public:
     struct Request {
         QString filter;
         QString folder;
@@ -37,13 +37,13 @@ public:
     std::optional<QString> ChooseFileToOpen(QWidget* parent, const QString& filter,
                                             const QString& folder) override;
 
-private:
+  private:
     std::deque<QString> answers_;
     std::vector<Request> requests_;
 };
 
 class RecordingMessages final : public UserMessages {
-public:
+  public:
     void ShowMessage(std::string_view text) override { texts.emplace_back(text); }
     std::vector<std::string> texts;
 };
@@ -51,7 +51,7 @@ public:
 // A fresh profile folder and runtime folder for the test, and the current directory given back
 // at the end.
 class WindowEnvironment {
-public:
+  public:
     WindowEnvironment();
     ~WindowEnvironment();
     WindowEnvironment(const WindowEnvironment&) = delete;
@@ -61,7 +61,7 @@ public:
     // The text of "<program>.INI" in the profile folder, empty when there is none.
     std::string Profile(const std::string& program) const;
 
-private:
+  private:
     TempFolder config_;
     TempFolder runtime_;
     std::filesystem::path previousDirectory_;
@@ -71,7 +71,7 @@ private:
 // the first with the first action, the next with the second, and so on. A dialog that opens
 // when no action is left is rejected.
 class ModalScript {
-public:
+  public:
     using Action = std::function<void(QDialog&)>;
     explicit ModalScript(std::vector<Action> actions);
     ~ModalScript();
@@ -81,7 +81,7 @@ public:
     // How many modal dialogs opened.
     int Opened() const { return opened_; }
 
-private:
+  private:
     void Poll();
 
     std::vector<Action> actions_;
