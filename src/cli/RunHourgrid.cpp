@@ -4,6 +4,7 @@
 #include "cli/ReportOutput.h"
 #include "grouptime/GroupReport.h"
 #include "grouptime/GroupSheet.h"
+#include "platform/Cp1252.h"
 #include "shell/LineStore.h"
 #include "shell/ReportSettings.h"
 
@@ -23,7 +24,8 @@ ReportSettings HourgridSettings(const CliOptions& options) {
     settings.groupFile = FileOrDefault(options.groups, {"group.pgm"});
     settings.zeroSkipScreen = options.zeroSkipScreen.value_or(1);
     settings.zeroSkipExcel = options.zeroSkipExcel.value_or(1);
-    settings.currencySymbol = options.currency.value_or("");
+    // Arguments are UTF-8; the report's texts are Windows-1252 ("€" is one byte there).
+    settings.currencySymbol = Utf8ToCp1252(options.currency.value_or(""));
     return settings;
 }
 
