@@ -15,6 +15,7 @@
 //   I  16-bit signed little-endian integer.
 //   L  32-bit signed little-endian integer.
 //   R  fixed point, 16 bytes: an 8-byte F integer part, then 16 fraction digits as 8 U bytes.
+//      The 16 bytes stand right-aligned: a field may leave out leading zero bytes or add more.
 //
 // Results are 0 for success and -1 for failure: an invalid digit or sign nibble, a text with other
 // characters, a result too long for its destination, an integer part beyond 16 digits after a
