@@ -16,17 +16,18 @@ int SignedLe16(std::uint8_t low, std::uint8_t high) {
 
 }  // namespace
 
-RegisterRecords::RegisterRecords(std::string fileTable, UserMessages& messages)
-    : fileTablePath_(std::move(fileTable)), messages_(messages) {}
+RegisterRecords::RegisterRecords(std::string fileTable, UserMessages& messages,
+                                 std::int64_t heldLimit)
+    : fileTablePath_(std::move(fileTable)), messages_(messages), heldLimit_(heldLimit) {}
 
-std::optional<RegisterFile> RegisterRecords::OpenReported(const std::string& path) {
+std::optional<HeldFile> RegisterRecords::OpenReported(const std::string& path) {
     std::optional<RegisterFile> file = RegisterFile::Open(path);
     if (!file) {
         messages_.ShowMessage(Format("FILE OPEN ERROR : %s", path.c_str()));
         return std::nullopt;
     }
     ++fileOpens_;
-    return file;
+    return HeldFile(std::move(*file), heldLimit_);
 }
 
 std::optional<FileTableEntry> RegisterRecords::Entry(int fileNumber) {
@@ -48,11 +49,11 @@ std::optional<FileTableEntry> RegisterRecords::Entry(int fileNumber) {
     return entry;
 }
 
-RegisterFile* RegisterRecords::DataFile(const std::string& path) {
+HeldFile* RegisterRecords::DataFile(const std::string& path) {
     if (const auto held = dataFiles_.find(path); held != dataFiles_.end()) {
         return &held->second;
     }
-    std::optional<RegisterFile> file = OpenReported(path);
+    std::optional<HeldFile> file = OpenReported(path);
     if (!file) {
         return nullptr;
     }
@@ -65,7 +66,7 @@ int RegisterRecords::ReadRegisterRecord(int fileNumber, int recordIndex,
     if (!entry) {
         return -1;
     }
-    RegisterFile* file = DataFile(dataFile);
+    HeldFile* file = DataFile(dataFile);
     if (file == nullptr) {
         return -1;
     }

@@ -13,7 +13,7 @@
 #include <span>
 #include <string>
 
-#include "platform/RegisterFile.h"
+#include "grouptime/HeldFile.h"
 #include "shell/UserMessages.h"
 
 namespace ecr::grouptime {
@@ -30,7 +30,9 @@ struct FileTableEntry {
 
 class RegisterRecords {
   public:
-    RegisterRecords(std::string fileTable, UserMessages& messages);
+    // `heldLimit`: the largest file held in memory whole (see HeldFile).
+    RegisterRecords(std::string fileTable, UserMessages& messages,
+                    std::int64_t heldLimit = kHeldFileLimit);
 
     // Record `recordIndex` of register file `fileNumber`, held in `dataFile`, into `dest`:
     // 0, or -1 after a message when the file table or the data file cannot be opened. Reads
@@ -48,14 +50,15 @@ class RegisterRecords {
 
   private:
     std::optional<FileTableEntry> Entry(int fileNumber);
-    RegisterFile* DataFile(const std::string& path);
-    std::optional<RegisterFile> OpenReported(const std::string& path);
+    HeldFile* DataFile(const std::string& path);
+    std::optional<HeldFile> OpenReported(const std::string& path);
 
     std::string fileTablePath_;
     UserMessages& messages_;
-    std::optional<RegisterFile> fileTable_;
+    std::int64_t heldLimit_;
+    std::optional<HeldFile> fileTable_;
     std::map<int, FileTableEntry> entries_;
-    std::map<std::string, RegisterFile> dataFiles_;
+    std::map<std::string, HeldFile> dataFiles_;
     int fileOpens_ = 0;
 };
 

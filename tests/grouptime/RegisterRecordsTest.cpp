@@ -11,7 +11,8 @@ namespace {
 using test::Bytes;
 using test::MessageLog;
 
-class RegisterRecordsTest : public ::testing::Test {
+// Run with files held in memory whole, and read record by record from the open file.
+class RegisterRecordsTest : public ::testing::TestWithParam<std::int64_t> {
   protected:
     void SetUp() override {
         // File 5: three records of 4 bytes; file 6: record length 0; file 7: negative length.
@@ -37,8 +38,8 @@ class RegisterRecordsTest : public ::testing::Test {
 
 using Six = std::array<std::uint8_t, 6>;
 
-TEST_F(RegisterRecordsTest, ReadsRecordsAtIndexTimesLength) {
-    RegisterRecords records(folder.File("file_tab.pgm"), messages);
+TEST_P(RegisterRecordsTest, ReadsRecordsAtIndexTimesLength) {
+    RegisterRecords records(folder.File("file_tab.pgm"), messages, GetParam());
     int result = -2;
     EXPECT_EQ(Read(records, 5, 1, &result), (Six{5, 6, 7, 8, 0xEE, 0xEE}));
     EXPECT_EQ(result, 0);
@@ -49,9 +50,9 @@ TEST_F(RegisterRecordsTest, ReadsRecordsAtIndexTimesLength) {
     EXPECT_TRUE(messages.texts.empty());
 }
 
-TEST_F(RegisterRecordsTest, NeverReadsPastTheBufferOrForALengthOfZeroOrLess) {
+TEST_P(RegisterRecordsTest, NeverReadsPastTheBufferOrForALengthOfZeroOrLess) {
     sample::WriteFileTable(folder.Path() / "file_tab.pgm", {{5, 1, 1000}, {6, 3, 0}, {7, 3, -4}});
-    RegisterRecords records(folder.File("file_tab.pgm"), messages);
+    RegisterRecords records(folder.File("file_tab.pgm"), messages, GetParam());
     std::array<std::uint8_t, 8> guarded;
     guarded.fill(0xEE);
     EXPECT_EQ(records.ReadRegisterRecord(5, 0, data, std::span(guarded).first(3)), 0);
@@ -60,19 +61,19 @@ TEST_F(RegisterRecordsTest, NeverReadsPastTheBufferOrForALengthOfZeroOrLess) {
     EXPECT_EQ(Read(records, 7, 1), (Six{0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE}));
 }
 
-TEST_F(RegisterRecordsTest, AFileNumberBeyondTheTableHasNoRecords) {
-    RegisterRecords records(folder.File("file_tab.pgm"), messages);
+TEST_P(RegisterRecordsTest, AFileNumberBeyondTheTableHasNoRecords) {
+    RegisterRecords records(folder.File("file_tab.pgm"), messages, GetParam());
     EXPECT_EQ(records.ReadRecordCount(300), 0);
     EXPECT_EQ(Read(records, 300, 0), (Six{0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE}));
 }
 
-TEST_F(RegisterRecordsTest, ReportsAFileThatCannotBeOpenedEveryTimeItIsAskedFor) {
-    RegisterRecords noTable(folder.File("missing.pgm"), messages);
+TEST_P(RegisterRecordsTest, ReportsAFileThatCannotBeOpenedEveryTimeItIsAskedFor) {
+    RegisterRecords noTable(folder.File("missing.pgm"), messages, GetParam());
     int result = 0;
     Read(noTable, 5, 0, &result);
     EXPECT_EQ(result, -1);
     EXPECT_EQ(noTable.ReadRecordCount(80), -1);
-    RegisterRecords records(folder.File("file_tab.pgm"), messages);
+    RegisterRecords records(folder.File("file_tab.pgm"), messages, GetParam());
     EXPECT_EQ(records.ReadRegisterRecord(5, 0, folder.File("nodata.pgm"), {}), -1);
     EXPECT_EQ(records.ReadRegisterRecord(5, 0, "", {}), -1);
     const std::string table = folder.File("missing.pgm");
@@ -82,8 +83,8 @@ TEST_F(RegisterRecordsTest, ReportsAFileThatCannotBeOpenedEveryTimeItIsAskedFor)
                                         "FILE OPEN ERROR : "}));
 }
 
-TEST_F(RegisterRecordsTest, OpensEachFileOnceAndANewObjectSeesTheFilesAfresh) {
-    RegisterRecords records(folder.File("file_tab.pgm"), messages);
+TEST_P(RegisterRecordsTest, OpensEachFileOnceAndANewObjectSeesTheFilesAfresh) {
+    RegisterRecords records(folder.File("file_tab.pgm"), messages, GetParam());
     Read(records, 5, 0);
     Read(records, 5, 1);
     records.ReadRecordCount(5);
@@ -91,18 +92,23 @@ TEST_F(RegisterRecordsTest, OpensEachFileOnceAndANewObjectSeesTheFilesAfresh) {
 
     folder.Write("data.pgm", Bytes{42, 43, 44, 45});
     sample::WriteFileTable(folder.Path() / "file_tab.pgm", {{5, 1, 2}});
-    RegisterRecords next(folder.File("file_tab.pgm"), messages);
+    RegisterRecords next(folder.File("file_tab.pgm"), messages, GetParam());
     EXPECT_EQ(Read(next, 5, 1), (Six{44, 45, 0xEE, 0xEE, 0xEE, 0xEE}));
     EXPECT_EQ(next.ReadRecordCount(5), 1);
 }
 
-TEST_F(RegisterRecordsTest, ReadsCountAndLengthAsSigned16BitNumbers) {
+TEST_P(RegisterRecordsTest, ReadsCountAndLengthAsSigned16BitNumbers) {
     folder.Write("file_tab.pgm",
                  Bytes{0xFF, 0xFF, 0x04, 0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0x34, 0x12, 0x00, 0x00});
-    RegisterRecords records(folder.File("file_tab.pgm"), messages);
+    RegisterRecords records(folder.File("file_tab.pgm"), messages, GetParam());
     EXPECT_EQ(records.ReadRecordCount(0), -1);
     EXPECT_EQ(records.ReadRecordCount(1), 0x1234);  // the table ends inside the entry
 }
+
+INSTANTIATE_TEST_SUITE_P(HeldOrNot, RegisterRecordsTest, ::testing::Values(kHeldFileLimit, 0),
+                         [](const auto& info) {
+                             return std::string(info.param == 0 ? "RecordByRecord" : "Held");
+                         });
 
 }  // namespace
 }  // namespace ecr::grouptime
