@@ -4,12 +4,10 @@ namespace ecr::ui {
 namespace {
 
 constexpr ProgramInfo kPrograms[] = {
-    {Program::Hourgrid, "Hourgrid", "&About Hourgrid...", "About Hourgrid", "Hourgrid", 100},
-    {Program::Shelfcount, "Shelfcount", "&About Shelfcount...", "About Shelfcount", "Shelfcount",
-     200},
-    {Program::Tapescope, "Tapescope", "&About Tapescope...", "About Tapescope",
-     "Electronic Journal", 100},
-    {Program::Keytrail, "Keytrail", "&About Keytrail...", "About Keytrail", "Keytrail", 100},
+    {Program::Hourgrid, "Hourgrid", "&About Hourgrid...", 100},
+    {Program::Shelfcount, "Shelfcount", "&About Shelfcount...", 200},
+    {Program::Tapescope, "Tapescope", "&About Tapescope...", 100},
+    {Program::Keytrail, "Keytrail", "&About Keytrail...", 100},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // What differs between the four programs outside their templates: the name (message-box caption
-// and profile name), the about texts and the delay of the first load.
+// and profile name), the about item of the window menu and the delay of the first load.
 #include "shell/ReportTables.h"
 
 namespace ecr::ui {
@@ -9,8 +9,6 @@ struct ProgramInfo {
     Program program;
     const char* name;          // "Hourgrid": message boxes, profile file
     const char* aboutCommand;  // the window menu's about item
-    const char* aboutTitle;    // "About Hourgrid"
-    const char* productName;   // first line of the about box
     int loadDelayMs;           // LoadTimer
 };
 

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
 
 #include "ui/AboutDialog.h"
 #include "ui/ProgramIcon.h"
@@ -29,8 +28,6 @@ ReportDialog::ReportDialog(Program program, WindowServices services)
             [this] { RunLoad([this](LineStore& lines) { Load(lines); }); });
     OnClicked(1, [this] { accept(); });
     OnClicked(2, [this] { reject(); });
-    auto* about = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(about, &QShortcut::activated, this, &ReportDialog::ShowAbout);
 }
 
 bool ReportDialog::Initialise() {
@@ -103,6 +100,10 @@ void ReportDialog::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void ReportDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        ShowAbout();
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && event->modifiers() == Qt::NoModifier &&
         !qobject_cast<QPushButton*>(focusWidget())) {

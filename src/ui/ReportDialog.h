@@ -45,6 +45,7 @@ class ReportDialog : public TemplateDialog {
     FileChooser& Files() { return *services_.files; }
 
     ReportListCtrl& List() { return *list_; }
+    const ReportListCtrl& List() const { return *list_; }
     const LineStore& Lines() const { return list_->Model().Lines(); }
 
     // Single-shot, id 1 of the window; starting it while pending starts it afresh.

@@ -1,0 +1,102 @@
+// One program of the suite at a time: a second one, or a second copy, ends at once with status 0
+// and no window; once the first has gone, however it ended, any program starts again.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QProcess>
+#include <filesystem>
+
+#include "UiTestSupport.h"
+#include "platform/InstanceLock.h"
+#include "ui/ViewerApp.h"
+
+namespace ecr::test {
+namespace {
+
+// A process of the suite's that holds the lock until it is killed.
+class LockHolder {
+  public:
+    LockHolder() {
+        int ready[2];
+        if (::pipe(ready) != 0) {
+            return;
+        }
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const char held =
+                ClaimInstanceLock(ui::kSuiteLockName) == InstanceLock::Acquired ? 1 : 0;
+            (void)!::write(ready[1], &held, 1);
+            for (;;) {
+                ::pause();
+            }
+        }
+        char held = 0;
+        holding_ = ::read(ready[0], &held, 1) == 1 && held == 1;
+        ::close(ready[0]);
+        ::close(ready[1]);
+    }
+    ~LockHolder() { Kill(); }
+
+    bool Holding() const { return holding_; }
+    void Kill() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+            pid_ = -1;
+        }
+    }
+
+  private:
+    pid_t pid_ = -1;
+    bool holding_ = false;
+};
+
+// The four programs beside this test program in the build tree.
+std::filesystem::path ProgramPath(const char* name) {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "src" /
+           "apps" / name;
+}
+
+TEST(SuiteLockTest, ASecondProgramEndsAtOnceWithoutAWindow) {
+    WindowEnvironment environment;
+    LockHolder first;
+    ASSERT_TRUE(first.Holding());
+
+    ModalScript script({});
+    const char* const argv[] = {"Tapescope", "-L1"};
+    EXPECT_EQ(ui::ViewerApp(Program::Tapescope).InitInstance(2, argv), 0);
+    EXPECT_EQ(script.Opened(), 0);
+
+    first.Kill();
+    EXPECT_EQ(ClaimInstanceLock(ui::kSuiteLockName), InstanceLock::Acquired);
+}
+
+TEST(SuiteLockTest, EachProgramRefusesToRunBesideAnother) {
+    WindowEnvironment environment;
+    LockHolder first;
+    ASSERT_TRUE(first.Holding());
+    for (const char* program : {"Hourgrid", "Shelfcount", "Tapescope", "Keytrail"}) {
+        const std::filesystem::path path = ProgramPath(program);
+        if (!std::filesystem::exists(path)) {
+            ADD_FAILURE() << path << " is not built";
+            continue;
+        }
+        QProcess process;
+        process.setProgram(QString::fromStdString(path.string()));
+        process.setArguments({"-L0"});
+        process.start();
+        const bool ended = process.waitForFinished(30000);
+        if (!ended) {
+            process.kill();
+            process.waitForFinished();
+        }
+        EXPECT_TRUE(ended) << program << " kept running beside another program of the suite";
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << program;
+        EXPECT_EQ(process.exitCode(), 0) << program;
+    }
+}
+
+}  // namespace
+}  // namespace ecr::test
