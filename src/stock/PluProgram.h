@@ -60,11 +60,24 @@ class PluIndex {
     };
 
     void Insert(const std::uint8_t* record);
-    void Grow();
-    std::size_t SlotOf(const std::uint8_t* code) const;
+    void Append(const std::uint8_t* record);
+    // Hashes every entry into a table of room for `entries` (after the order broke, or to grow).
+    void BuildSlots(std::size_t entries);
+    // The slot holding `code`, or the free slot where it belongs.
+    std::size_t SlotOf(const std::uint8_t* code, std::uint64_t hash) const;
+    // The index of the entry with `code`; nothing when there is none.
+    std::optional<std::size_t> Locate(const std::uint8_t* code) const;
 
-    std::vector<Entry> entries_;        // first records of every code, in file order
-    std::vector<std::uint32_t> slots_;  // open addressing: entry index + 1, 0 for a free slot
+    std::vector<Entry> entries_;  // first records of every code, in file order
+    // While the codes rise from record to record (a program kept in code order), the entries are
+    // sorted and searched by bisection; the hash table is built when the order first breaks.
+    bool rising_ = true;
+    // Open addressing: the high half of the code's hash and the entry index + 1 in the low half;
+    // 0 for a free slot. The hash half spares most visits to entries of other codes.
+    std::vector<std::uint64_t> slots_;
+    // The entry after the last one found: a report in the program's order finds its next code
+    // there without a search.
+    mutable std::size_t next_ = 0;
 };
 
 }  // namespace ecr

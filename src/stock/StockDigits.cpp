@@ -8,26 +8,34 @@ int BcdDigitText(const std::uint8_t* field, std::size_t length, char* dest, std:
     if (length == 0 || room < 2 * length) {
         return -1;
     }
-    std::size_t count = 0;
-    bool dropping = true;
-    bool negative = false;
-    auto append = [&](int nibble) {
-        if (nibble != 0 || !dropping) {
-            dest[count++] = static_cast<char>('0' + nibble);
-            dropping = false;
-        }
-    };
-    for (std::size_t i = 0; i < length; ++i) {
-        append(field[i] >> 4);
-        const int low = field[i] & 0x0F;
-        if (i + 1 == length && low > 9) {
-            negative = low == 0x0D;
-        } else {
-            append(low);
-        }
+    // Leading zeros are dropped until the first character is written, so "dropping" is the
+    // same as "nothing written yet"; whole zero bytes before the last give nothing.
+    const std::size_t last = length - 1;
+    std::size_t i = 0;
+    while (i < last && field[i] == 0) {
+        ++i;
     }
-    // A sign nibble took the place of a digit, so the sign still fits.
+    std::size_t count = 0;
+    for (; i < last; ++i) {
+        const int high = field[i] >> 4;
+        if (high != 0 || count != 0) {
+            dest[count++] = static_cast<char>('0' + high);
+        }
+        dest[count++] = static_cast<char>('0' + (field[i] & 0x0F));
+    }
+    const int high = field[last] >> 4;
+    const int low = field[last] & 0x0F;
+    if (high != 0 || count != 0) {
+        dest[count++] = static_cast<char>('0' + high);
+    }
+    bool negative = false;
+    if (low > 9) {
+        negative = low == 0x0D;  // a sign nibble, never a digit
+    } else if (low != 0 || count != 0) {
+        dest[count++] = static_cast<char>('0' + low);
+    }
     if (negative) {
+        // The sign nibble took the place of a digit, so the sign still fits.
         std::memmove(dest + 1, dest, count);
         dest[0] = '-';
         ++count;
@@ -38,18 +46,27 @@ int BcdDigitText(const std::uint8_t* field, std::size_t length, char* dest, std:
 }
 
 int StockCount(const std::uint8_t* field) {
-    char text[2 * kStockCountSize];
-    const int length = BcdDigitText(field, kStockCountSize, text, sizeof text);
-    int at = 0;
-    const bool negative = length > 0 && text[0] == '-';
-    if (negative) {
-        ++at;
-    }
+    // The value the digit text reads as, worked out from the nibbles: zeros dropped in front
+    // change nothing, and a nibble above 9 before the sign is a character that ends the number.
     int value = 0;
-    for (; at < length && text[at] >= '0' && text[at] <= '9'; ++at) {
-        value = value * 10 + (text[at] - '0');
+    bool ended = false;
+    auto take = [&](int nibble) {
+        ended = ended || nibble > 9;
+        if (!ended) {
+            value = value * 10 + nibble;
+        }
+    };
+    for (std::size_t i = 0; i + 1 < kStockCountSize; ++i) {
+        take(field[i] >> 4);
+        take(field[i] & 0x0F);
     }
-    return negative ? -value : value;
+    const std::uint8_t last = field[kStockCountSize - 1];
+    take(last >> 4);
+    const int sign = last & 0x0F;
+    if (sign <= 9) {
+        take(sign);
+    }
+    return sign == 0x0D ? -value : value;
 }
 
 std::string_view CountText(int hundredths, char (&dest)[kCountTextRoom]) {

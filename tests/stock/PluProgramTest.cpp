@@ -72,17 +72,51 @@ TEST(PluIndex, RecordSizesOutsideTheBufferFindNothing) {
     EXPECT_EQ(Find(PluIndex::Load(largest, 256), 6), "SALT");
 }
 
-// Against a scan from the start for every code: many records across several read blocks,
-// codes repeated, codes differing in one byte only.
-TEST(PluIndex, AgreesWithASequentialScan) {
+// Against a scan from the start for every code, on programs of many records across several
+// read blocks: in code order, in code order up to a late break followed by repeated codes, and in
+// no order with repeats and codes that differ in their first byte only. Lookups come in the
+// program's order and in random order, for codes present and absent.
+struct ProgramLayout {
+    const char* name;
+    std::vector<std::uint64_t> (*plus)(std::mt19937&);
+};
+
+constexpr std::uint64_t kHighDigit = 100000000000000000ULL;
+
+std::vector<std::uint64_t> Rising(std::mt19937&) {
+    std::vector<std::uint64_t> plus;
+    for (std::uint64_t i = 0; i < 40000; ++i) {
+        plus.push_back(i * 3 + 1);
+    }
+    return plus;
+}
+
+std::vector<std::uint64_t> RisingThenRepeats(std::mt19937& random) {
+    std::vector<std::uint64_t> plus = Rising(random);
+    for (int i = 0; i < 5000; ++i) {
+        plus.push_back((random() % 40000) * 3 + 1 + (i % 3 == 0 ? 1 : 0));
+    }
+    return plus;
+}
+
+std::vector<std::uint64_t> Unordered(std::mt19937& random) {
+    std::vector<std::uint64_t> plus;
+    for (int i = 0; i < 40000; ++i) {
+        plus.push_back(random() % 25000 + (random() % 2 == 0 ? 0 : kHighDigit));
+    }
+    return plus;
+}
+
+class PluIndexAgainstScan : public testing::TestWithParam<ProgramLayout> {};
+
+TEST_P(PluIndexAgainstScan, FindsWhatTheScanFinds) {
     test::TempFolder folder;
     constexpr int kSize = 37;
     std::mt19937 random(7);
+    const std::vector<std::uint64_t> plus = GetParam().plus(random);
     sample::Bytes bytes;
-    for (int i = 0; i < 40000; ++i) {
-        const std::uint64_t plu =
-            random() % 25000 + (random() % 2 == 0 ? 0 : 100000000000000000ULL);
-        test::AppendField(bytes, PluRecord(plu, "P" + std::to_string(i), kSize));
+    for (std::size_t i = 0; i < plus.size(); ++i) {
+        test::AppendField(bytes, PluRecord(plus[i], "P" + std::to_string(i), kSize));
     }
     const PluIndex index = PluIndex::Load(folder.Write("plu.pgm", bytes), kSize);
     auto scan = [&](const std::uint8_t* code) -> std::optional<std::string> {
@@ -93,14 +127,26 @@ TEST(PluIndex, AgreesWithASequentialScan) {
         }
         return std::nullopt;
     };
-    for (int i = 0; i < 1000; ++i) {
-        const sample::Bytes code =
-            PluCodeOf(random() % 26000 + (i % 2 == 0 ? 0 : 100000000000000000ULL));
+    std::vector<std::uint64_t> wanted(plus.begin(), plus.begin() + 300);
+    for (int i = 0; i < 700; ++i) {
+        wanted.push_back(plus[random() % plus.size()] + (i % 4 == 0 ? 1 : 0));
+    }
+    for (const std::uint64_t plu : wanted) {
+        const sample::Bytes code = PluCodeOf(plu);
         const auto found = index.Find(code.data());
         EXPECT_EQ(found ? std::optional<std::string>(std::string(*found)) : std::nullopt,
-                  scan(code.data()));
+                  scan(code.data()))
+            << plu;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, PluIndexAgainstScan,
+                         testing::Values(ProgramLayout{"Rising", &Rising},
+                                         ProgramLayout{"RisingThenRepeats", &RisingThenRepeats},
+                                         ProgramLayout{"Unordered", &Unordered}),
+                         [](const testing::TestParamInfo<ProgramLayout>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(PluDescriptorLookup, ReadsTheFileAtTheFirstLookupOnly) {
     test::TempFolder folder;

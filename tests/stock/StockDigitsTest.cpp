@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/Format.h"
+#include "sample/Bytes.h"
 
 namespace ecr {
 namespace {
+
+using sample::Bcd;
 
 std::string DigitText(const std::vector<std::uint8_t>& field) {
     char text[64];
@@ -70,6 +75,26 @@ TEST(StockCount, CountFieldToHundredthsAndItsText) {
         EXPECT_EQ(StockCount(c.field.data()), c.count);
         char text[kCountTextRoom];
         EXPECT_EQ(CountText(c.count, text), c.text);
+    }
+}
+
+// The count is the digit text read as a decimal integer, for every kind of nibble.
+TEST(StockCount, IsTheDigitTextReadAsAnInteger) {
+    std::mt19937 random(3);
+    for (int i = 0; i < 100000; ++i) {
+        std::uint8_t field[4];
+        for (std::uint8_t& byte : field) {
+            // Mostly digits, sometimes any nibble.
+            byte = static_cast<std::uint8_t>(
+                random() % 8 == 0 ? random() % 256 : Bcd(static_cast<int>(random() % 100)));
+        }
+        if (random() % 3 == 0) {
+            field[3] =
+                static_cast<std::uint8_t>((field[3] & 0xF0) | (random() % 2 == 0 ? 0x0D : 0x0C));
+        }
+        char text[9] = {};
+        BcdDigitText(field, 4, text, 8);
+        EXPECT_EQ(StockCount(field), std::atoi(text)) << text;
     }
 }
 
