@@ -1,6 +1,6 @@
 // Building the PLU stock report of a register that writes its stock records without
 // descriptors, so that every line needs the PLU program's descriptor of its code. Beside our
-// build runs a plain one that follows the register's own way of building it (one read
+// build runs a plain one, built the straightforward way (one read
 // per stock record, and for every shown record an open of "plu.pgm" and a scan from its start,
 // one record read at a time), and a bare read of the same bytes in large blocks, without
 // decoding. Every record gives a line (zero counts are shown), so records and lines agree.
