@@ -20,7 +20,6 @@ constexpr int kGroupCountMargin = 14;   // column 27
 constexpr int kAmountMargin = 9;        // column 32
 constexpr int kLastColumnMargin = 1;    // column 40
 constexpr std::size_t kDescriptorColumn = 2;
-constexpr std::size_t kDescriptorWidth = 12;
 
 class Composition {
   public:
@@ -124,7 +123,7 @@ class Composition {
         if (CountText(entry, count) != 0 || AmountText(entry, amount) != 0) {
             return -1;
         }
-        const std::string descriptor = group_.Text().substr(0, kDescriptorWidth);
+        const std::string descriptor = group_.Text();
         std::copy(descriptor.begin(), descriptor.end(), workingLine_.begin() + kDescriptorColumn);
         PlaceRight(kGroupCountMargin, workingLine_.data(), count.c_str(), false,
                    currencySymbol_.data());

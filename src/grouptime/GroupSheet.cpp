@@ -24,7 +24,6 @@ constexpr int kColumnCount = 4;
 constexpr int kHeadingRow = 4;
 constexpr int kFirstBlockRow = 5;
 constexpr std::string_view kAmountFormat = "0.00";
-constexpr std::size_t kDescriptorWidth = 12;
 
 // A packed field in stored units (hundredths) as a 32-bit integer; nothing for invalid data or
 // a value of 2,100,000,000 or more.
@@ -110,7 +109,7 @@ class SheetFill {
             if (ReadGroupDescriptor(records_, settings_, group, group_) != 0) {
                 break;
             }
-            sheet_.SetText(row, kGroupColumn, group_.Text().substr(0, kDescriptorWidth));
+            sheet_.SetText(row, kGroupColumn, group_.Text());
             if (!PutFigures(sheet_, row, entry)) {
                 break;
             }
