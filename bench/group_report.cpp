@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "grouptime/GroupReport.h"
 #include "sample/HourgridSample.h"
@@ -20,18 +21,33 @@ class SilentMessages final : public ecr::UserMessages {
     int shown = 0;
 };
 
-// The sample folder at the busy scale, written once for the program's run.
-const std::filesystem::path& BusyFolder() {
-    static const std::filesystem::path folder = [] {
+// The sample folder at the busy scale, written once for the program's run and removed at its end.
+class BusySample {
+  public:
+    BusySample() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "ecr-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             std::abort();
         }
-        ecr::sample::WriteSample(pattern, {2010, kBusyScale});
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
+        path_ = pattern;
+        ecr::sample::WriteSample(path_, {2010, kBusyScale});
+    }
+    BusySample(const BusySample&) = delete;
+    BusySample& operator=(const BusySample&) = delete;
+    ~BusySample() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+const std::filesystem::path& BusyFolder() {
+    static const BusySample sample;
+    return sample.Path();
 }
 
 ecr::ReportSettings BusySettings(int zeroSkip) {
