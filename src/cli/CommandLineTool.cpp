@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/Commands.h"
+#include "platform/Cp1252.h"
 
 namespace ecr::cli {
 namespace {
@@ -47,7 +48,8 @@ int RunCommandLineTool(int argc, const char* const* argv) {
     hourgrid->add_option("--groups", o.groups, "the group program (group.pgm)");
     hourgrid->add_option("--currency", o.currency, "currency symbol, at most 3 characters")
         ->check([](const std::string& s) {
-            return s.size() <= 3 ? std::string() : std::string("at most 3 characters");
+            return Utf8ToCp1252(s).size() <= 3 ? std::string()
+                                               : std::string("at most 3 characters");
         });
     AddZeroSkipOptions(*hourgrid, o);
 

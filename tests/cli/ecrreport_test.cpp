@@ -64,6 +64,7 @@ TEST_F(EcrReport, UsageErrorsExitWithTwo) {
           {"hourgrid", "--currency", "EURO"}}) {
         EXPECT_EQ(Run(arguments).status, 2) << arguments[0] << " " << arguments[1];
     }
+    EXPECT_EQ(Run({"hourgrid", "--currency", "\u20AC\u20AC\u20AC"}).status, 0);  // three characters
     EXPECT_EQ(test::RunProgram({ECRREPORT, "sales"}).status, 2);
     EXPECT_EQ(test::RunProgram({ECRREPORT}).status, 2);
     EXPECT_EQ(test::RunProgram({ECRREPORT, "hourgrid", "-C", File("no such folder")}).status, 2);
