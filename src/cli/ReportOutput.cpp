@@ -146,4 +146,16 @@ std::string ReportOrOnlyMatch(const std::optional<std::string>& given, std::stri
     return matches == 1 ? found : std::string();
 }
 
+ReportSettings AssociatedReportSettings(const CliOptions& options, std::string_view reportPrefix) {
+    ReportSettings settings;
+    settings.languageIndex = options.language;
+    settings.folder = options.folder;
+    settings.reportFile = ReportOrOnlyMatch(options.report, reportPrefix);
+    settings.reportName = std::filesystem::path(settings.reportFile).filename().string();
+    settings.fileTable = FileOrDefault(options.fileTable, {"file_tab.pgm", "filetab.dat"});
+    settings.zeroSkipScreen = options.zeroSkipScreen.value_or(1);
+    settings.zeroSkipExcel = options.zeroSkipExcel.value_or(1);
+    return settings;
+}
+
 }  // namespace ecr::cli

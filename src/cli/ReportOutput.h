@@ -9,6 +9,7 @@
 
 #include "cli/CliOptions.h"
 #include "shell/LineStore.h"
+#include "shell/ReportSettings.h"
 #include "shell/Sheet.h"
 #include "shell/UserMessages.h"
 
@@ -46,5 +47,10 @@ std::string FileOrDefault(const std::optional<std::string>& given,
 // The given value, else the one file of the folder whose name starts with `prefix` (without regard
 // to case) and is not a header file (".inf"); empty when there is none or more than one.
 std::string ReportOrOnlyMatch(const std::optional<std::string>& given, std::string_view prefix);
+
+// The settings Hourgrid and Shelfcount share, as the options give them: language, folder, the
+// report (the one "<reportPrefix>*" report in the folder by default) and its name, the file
+// table and the zero suppression.
+ReportSettings AssociatedReportSettings(const CliOptions& options, std::string_view reportPrefix);
 
 }  // namespace ecr::cli

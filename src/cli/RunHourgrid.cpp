@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include "cli/Commands.h"
 #include "cli/ReportOutput.h"
 #include "grouptime/GroupReport.h"
@@ -14,16 +12,9 @@ namespace {
 // The window's settings as the options give them, with the register's usual names in the
 // working folder where an option is not given.
 ReportSettings HourgridSettings(const CliOptions& options) {
-    ReportSettings settings;
-    settings.languageIndex = options.language;
-    settings.folder = options.folder;
-    settings.reportFile = ReportOrOnlyMatch(options.report, "gr_tm");
-    settings.reportName = std::filesystem::path(settings.reportFile).filename().string();
-    settings.fileTable = FileOrDefault(options.fileTable, {"file_tab.pgm", "filetab.dat"});
+    ReportSettings settings = AssociatedReportSettings(options, "gr_tm");
     settings.timePeriodFile = FileOrDefault(options.timePeriods, {"time_per.pgm"});
     settings.groupFile = FileOrDefault(options.groups, {"group.pgm"});
-    settings.zeroSkipScreen = options.zeroSkipScreen.value_or(1);
-    settings.zeroSkipExcel = options.zeroSkipExcel.value_or(1);
     // Arguments are UTF-8; the report's texts are Windows-1252 ("€" is one byte there).
     settings.currencySymbol = Utf8ToCp1252(options.currency.value_or(""));
     return settings;

@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <filesystem>
 
 #include "cli/Commands.h"
 #include "cli/ReportOutput.h"
@@ -14,15 +13,8 @@ namespace {
 // The window's settings as the options give them, with the register's usual names in the
 // working folder where an option is not given.
 ReportSettings ShelfcountSettings(const CliOptions& options) {
-    ReportSettings settings;
-    settings.languageIndex = options.language;
-    settings.folder = options.folder;
-    settings.reportFile = ReportOrOnlyMatch(options.report, "stock");
-    settings.reportName = std::filesystem::path(settings.reportFile).filename().string();
-    settings.fileTable = FileOrDefault(options.fileTable, {"file_tab.pgm", "filetab.dat"});
+    ReportSettings settings = AssociatedReportSettings(options, "stock");
     settings.descriptorFile = FileOrDefault(options.descriptorFile, {"plu.pgm"});
-    settings.zeroSkipScreen = options.zeroSkipScreen.value_or(1);
-    settings.zeroSkipExcel = options.zeroSkipExcel.value_or(1);
     return settings;
 }
 
