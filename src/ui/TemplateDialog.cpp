@@ -14,10 +14,9 @@
 namespace ecr::ui {
 namespace {
 
+// The template's face as fontconfig resolves it ("Courier New" to a metric-compatible mono face).
 QFont TemplateFont(const DialogTemplate& dialogTemplate) {
-    QFont font(FromUtf8(dialogTemplate.fontFamily), dialogTemplate.pointSize);
-    font.setStyleHint(QFont::TypeWriter);
-    return font;
+    return QFont(FromUtf8(dialogTemplate.fontFamily), dialogTemplate.pointSize);
 }
 
 }  // namespace

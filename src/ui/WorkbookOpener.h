@@ -1,0 +1,21 @@
+#pragma once
+// Opening a workbook in the desktop's spreadsheet program, behind an interface so that "View on
+// Excel" can be driven without starting one.
+#include <QString>
+
+namespace ecr::ui {
+
+class WorkbookOpener {
+  public:
+    virtual ~WorkbookOpener() = default;
+    // False when no program could be started for the file.
+    virtual bool OpenWorkbook(const QString& path) = 0;
+};
+
+// The program the desktop associates with workbooks.
+class DesktopWorkbookOpener final : public WorkbookOpener {
+  public:
+    bool OpenWorkbook(const QString& path) override;
+};
+
+}  // namespace ecr::ui
