@@ -1,6 +1,7 @@
 // The report's error texts in a message box with OK, captioned with the program's name.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 #include "UiTestSupport.h"
