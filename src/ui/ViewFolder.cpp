@@ -56,7 +56,8 @@ std::optional<std::string> ViewFolder::NewWorkbookPath(std::string_view baseName
     if (!MakeFolder(error)) {
         return std::nullopt;
     }
-    const std::string stem = folder_ + "/" + std::string(baseName);
+    const bool usable = !baseName.empty() && baseName.find('/') == std::string_view::npos;
+    const std::string stem = folder_ + "/" + std::string(usable ? baseName : programName_);
     std::string path = stem + ".xlsx";
     for (int n = 2; Exists(path); ++n) {
         path = stem + " (" + std::to_string(n) + ").xlsx";

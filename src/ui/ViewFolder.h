@@ -15,7 +15,8 @@ class ViewFolder {
     explicit ViewFolder(std::string programName);
 
     // A path in the folder where no file is yet, "<baseName>.xlsx", else "<baseName> (2).xlsx"
-    // and so on. Nothing, with `error` set, when the folder cannot be made.
+    // and so on; a base name that is empty or holds a "/" is replaced by the program's name.
+    // Nothing, with `error` set, when the folder cannot be made.
     std::optional<std::string> NewWorkbookPath(std::string_view baseName, std::string* error);
 
   private:

@@ -1,0 +1,46 @@
+#include "ui/OutputCommands.h"
+
+#include <memory>
+
+#include "ui/PrintCommand.h"
+#include "ui/ProgramInfo.h"
+#include "ui/SheetCommands.h"
+#include "ui/TextExportCommand.h"
+
+namespace ecr::ui {
+namespace {
+
+struct DesktopOutputs {
+    explicit DesktopOutputs(Program program) : viewFolder(InfoFor(program).name) {}
+
+    DesktopPrinterChooser printers;
+    DesktopSaveFileChooser files;
+    DesktopWorkbookOpener workbooks;
+    ViewFolder viewFolder;
+};
+
+}  // namespace
+
+OutputHooks MakeOutputHooks(const OutputServices& services) {
+    const SheetServices sheets{services.files, services.workbooks, services.viewFolder};
+    return {
+        [services](ReportDialog& window) { PrintReport(window, *services.printers); },
+        [services](ReportDialog& window) { ExportText(window, *services.files); },
+        [sheets](ReportDialog& window) { SpreadsheetExport(window, SheetMode::Save, sheets); },
+        [sheets](ReportDialog& window) { SpreadsheetExport(window, SheetMode::View, sheets); },
+    };
+}
+
+OutputHooks DesktopOutputHooks(Program program) {
+    const auto desktop = std::make_shared<DesktopOutputs>(program);
+    OutputHooks hooks = MakeOutputHooks(
+        {&desktop->printers, &desktop->files, &desktop->workbooks, &desktop->viewFolder});
+    // Each hook keeps the dialogs alive for as long as any of them is held.
+    for (OutputCommand* hook :
+         {&hooks.print, &hooks.exportText, &hooks.exportSheet, &hooks.viewSheet}) {
+        *hook = [desktop, command = std::move(*hook)](ReportDialog& window) { command(window); };
+    }
+    return hooks;
+}
+
+}  // namespace ecr::ui

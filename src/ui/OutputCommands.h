@@ -1,0 +1,27 @@
+#pragma once
+// The output buttons of the report windows joined to their commands and the dialogs these use.
+#include "shell/ReportTables.h"
+#include "ui/OutputHooks.h"
+#include "ui/PrinterChooser.h"
+#include "ui/SaveFileChooser.h"
+#include "ui/ViewFolder.h"
+#include "ui/WorkbookOpener.h"
+
+namespace ecr::ui {
+
+// What the commands use instead of a person; each must outlive the hooks.
+struct OutputServices {
+    PrinterChooser* printers;
+    SaveFileChooser* files;
+    WorkbookOpener* workbooks;
+    ViewFolder* viewFolder;
+};
+
+// PRINT, "Export to Text", "Export to Excel" and "View on Excel". A window wires only the buttons
+// it has (Keytrail: PRINT).
+OutputHooks MakeOutputHooks(const OutputServices& services);
+
+// The same with the desktop's dialogs and spreadsheet program, kept for the program's run.
+OutputHooks DesktopOutputHooks(Program program);
+
+}  // namespace ecr::ui

@@ -1,0 +1,85 @@
+#include "ui/SheetCommands.h"
+
+#include <QFile>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "platform/Cp1252.h"
+#include "shell/XlsxSheet.h"
+#include "ui/QtText.h"
+#include "ui/TapescopeDialog.h"
+#include "ui/WaitCursor.h"
+#include "ui/WindowSheetFill.h"
+
+namespace ecr::ui {
+namespace {
+
+const char* WorkbookFilter(Program program) {
+    switch (program) {
+        case Program::Shelfcount:
+            return "Stock Report(*.xlsx)|*.xlsx|All file|*.*||";
+        case Program::Tapescope:
+            return "PLU Report(*.xlsx)|*.xlsx|All file|*.*||";
+        case Program::Hourgrid:
+        case Program::Keytrail:
+            break;
+    }
+    return "Group Report(*.xlsx)|*.xlsx|All file|*.*||";
+}
+
+// The viewed workbook is named after the report file or the journal, without its extension.
+std::string WorkbookBaseName(ReportDialog& window) {
+    auto* tapescope = dynamic_cast<TapescopeDialog*>(&window);
+    const std::string& file =
+        tapescope != nullptr ? tapescope->JournalState().filePath : window.Settings().reportName;
+    return std::filesystem::path(file).stem().string();
+}
+
+void SaveWorkbook(ReportDialog& window, const XlsxSheet& sheet, SaveFileChooser& files) {
+    const std::optional<QString> chosen = files.ChooseFileToSave(
+        &window, FromUtf8(WorkbookFilter(window.ProgramId())), QStringLiteral("xlsx"),
+        QFile::decodeName(QByteArray::fromStdString(window.Settings().folder)));
+    if (!chosen) {
+        return;
+    }
+    std::string error;
+    const WaitCursor wait;
+    if (!sheet.SaveAs(QFile::encodeName(*chosen).toStdString(), &error)) {
+        window.Messages().ShowMessage(Utf8ToCp1252(error));
+    }
+}
+
+void ViewWorkbook(ReportDialog& window, const XlsxSheet& sheet, const SheetServices& services) {
+    std::string error;
+    const std::optional<std::string> path =
+        services.viewFolder->NewWorkbookPath(WorkbookBaseName(window), &error);
+    if (!path || !sheet.SaveAs(*path, &error)) {
+        window.Messages().ShowMessage(Utf8ToCp1252(error));
+        return;
+    }
+    if (!services.workbooks->OpenWorkbook(QFile::decodeName(QByteArray::fromStdString(*path)))) {
+        std::error_code ignored;
+        std::filesystem::remove(*path, ignored);
+        window.Messages().ShowMessage("Couldn't start Excel and get Application object.");
+    }
+}
+
+}  // namespace
+
+void SpreadsheetExport(ReportDialog& window, SheetMode mode, const SheetServices& services) {
+    XlsxSheet sheet;
+    {
+        const WaitCursor wait;
+        if (!FillWindowSheet(window, sheet)) {
+            return;
+        }
+    }
+    if (mode == SheetMode::Save) {
+        SaveWorkbook(window, sheet, *services.files);
+    } else {
+        ViewWorkbook(window, sheet, services);
+    }
+}
+
+}  // namespace ecr::ui

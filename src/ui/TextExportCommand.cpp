@@ -1,0 +1,55 @@
+#include "ui/TextExportCommand.h"
+
+#include <QFile>
+
+#include "platform/AtomicFile.h"
+#include "platform/Cp1252.h"
+#include "shell/TextExport.h"
+#include "ui/QtText.h"
+#include "ui/ReportDialog.h"
+
+namespace ecr::ui {
+namespace {
+
+const char* TextFilter(Program program) {
+    switch (program) {
+        case Program::Shelfcount:
+            return "Stock Report(*.txt)|*.txt|All file|*.*||";
+        case Program::Tapescope:
+            return "EJ Report(*.txt)|*.txt|All file|*.*||";
+        case Program::Hourgrid:
+        case Program::Keytrail:
+            break;
+    }
+    return "Group Report(*.txt)|*.txt|All file|*.*||";
+}
+
+// Tapescope's dialog opens where the desktop's dialog does by itself.
+QString InitialFolder(const ReportDialog& window) {
+    if (window.ProgramId() == Program::Tapescope) {
+        return QString();
+    }
+    return QFile::decodeName(QByteArray::fromStdString(window.Settings().folder));
+}
+
+}  // namespace
+
+void ExportText(ReportDialog& window, SaveFileChooser& files) {
+    const std::optional<QString> chosen =
+        files.ChooseFileToSave(&window, FromUtf8(TextFilter(window.ProgramId())),
+                               QStringLiteral("TXT"), InitialFolder(window));
+    if (!chosen) {
+        return;
+    }
+    AtomicFile file(QFile::encodeName(*chosen).toStdString());
+    std::string error;
+    if (!file.Open(&error)) {
+        window.Messages().ShowMessage("FILE OPEN ERROR");
+        return;
+    }
+    if (!file.Write(TextExportBytes(window.Lines()), &error) || !file.Commit(&error)) {
+        window.Messages().ShowMessage(Utf8ToCp1252(error));
+    }
+}
+
+}  // namespace ecr::ui
