@@ -16,6 +16,7 @@ class TapescopeDialog final : public ReportDialog {
 
     // The journal chosen at start, the language and the title line of the last load.
     journal::JournalState& JournalState() { return state_; }
+    const journal::JournalState& JournalState() const { return state_; }
     // The fifteen boxes as they are ticked now.
     journal::FilterBoxes Boxes() const;
 

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
 
 #include "UiTestSupport.h"
 #include "sample/Bytes.h"
@@ -77,6 +80,34 @@ TEST_F(KeytrailWindowTest, F1ShowsTheAboutBoxWithTheBuildLine) {
     EXPECT_EQ(script.Opened(), 1);
     EXPECT_EQ(title, "About Keytrail");
     EXPECT_EQ(buildLine, ui::AboutDialog::BuildLine());
+}
+
+TEST_F(KeytrailWindowTest, ContextMenuOffersTheAboutBox) {
+    auto window = Start("");
+    QString item;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr || menu->actions().isEmpty()) {
+            return;
+        }
+        poll.stop();
+        item = menu->actions().front()->text();
+        menu->actions().front()->trigger();
+        menu->close();
+    });
+    poll.start();
+    QString title;
+    ModalScript script({[&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        Click(dialog, 1);
+    }});
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
+                            window->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(window.get(), &event);
+    EXPECT_EQ(item, "&About Keytrail...");
+    EXPECT_EQ(title, "About Keytrail");
 }
 
 TEST_F(KeytrailWindowTest, EnterAndEscapeCloseTheWindow) {
