@@ -1,6 +1,8 @@
-// Hourgrid: the suite's shell joined to its report.
+// Hourgrid: the suite's shell joined to its report and its output commands.
+#include "ui/OutputCommands.h"
 #include "ui/ViewerApp.h"
 
 int main(int argc, char** argv) {
-    return ecr::ui::ViewerApp(ecr::Program::Hourgrid).Run(argc, argv);
+    constexpr ecr::Program program = ecr::Program::Hourgrid;
+    return ecr::ui::ViewerApp(program, ecr::ui::DesktopOutputHooks(program)).Run(argc, argv);
 }

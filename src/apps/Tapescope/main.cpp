@@ -1,6 +1,8 @@
-// Tapescope: the suite's shell joined to its report.
+// Tapescope: the suite's shell joined to its report and its output commands.
+#include "ui/OutputCommands.h"
 #include "ui/ViewerApp.h"
 
 int main(int argc, char** argv) {
-    return ecr::ui::ViewerApp(ecr::Program::Tapescope).Run(argc, argv);
+    constexpr ecr::Program program = ecr::Program::Tapescope;
+    return ecr::ui::ViewerApp(program, ecr::ui::DesktopOutputHooks(program)).Run(argc, argv);
 }
