@@ -1,0 +1,25 @@
+#pragma once
+// A program's window started on the sample register folder as a user would start it: the
+// report files chosen in the file association at start (Hourgrid, Shelfcount) or the journal
+// (Tapescope), and the first load done.
+#include <filesystem>
+#include <memory>
+
+#include "UiTestSupport.h"
+#include "shell/ReportTables.h"
+#include "ui/ReportDialog.h"
+
+namespace ecr::test {
+
+// The sample's report files: "GR_TM001.REP", "STOCK001.REP" and the journal "ej_0001.rep".
+// `chooser` and `messages` must outlive the window. Null when the start or the load failed.
+std::unique_ptr<ui::ReportDialog> StartOnSample(Program program,
+                                                const std::filesystem::path& folder,
+                                                int languageIndex, ScriptedFileChooser& chooser,
+                                                UserMessages& messages, ui::OutputHooks outputs);
+
+// The id of a command's button in `program`'s window.
+enum class OutputButton { Print, ExportText, ExportSheet, ViewSheet };
+int ButtonId(Program program, OutputButton button);
+
+}  // namespace ecr::test
