@@ -1,9 +1,11 @@
 # make demo: set everything up and show the reports of the bundled sample.
 # make test: set everything up and run the whole suite, in the default and the sanitizer build.
+# make fuzz: build the fuzz targets and run each for FUZZ_SECONDS seconds; fails on any finding.
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 SAMPLE := build/default/sample
 
-.PHONY: demo test deps build build-asan bench clean
+.PHONY: demo test deps build build-asan bench fuzz clean
 
 deps:
 	scripts/install-deps
@@ -26,6 +28,11 @@ demo: build
 	    echo "== ecrreport $$program -C $(SAMPLE)"; \
 	    build/default/src/cli/ecrreport $$program -C $(SAMPLE) | head -n 60; \
 	done
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/run-fuzz
 
 bench: build
 	for b in build/default/bench/bench_*; do $$b; done

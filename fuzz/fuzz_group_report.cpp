@@ -1,0 +1,43 @@
+// The group-by-time-period report from a fuzzed register folder: file table, time-period and
+// group programs, header file and report in one input; the screen report, then the workbook
+// from the state it leaves, as the window's export does.
+#include <cstdint>
+#include <string>
+
+#include "FuzzFolder.h"
+#include "FuzzLayouts.h"
+#include "FuzzSinks.h"
+#include "grouptime/GroupReport.h"
+#include "grouptime/GroupSheet.h"
+#include "shell/LineStore.h"
+#include "shell/ReportSettings.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace ecr;
+    fuzz::FuzzInput input(data, size);
+    fuzz::FolderInput folder = fuzz::WriteFolder(input, fuzz::kGroupReportLayout);
+    fuzz::FuzzInput& options = folder.options;
+
+    ReportSettings settings;
+    settings.languageIndex = options.Byte() % 12;
+    const std::uint8_t switches = options.Byte();
+    settings.zeroSkipScreen = switches & 1;
+    settings.zeroSkipExcel = switches >> 1 & 1;
+    const std::string symbol = fuzz::FuzzInput::Text(options.Take(3));
+    settings.currencySymbol = symbol.substr(0, symbol.find('\0'));
+    settings.fileTable = fuzz::FolderPath("file_tab.pgm");
+    settings.timePeriodFile = fuzz::FolderPath("time_per.pgm");
+    settings.groupFile = fuzz::FolderPath("group.pgm");
+    settings.reportFile = fuzz::FolderPath("GR_TM001.REP");
+    settings.reportName = "GR_TM001.REP";
+
+    LineStore lines;
+    fuzz::MessageSink messages("FILE OPEN ERROR : ");
+    grouptime::GroupReportState state;
+    grouptime::RebuildReport(settings, lines, messages, state);
+    fuzz::RequireCStringLines(lines);
+    fuzz::NullSheet sheet;
+    grouptime::FillGroupSheet(settings, state, sheet, messages);
+    fuzz::Require(messages.Shown() == 0 || folder.AnyAbsent(), "a message while every file opens");
+    return 0;
+}

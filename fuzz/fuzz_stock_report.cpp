@@ -1,0 +1,61 @@
+// The PLU stock report from a fuzzed register folder: the start files "1000.dat" and
+// "SMODE_OPT.PGM", the header file, the stock report and "plu.pgm"; the screen report, then the
+// workbook, as the window builds them. The PLU record size comes from "1000.dat" or, to reach
+// every size, from the input.
+#include <cstdint>
+#include <string>
+
+#include "FuzzFolder.h"
+#include "FuzzLayouts.h"
+#include "FuzzSinks.h"
+#include "shell/LineStore.h"
+#include "shell/ReportSettings.h"
+#include "stock/StockLine.h"
+#include "stock/StockRecords.h"
+#include "stock/StockReport.h"
+#include "stock/StockSheet.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace ecr;
+    fuzz::FuzzInput input(data, size);
+    fuzz::FolderInput folder = fuzz::WriteFolder(input, fuzz::kStockReportLayout);
+    fuzz::FuzzInput& options = folder.options;
+
+    ReportSettings settings;
+    settings.languageIndex = options.Byte() % 12;
+    const std::uint8_t switches = options.Byte();
+    settings.hasDescriptor = switches & 1;
+    settings.zeroSkipScreen = switches >> 1 & 1;
+    settings.zeroSkipExcel = switches >> 2 & 1;
+    settings.reportFile = fuzz::FolderPath("STOCK001.REP");
+    settings.reportName = "STOCK001.REP";
+    settings.descriptorFile = fuzz::FolderPath("plu.pgm");
+
+    StockReportState state;
+    {
+        const fuzz::InPrivateFolder here;
+        ReadStockStartFiles(settings, state);
+    }
+    const int givenRecordSize = options.Signed16();
+    if ((switches & 0x08) != 0) {
+        state.pluRecordSize = givenRecordSize;
+    }
+
+    LineStore lines;
+    RebuildStockReport(settings, state, lines);
+    fuzz::RequireCStringLines(lines);
+    // The date, title and counter lines when there is a header file; then the heading, the rule
+    // and the stock lines, 49 columns each.
+    const std::size_t headerLines = folder.Absent(2) ? 0 : 3;
+    fuzz::Require(lines.Count() >= headerLines + 2, "a stock report without its heading");
+    for (std::size_t row = headerLines; row < lines.Count(); ++row) {
+        fuzz::Require(lines.Text(row).size() == kStockLineWidth, "a stock line of another width");
+    }
+    const std::size_t records =
+        folder.files[3].size() / static_cast<std::size_t>(StockRecordSize(settings.hasDescriptor));
+    fuzz::Require(lines.Count() - headerLines - 2 <= records, "more stock lines than records");
+
+    fuzz::NullSheet sheet;
+    ExportStockSheet(settings, state, sheet);
+    return 0;
+}
