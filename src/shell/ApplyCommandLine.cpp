@@ -13,7 +13,6 @@ void EnterFolder(const CommandLineOptions& options) {
 
 void ApplyCommandLine(const CommandLineOptions& options, FileAssociateSettings& files,
                       DisplaySettings& display) {
-    EnterFolder(options);
     files.SetLanguageIndex(options.languageIndex);
     display.SetLanguageIndex(options.languageIndex);
     if (options.folder) {

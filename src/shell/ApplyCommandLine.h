@@ -11,8 +11,8 @@ namespace ecr {
 // Enters the folder of "-F", if any.
 void EnterFolder(const CommandLineOptions& options);
 
-// Hourgrid and Shelfcount: EnterFolder, then the language into both settings, the folder and
-// the files into the file settings (remembered value and edit copy, for this run only).
+// Hourgrid and Shelfcount: the language into both settings, the folder and the files into the
+// file settings (remembered value and edit copy, for this run only).
 void ApplyCommandLine(const CommandLineOptions& options, FileAssociateSettings& files,
                       DisplaySettings& display);
 

@@ -1,6 +1,7 @@
 #include "ui/AssociatedReportDialog.h"
 
 #include "platform/IniProfile.h"
+#include "shell/ApplyCommandLine.h"
 #include "shell/Captions.h"
 #include "shell/SettingsForReport.h"
 #include "ui/ProgramInfo.h"
@@ -34,16 +35,7 @@ void AssociatedReportDialog::TakeSettings() {
 }
 
 bool AssociatedReportDialog::InitialiseProgram() {
-    const CommandLineOptions options = ScanCommandLine();
-    files_.SetLanguageIndex(LanguageIndex());
-    display_.SetLanguageIndex(LanguageIndex());
-    files_.SetFolder(settings_.folder);
-    if (options.fileTable) {
-        files_.SetForThisRun(FileField::FileTable, *options.fileTable);
-    }
-    if (options.descriptorFile) {
-        files_.SetForThisRun(FileField::Descriptor, *options.descriptorFile);
-    }
+    ApplyCommandLine(ScanCommandLine(), files_, display_);
     TakeSettings();
     const bool folderReadable = ReadFolderOptions();
     TakeSettings();

@@ -1,12 +1,11 @@
 #include "ui/ReportDialog.h"
 
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 
+#include "shell/ApplyCommandLine.h"
 #include "ui/AboutDialog.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ProgramInfo.h"
@@ -47,12 +46,9 @@ void ReportDialog::Run() {
 CommandLineOptions ReportDialog::ScanCommandLine() {
     CommandLineOptions options = ecr::ScanCommandLine(program_, services_.commandLine);
     settings_.languageIndex = options.languageIndex;
-    if (options.folder) {
-        // A folder that cannot be entered leaves the current one; it is kept all the same.
-        QDir::setCurrent(QFile::decodeName(QByteArray::fromStdString(*options.folder)));
-        if (program_ != Program::Keytrail) {
-            settings_.folder = *options.folder;
-        }
+    EnterFolder(options);
+    if (options.folder && program_ != Program::Keytrail) {
+        settings_.folder = *options.folder;  // kept even where it cannot be entered
     }
     return options;
 }

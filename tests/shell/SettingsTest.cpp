@@ -92,10 +92,11 @@ TEST_F(Settings, CommandLineFilesAreWrittenOnlyOnOk) {
     FileAssociateSettings files(Program::Shelfcount, Profile());
     DisplaySettings display(Program::Shelfcount, Profile());
     const std::string folder = folder_.Path().string();
-    ApplyCommandLine(
+    const CommandLineOptions options =
         ScanCommandLine(Program::Shelfcount, "/usr/bin/Shelfcount -L9 -F" + folder +
-                                                 " *-ft/new/filetab.dat*-f1/new/plu.pgm"),
-        files, display);
+                                                 " *-ft/new/filetab.dat*-f1/new/plu.pgm");
+    EnterFolder(options);
+    ApplyCommandLine(options, files, display);
     EXPECT_EQ(std::filesystem::current_path(), folder_.Path());
     std::filesystem::current_path(start);
 
@@ -118,7 +119,10 @@ TEST_F(Settings, FolderThatCannotBeEnteredIsStillStored) {
     const std::filesystem::path start = std::filesystem::current_path();
     FileAssociateSettings files(Program::Hourgrid, Profile());
     DisplaySettings display(Program::Hourgrid, Profile());
-    ApplyCommandLine(ScanCommandLine(Program::Hourgrid, "Hourgrid -FC:\\data -L1"), files, display);
+    const CommandLineOptions options =
+        ScanCommandLine(Program::Hourgrid, "Hourgrid -FC:\\data -L1");
+    EnterFolder(options);
+    ApplyCommandLine(options, files, display);
     EXPECT_EQ(std::filesystem::current_path(), start);
     EXPECT_EQ(files.Folder(), "C:\\data -L1");
     EXPECT_EQ(files.LanguageIndex(), 1);
