@@ -1,7 +1,6 @@
 #include "journal/JournalLoad.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 
 #include "journal/JournalReader.h"
@@ -41,21 +40,19 @@ std::string JournalTitleLine(int languageIndex) {
 }
 
 void SetLineText(JournalState& state, std::string_view text) {
+    CurrentLine& line = state.currentLine;
     const std::size_t limit = std::min(text.size(), kJournalLineLength);
     const void* nul = std::memchr(text.data(), '\0', limit);
-    const std::size_t length =
-        nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - text.data())
-                       : limit;
-    state.currentLine.assign(text.data(), length);
+    line.length = nul != nullptr
+                      ? static_cast<std::size_t>(static_cast<const char*>(nul) - text.data())
+                      : limit;
+    std::memcpy(line.bytes.data(), text.data(), line.length);
 }
 
-std::size_t AppendJournalRow(JournalState& state, LineStore& list, int number) {
-    char digits[16];
-    const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    TranslateJournalText(state.currentLine.data(), state.currentLine.size());
-    list.AppendRow(std::string_view(digits, static_cast<std::size_t>(end - digits)),
-                   state.currentLine);
-    return list.Count() - 1;
+void AppendJournalRow(JournalState& state, LineStore& list, int number) {
+    CurrentLine& line = state.currentLine;
+    TranslateJournalText(line.bytes.data(), line.length);
+    list.AppendRow(state.rowNumber.For(number), line.Text());
 }
 
 int LoadJournal(JournalState& state, const TypeFilter& filter, LineStore& list) {

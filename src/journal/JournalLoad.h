@@ -19,10 +19,10 @@ std::string JournalTitleLine(int languageIndex);
 void SetLineText(JournalState& state, std::string_view text);
 
 // Translates currentLine in place (0x14 to a blank, 0xAC to the euro sign 0x80) and puts it, with
-// `number` in column 0, into a new last row of `list`; returns the row's index. A load numbers
-// its rows in the order it appends them to a list it started empty, so no row of the list
-// carries `number` yet.
-std::size_t AppendJournalRow(JournalState& state, LineStore& list, int number);
+// `number` in column 0, into a new last row of `list`. A load numbers its rows in the order it
+// appends them to a list it started empty, so no row of the list carries `number` yet: the row
+// is always the new last one, at index Count() - 1.
+void AppendJournalRow(JournalState& state, LineStore& list, int number);
 
 // Rebuilds `list` (two columns) from the journal file with the types of `filter`, reading the
 // whole file from its beginning. 0; -1 when the file cannot be opened: the list then stays empty

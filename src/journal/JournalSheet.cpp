@@ -38,10 +38,11 @@ bool FillJournalSheet(JournalState& state, const TypeFilter& filter, Sheet& shee
         }
         SetLineText(state, RecordLineField(record));
         sheet.SetNumber(row, kNumberColumn, row - kFirstDataRow + 1);
-        if (TranslateJournalText(state.currentLine.data(), state.currentLine.size())) {
+        CurrentLine& line = state.currentLine;
+        if (TranslateJournalText(line.bytes.data(), line.length)) {
             sheet.SetBold(row, kLineColumn);
         }
-        sheet.SetText(row, kLineColumn, state.currentLine);
+        sheet.SetText(row, kLineColumn, line.Text());
         ++row;
     }
     return true;

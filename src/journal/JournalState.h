@@ -2,16 +2,31 @@
 // What the journal window keeps from one command to the next: the journal it was given, its
 // language, the title line of the last load (the sheet's A1) and the line being added. The window
 // owns it; the load and the sheet fill work on it.
+#include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
+
+#include "journal/JournalRecord.h"
+#include "journal/RowNumberText.h"
 
 namespace ecr::journal {
+
+// The text of the row being added: at most the 40 bytes of a journal line.
+struct CurrentLine {
+    std::array<char, kJournalLineLength> bytes{};
+    std::size_t length = 0;
+
+    std::string_view Text() const { return std::string_view(bytes.data(), length); }
+};
 
 struct JournalState {
     std::string filePath;  // chosen at start-up, the same for the whole run
     int languageIndex = 0;
     // Formed by every load that opens the journal; empty until the first one.
     std::string journalTitleLine;
-    std::string currentLine;  // the text of the row being added
+    CurrentLine currentLine;
+    RowNumberText rowNumber;  // the decimal text of the last row number added
 };
 
 }  // namespace ecr::journal

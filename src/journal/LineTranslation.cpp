@@ -1,19 +1,69 @@
 #include "journal/LineTranslation.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace ecr::journal {
+namespace {
+
+// Sixteen or eight bytes worked on at once.
+typedef unsigned char Lanes16 __attribute__((vector_size(16)));
+typedef unsigned char Lanes8 __attribute__((vector_size(8)));
+
+template <class Lanes>
+bool AnySet(Lanes lanes) {
+    std::uint64_t words[sizeof lanes / sizeof(std::uint64_t)];
+    std::memcpy(words, &lanes, sizeof lanes);
+    std::uint64_t any = 0;
+    for (std::uint64_t word : words) {
+        any |= word;
+    }
+    return any != 0;
+}
+
+// A byte is changed by XOR with the difference of its two values. `doubleWidth` collects the
+// lanes that held 0x14.
+template <class Lanes>
+void TranslateBlock(char* at, Lanes& doubleWidth) {
+    Lanes bytes;
+    std::memcpy(&bytes, at, sizeof bytes);
+    const auto marks = reinterpret_cast<Lanes>(bytes == 0x14);
+    const auto euros = reinterpret_cast<Lanes>(bytes == 0xAC);
+    doubleWidth |= marks;
+    bytes ^= (marks & (0x14 ^ ' ')) ^ (euros & (0xAC ^ 0x80));
+    std::memcpy(at, &bytes, sizeof bytes);
+}
+
+bool TranslateByte(char& c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == 0xAC) {
+        c = static_cast<char>(0x80);
+    }
+    if (byte != 0x14) {
+        return false;
+    }
+    c = ' ';
+    return true;
+}
+
+}  // namespace
 
 bool TranslateJournalText(char* text, std::size_t length) {
-    bool heldDoubleWidth = false;
-    for (std::size_t i = 0; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte == 0x14) {
-            text[i] = ' ';
-            heldDoubleWidth = true;
-        } else if (byte == 0xAC) {
-            text[i] = static_cast<char>(0x80);
-        }
+    Lanes16 wideMarks{};
+    Lanes8 narrowMarks{};
+    bool byteMarks = false;
+    std::size_t i = 0;
+    for (; i + sizeof(Lanes16) <= length; i += sizeof(Lanes16)) {
+        TranslateBlock(text + i, wideMarks);
     }
-    return heldDoubleWidth;
+    if (i + sizeof(Lanes8) <= length) {
+        TranslateBlock(text + i, narrowMarks);
+        i += sizeof(Lanes8);
+    }
+    for (; i < length; ++i) {
+        byteMarks |= TranslateByte(text[i]);
+    }
+    return AnySet(wideMarks) || AnySet(narrowMarks) || byteMarks;
 }
 
 }  // namespace ecr::journal

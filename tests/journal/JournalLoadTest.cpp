@@ -153,11 +153,11 @@ TEST_F(LoadJournalTest, ALargeJournalKeepsEveryRecordInOrderAcrossReadBlocks) {
 TEST(SetLineText, CopiesAtMostFortyBytesUpToANul) {
     JournalState state;
     SetLineText(state, std::string(45, 'L'));
-    EXPECT_EQ(state.currentLine, std::string(40, 'L'));
+    EXPECT_EQ(state.currentLine.Text(), std::string(40, 'L'));
     SetLineText(state, std::string_view("AB\0CD", 5));
-    EXPECT_EQ(state.currentLine, "AB");
+    EXPECT_EQ(state.currentLine.Text(), "AB");
     SetLineText(state, "");
-    EXPECT_EQ(state.currentLine, "");
+    EXPECT_EQ(state.currentLine.Text(), "");
 }
 
 TEST(AppendJournalRow, TranslatesTheCurrentLineAndAppendsARow) {
@@ -166,12 +166,12 @@ TEST(AppendJournalRow, TranslatesTheCurrentLineAndAppendsARow) {
     SetLineText(state,
                 "\x14TOTAL \xAC"
                 "5.00");
-    EXPECT_EQ(AppendJournalRow(state, list, 0), 0U);
-    EXPECT_EQ(state.currentLine,
+    AppendJournalRow(state, list, 0);
+    EXPECT_EQ(state.currentLine.Text(),
               " TOTAL \x80"
               "5.00");
     SetLineText(state, "CASH");
-    EXPECT_EQ(AppendJournalRow(state, list, 1), 1U);
+    AppendJournalRow(state, list, 1);
     EXPECT_EQ(Rows(list), (RowList{{"0",
                                     " TOTAL \x80"
                                     "5.00"},
