@@ -1,0 +1,74 @@
+// The report list over a journal of a million lines: the load into the list and its first
+// showing, and a scroll to the end.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <string>
+
+#include "platform/Format.h"
+#include "ui/ReportListCtrl.h"
+
+namespace {
+
+constexpr int kRows = 1000000;
+
+// A journal's rows, made once; a load into the list copies them (the decoding itself is the
+// journal benchmark's).
+const ecr::LineStore& Journal() {
+    static const ecr::LineStore journal = [] {
+        ecr::LineStore lines(2);
+        lines.Reserve(kRows, kRows * 46);
+        for (int i = 0; i < kRows; ++i) {
+            lines.AppendRow(
+                std::to_string(i),
+                ecr::Format("%06d WHITE BREAD                 \x80%d.%02d", i, i % 100, i % 97));
+        }
+        return lines;
+    }();
+    return journal;
+}
+
+void FillJournal(ecr::LineStore& lines) {
+    lines = Journal();
+}
+
+void BM_LoadAndFirstShowing(benchmark::State& state) {
+    Journal();
+    for (auto _ : state) {
+        ecr::ui::ReportListCtrl list(ecr::ui::ReportListCtrl::Style::Numbered, nullptr);
+        list.resize(600, 800);
+        list.SetUpColumns();
+        list.Model().Load(FillJournal);
+        list.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(list.Model().rowCount());
+    }
+}
+BENCHMARK(BM_LoadAndFirstShowing)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollToEnd(benchmark::State& state) {
+    ecr::ui::ReportListCtrl list(ecr::ui::ReportListCtrl::Style::Numbered, nullptr);
+    list.resize(600, 800);
+    list.SetUpColumns();
+    list.Model().Load(FillJournal);
+    list.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        list.scrollToBottom();
+        QApplication::processEvents();
+        list.scrollToTop();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ScrollToEnd)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
