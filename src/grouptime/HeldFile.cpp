@@ -20,7 +20,8 @@ std::size_t HeldFile::ReadAt(std::int64_t offset, void* dest, std::size_t length
     if (!held_) {
         return file_.ReadAt(offset, dest, length);
     }
-    if (offset < 0 || static_cast<std::uint64_t>(offset) >= bytes_.size()) {
+    // An empty destination may have no address at all.
+    if (length == 0 || offset < 0 || static_cast<std::uint64_t>(offset) >= bytes_.size()) {
         return 0;
     }
     const auto start = static_cast<std::size_t>(offset);
