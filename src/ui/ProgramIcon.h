@@ -1,9 +1,16 @@
 #pragma once
-// The programs' icon: a till roll, drawn rather than shipped as an image file.
+// Each program's icon: the same SVG drawing that is installed for the desktop, kept in the
+// program as a resource and drawn at the sizes a window asks for.
 #include <QIcon>
+#include <QString>
+
+#include "shell/ReportTables.h"
 
 namespace ecr::ui {
 
-QIcon ProgramIcon();
+// "hourgrid": the name of the program's icon and of its .desktop file.
+QString DesktopId(Program program);
+
+QIcon ProgramIcon(Program program);
 
 }  // namespace ecr::ui

@@ -20,7 +20,7 @@ ReportDialog::ReportDialog(Program program, WindowServices services)
       program_(program),
       services_(std::move(services)),
       list_(ControlAs<ReportListCtrl>(1000)) {
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(ProgramIcon(program));
     loadTimer_.setSingleShot(true);
     loadTimer_.setInterval(InfoFor(program).loadDelayMs);
     connect(&loadTimer_, &QTimer::timeout, this,

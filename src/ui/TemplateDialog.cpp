@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/ProgramIcon.h"
 #include "ui/QtText.h"
 #include "ui/ReportListCtrl.h"
 
@@ -81,7 +80,8 @@ QWidget* TemplateDialog::MakeControl(const ControlSpec& spec) {
         }
         case ControlKind::Icon: {
             auto* icon = new QLabel(this);
-            icon->setPixmap(ProgramIcon().pixmap(units_.Size(spec.width, spec.height)));
+            // The icon of the window this dialog belongs to.
+            icon->setPixmap(windowIcon().pixmap(units_.Size(spec.width, spec.height)));
             return icon;
         }
     }

@@ -27,7 +27,8 @@ int ViewerApp::Run(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(FromUtf8(InfoFor(program_).name));
-    QApplication::setWindowIcon(ProgramIcon());
+    QApplication::setWindowIcon(ProgramIcon(program_));
+    QGuiApplication::setDesktopFileName(DesktopId(program_));
     return InitInstance(static_cast<int>(arguments.size()), arguments.data());
 }
 
