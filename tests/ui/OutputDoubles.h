@@ -17,7 +17,8 @@
 namespace ecr::test {
 
 // Each dialog is answered from a queue: a PDF file to print to, or Cancel for an empty path or
-// an empty queue. The pages are A4 without margins, as ecrreport writes them.
+// an empty queue. The pages are A4 without margins at 1440 dots an inch, as ecrreport writes
+// them.
 class PdfPrinterChooser final : public ui::PrinterChooser {
   public:
     void Answer(std::string pdfPath) { answers_.push_back(std::move(pdfPath)); }
@@ -36,6 +37,7 @@ class PdfPrinterChooser final : public ui::PrinterChooser {
         printer->setOutputFileName(QString::fromStdString(answers_.front()));
         printer->setPageSize(QPageSize(QPageSize::A4));
         printer->setPageMargins(QMarginsF(0, 0, 0, 0));
+        printer->setResolution(1440);
         answers_.pop_front();
         return printer;
     }
