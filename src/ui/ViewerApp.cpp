@@ -1,12 +1,14 @@
 #include "ui/ViewerApp.h"
 
 #include <QApplication>
+#include <cstdio>
 
 #include "platform/InstanceLock.h"
 #include "shell/CommandLine.h"
 #include "ui/HourgridDialog.h"
 #include "ui/KeytrailDialog.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ProgramHelp.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ProgramInfo.h"
 #include "ui/QtText.h"
@@ -19,6 +21,10 @@ ViewerApp::ViewerApp(Program program, OutputHooks outputs)
     : program_(program), outputs_(std::move(outputs)) {}
 
 int ViewerApp::Run(int argc, char** argv) {
+    if (AsksForHelp(argc, argv)) {
+        std::fputs(ProgramHelp(program_).c_str(), stdout);
+        return 0;
+    }
     // The framework takes its own options out of argv; the command line is the one given.
     const std::vector<std::string> given(argv, argv + argc);
     std::vector<const char*> arguments;
