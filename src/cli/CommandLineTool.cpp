@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/Commands.h"
+#include "cli/HelpExamples.h"
 #include "platform/Cp1252.h"
 
 namespace ecr::cli {
@@ -39,10 +40,12 @@ int RunCommandLineTool(int argc, const char* const* argv) {
     CLI::App app{"Reads a cash register's files and prints its reports.", "ecrreport"};
     app.set_version_flag("--version", std::string("ecrreport ") + ECR_VERSION);
     app.require_subcommand(1);
+    app.footer(ToolExamples());
 
     CliOptions o;
     CLI::App* hourgrid = app.add_subcommand("hourgrid", "sales by time period and group");
     AddCommonOptions(*hourgrid, o);
+    hourgrid->footer(ProgramExamples("hourgrid"));
     AddReportFileOptions(*hourgrid, o);
     hourgrid->add_option("--time-periods", o.timePeriods, "the time-period program (time_per.pgm)");
     hourgrid->add_option("--groups", o.groups, "the group program (group.pgm)");
@@ -55,6 +58,7 @@ int RunCommandLineTool(int argc, const char* const* argv) {
 
     CLI::App* shelfcount = app.add_subcommand("shelfcount", "PLU stock");
     AddCommonOptions(*shelfcount, o);
+    shelfcount->footer(ProgramExamples("shelfcount"));
     AddReportFileOptions(*shelfcount, o);
     shelfcount->add_option("--descriptor-file", o.descriptorFile, "the PLU program (plu.pgm)");
     shelfcount
@@ -65,6 +69,7 @@ int RunCommandLineTool(int argc, const char* const* argv) {
 
     CLI::App* tapescope = app.add_subcommand("tapescope", "electronic journal");
     AddCommonOptions(*tapescope, o);
+    tapescope->footer(ProgramExamples("tapescope"));
     tapescope->add_option("--journal", o.journal, "the journal file (ej_*.rep)");
     tapescope->add_option("--types", o.types,
                           "transaction types shown: bit numbers 0-13 separated by commas, "
@@ -72,6 +77,7 @@ int RunCommandLineTool(int argc, const char* const* argv) {
 
     CLI::App* keytrail = app.add_subcommand("keytrail", "key and event log");
     AddCommonOptions(*keytrail, o);
+    keytrail->footer(ProgramExamples("keytrail"));
 
     try {
         app.parse(argc, argv);
