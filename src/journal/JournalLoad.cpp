@@ -14,6 +14,23 @@ namespace {
 // Room reserved before a load at most: a larger journal grows the list as it goes.
 constexpr std::int64_t kMostRecordsReserved = std::int64_t{1} << 22;
 
+// A record's line as the list shows it: at most 40 bytes, up to a NUL.
+std::string_view JournalLine(std::string_view text) {
+    const std::size_t limit = std::min(text.size(), kJournalLineLength);
+    const void* nul = std::memchr(text.data(), '\0', limit);
+    return text.substr(
+        0, nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - text.data())
+                          : limit);
+}
+
+// SetLineText and AppendJournalRow in one step, translated straight from the record into the
+// list: the load's path for every record.
+void AppendJournalLine(JournalState& state, LineStore& list, int number, std::string_view field) {
+    const std::string_view text = JournalLine(field);
+    TranslateJournalText(text.data(), list.AppendRowSpace(state.rowNumber.For(number), text.size()),
+                         text.size());
+}
+
 std::size_t DecimalDigits(std::int64_t value) {
     std::size_t digits = 1;
     for (; value >= 10; value /= 10) {
@@ -41,18 +58,16 @@ std::string JournalTitleLine(int languageIndex) {
 
 void SetLineText(JournalState& state, std::string_view text) {
     CurrentLine& line = state.currentLine;
-    const std::size_t limit = std::min(text.size(), kJournalLineLength);
-    const void* nul = std::memchr(text.data(), '\0', limit);
-    line.length = nul != nullptr
-                      ? static_cast<std::size_t>(static_cast<const char*>(nul) - text.data())
-                      : limit;
-    std::memcpy(line.bytes.data(), text.data(), line.length);
+    const std::string_view cut = JournalLine(text);
+    line.length = cut.size();
+    std::memcpy(line.bytes.data(), cut.data(), cut.size());
 }
 
 void AppendJournalRow(JournalState& state, LineStore& list, int number) {
     CurrentLine& line = state.currentLine;
     TranslateJournalText(line.bytes.data(), line.length);
-    list.AppendRow(state.rowNumber.For(number), line.Text());
+    std::memcpy(list.AppendRowSpace(state.rowNumber.For(number), line.length), line.bytes.data(),
+                line.length);
 }
 
 int LoadJournal(JournalState& state, const TypeFilter& filter, LineStore& list) {
@@ -72,8 +87,7 @@ int LoadJournal(JournalState& state, const TypeFilter& filter, LineStore& list) 
         if (!PassesFilter(filter, RecordTypeMask(record))) {
             continue;
         }
-        SetLineText(state, RecordLineField(record));
-        AppendJournalRow(state, list, nextNumber++);
+        AppendJournalLine(state, list, nextNumber++, RecordLineField(record));
     }
     return 0;
 }

@@ -24,44 +24,38 @@ bool AnySet(Lanes lanes) {
 // A byte is changed by XOR with the difference of its two values. `doubleWidth` collects the
 // lanes that held 0x14.
 template <class Lanes>
-void TranslateBlock(char* at, Lanes& doubleWidth) {
+void TranslateBlock(const char* from, char* to, Lanes& doubleWidth) {
     Lanes bytes;
-    std::memcpy(&bytes, at, sizeof bytes);
+    std::memcpy(&bytes, from, sizeof bytes);
     const auto marks = reinterpret_cast<Lanes>(bytes == 0x14);
     const auto euros = reinterpret_cast<Lanes>(bytes == 0xAC);
     doubleWidth |= marks;
     bytes ^= (marks & (0x14 ^ ' ')) ^ (euros & (0xAC ^ 0x80));
-    std::memcpy(at, &bytes, sizeof bytes);
+    std::memcpy(to, &bytes, sizeof bytes);
 }
 
-bool TranslateByte(char& c) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte == 0xAC) {
-        c = static_cast<char>(0x80);
-    }
-    if (byte != 0x14) {
-        return false;
-    }
-    c = ' ';
-    return true;
+bool TranslateByte(char from, char& to) {
+    const auto byte = static_cast<unsigned char>(from);
+    to = byte == 0x14 ? ' ' : byte == 0xAC ? static_cast<char>(0x80) : from;
+    return byte == 0x14;
 }
 
 }  // namespace
 
-bool TranslateJournalText(char* text, std::size_t length) {
+bool TranslateJournalText(const char* from, char* to, std::size_t length) {
     Lanes16 wideMarks{};
     Lanes8 narrowMarks{};
     bool byteMarks = false;
     std::size_t i = 0;
     for (; i + sizeof(Lanes16) <= length; i += sizeof(Lanes16)) {
-        TranslateBlock(text + i, wideMarks);
+        TranslateBlock(from + i, to + i, wideMarks);
     }
     if (i + sizeof(Lanes8) <= length) {
-        TranslateBlock(text + i, narrowMarks);
+        TranslateBlock(from + i, to + i, narrowMarks);
         i += sizeof(Lanes8);
     }
     for (; i < length; ++i) {
-        byteMarks |= TranslateByte(text[i]);
+        byteMarks |= TranslateByte(from[i], to[i]);
     }
     return AnySet(wideMarks) || AnySet(narrowMarks) || byteMarks;
 }

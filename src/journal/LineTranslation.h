@@ -6,7 +6,13 @@
 
 namespace ecr::journal {
 
-// Translates `length` bytes in place. True when one of them was 0x14.
-bool TranslateJournalText(char* text, std::size_t length);
+// Translates `length` bytes from `from` into `to` (the same place, or one that does not overlap
+// it). True when one of them was 0x14.
+bool TranslateJournalText(const char* from, char* to, std::size_t length);
+
+// The same in place.
+inline bool TranslateJournalText(char* text, std::size_t length) {
+    return TranslateJournalText(text, text, length);
+}
 
 }  // namespace ecr::journal

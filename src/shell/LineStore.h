@@ -3,6 +3,7 @@
 // allocations rather than one string per row. It is what the list view, printing, text export and
 // the command-line tool read.
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,27 @@ class LineStore final : public ReportLines {
 
     void Clear() override;
     void SetCaption(std::string_view caption) override;
-    void AppendLine(std::string_view text) override;
-    void AppendRow(std::string_view number, std::string_view text) override;
+    void AppendLine(std::string_view text) override {
+        AppendCell(text);
+        if (columns_ == 2) {
+            AppendCell({});
+        }
+    }
+    void AppendRow(std::string_view number, std::string_view text) override {
+        if (columns_ == 2) {
+            AppendCell(number);
+        }
+        AppendCell(text);
+    }
+
+    // Two-column lists: a new last row whose text of `length` bytes the caller writes into the
+    // returned space at once (a load fills it straight from its file, without a copy between).
+    char* AppendRowSpace(std::string_view number, std::size_t length) {
+        if (columns_ == 2) {
+            AppendCell(number);
+        }
+        return AppendCell(length);
+    }
 
     // Room for `rows` rows holding `bytes` bytes of text in all, before a large load.
     void Reserve(std::size_t rows, std::size_t bytes);
@@ -31,10 +51,28 @@ class LineStore final : public ReportLines {
     const std::string& Caption() const { return caption_; }
 
   private:
-    void AppendCell(std::string_view text);
+    // Appends are defined here so that a load of a million rows inlines them.
+    char* AppendCell(std::size_t length) {
+        if (length > bytes_.size() - used_) {
+            Grow(length);
+        }
+        char* at = bytes_.data() + used_;
+        used_ += length;
+        ends_.push_back(used_);
+        return at;
+    }
+    void AppendCell(std::string_view text) {
+        if (!text.empty()) {
+            std::memcpy(AppendCell(text.size()), text.data(), text.size());
+        } else {
+            ends_.push_back(used_);
+        }
+    }
+    void Grow(std::size_t length);
 
     int columns_;
-    std::string bytes_;
+    std::vector<char> bytes_;  // the cells' bytes, then room for more
+    std::size_t used_ = 0;
     std::vector<std::size_t> ends_;  // end offset of every cell, row by row
     std::string caption_;
 };
