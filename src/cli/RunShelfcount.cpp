@@ -2,6 +2,7 @@
 
 #include "cli/Commands.h"
 #include "cli/ReportOutput.h"
+#include "platform/RegisterFile.h"
 #include "shell/LineStore.h"
 #include "shell/ReportSettings.h"
 #include "stock/StockReport.h"
@@ -33,6 +34,11 @@ int RunShelfcount(const CliOptions& options) {
     LineStore lines;
     RebuildStockReport(settings, state, lines);
     StderrMessages messages;
+    // The window shows the header part alone and says nothing; the tool says why, and exits
+    // with 1 as for any register file it cannot read.
+    if (!RegisterFile::Open(settings.reportFile)) {
+        messages.ShowMessage("ecrreport: cannot open the report file " + settings.reportFile);
+    }
     const SheetFill fill = [&](Sheet& sheet, UserMessages&) {
         if (ExportStockSheet(settings, state, sheet)) {
             return true;
