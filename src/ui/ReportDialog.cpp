@@ -7,6 +7,7 @@
 
 #include "shell/ApplyCommandLine.h"
 #include "ui/AboutDialog.h"
+#include "ui/ListComforts.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ProgramInfo.h"
 #include "ui/QtText.h"
@@ -27,6 +28,7 @@ ReportDialog::ReportDialog(Program program, WindowServices services)
             [this] { RunLoad([this](LineStore& lines) { Load(lines); }); });
     OnClicked(1, [this] { accept(); });
     OnClicked(2, [this] { reject(); });
+    new ListComforts(*this, *list_);  // a child of the window
 }
 
 bool ReportDialog::Initialise() {

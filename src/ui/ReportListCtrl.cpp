@@ -22,8 +22,8 @@ ReportListCtrl::ReportListCtrl(Style style, QWidget* parent)
     setCornerButtonEnabled(false);
     setShowGrid(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(style == Style::Numbered ? QAbstractItemView::SingleSelection
-                                              : QAbstractItemView::ExtendedSelection);
+    // A click selects one row; Shift and Ctrl add rows to copy.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     QHeaderView* rows = verticalHeader();
     rows->hide();

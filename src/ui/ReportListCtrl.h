@@ -14,7 +14,7 @@ class ReportListCtrl final : public QTableView {
   public:
     enum class Style {
         Plain,     // no column header, one column (Hourgrid, Shelfcount)
-        Numbered,  // header, single selection, number and text columns (Tapescope, Keytrail)
+        Numbered,  // header, number and text columns (Tapescope, Keytrail)
     };
 
     ReportListCtrl(Style style, QWidget* parent);

@@ -63,7 +63,7 @@ TEST_F(ReportListTest, NumberedListHasARightAlignedNumberColumnAndGridLines) {
     EXPECT_EQ(list.columnWidth(1), 400 - 2 * list.frameWidth() - 45);
     EXPECT_TRUE(list.showGrid());
     EXPECT_EQ(list.selectionBehavior(), QAbstractItemView::SelectRows);
-    EXPECT_EQ(list.selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(list.selectionMode(), QAbstractItemView::ExtendedSelection);
     const int alignment = model.data(model.index(0, 0), Qt::TextAlignmentRole).toInt();
     EXPECT_TRUE(alignment & Qt::AlignRight);
     EXPECT_EQ(model.data(model.index(0, 1), Qt::DisplayRole).toString(), "NO SALE");
