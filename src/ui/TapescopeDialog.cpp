@@ -5,6 +5,7 @@
 
 #include "journal/JournalLoad.h"
 #include "shell/Captions.h"
+#include "ui/FileDrop.h"
 #include "ui/QtText.h"
 
 namespace ecr::ui {
@@ -28,6 +29,11 @@ TapescopeDialog::TapescopeDialog(WindowServices services)
             OnClicked(box, [this] { ReloadJournal(); });
         }
     }
+    // A journal dropped onto the window takes the place of the one chosen at start.
+    new FileDrop(*this, [this](const QString& path) {
+        state_.filePath = QFile::encodeName(path).toStdString();
+        ReloadJournal();
+    });
 }
 
 bool TapescopeDialog::InitialiseProgram() {
