@@ -25,10 +25,11 @@ std::string_view JournalLine(std::string_view text) {
 
 // SetLineText and AppendJournalRow in one step, translated straight from the record into the
 // list: the load's path for every record.
-void AppendJournalLine(JournalState& state, LineStore& list, int number, std::string_view field) {
-    const std::string_view text = JournalLine(field);
-    TranslateJournalText(text.data(), list.AppendRowSpace(state.rowNumber.For(number), text.size()),
-                         text.size());
+void AppendJournalLine(JournalState& state, LineStore& list, int number,
+                       const unsigned char* record) {
+    char* line = list.AppendRowSpace(state.rowNumber.For(number), kJournalLineLength);
+    list.ShrinkLastCell(kJournalLineLength -
+                        TranslateJournalField(reinterpret_cast<const char*>(record), line));
 }
 
 std::size_t DecimalDigits(std::int64_t value) {
@@ -87,7 +88,7 @@ int LoadJournal(JournalState& state, const TypeFilter& filter, LineStore& list) 
         if (!PassesFilter(filter, RecordTypeMask(record))) {
             continue;
         }
-        AppendJournalLine(state, list, nextNumber++, RecordLineField(record));
+        AppendJournalLine(state, list, nextNumber++, record);
     }
     return 0;
 }

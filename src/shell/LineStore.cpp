@@ -1,18 +1,12 @@
 #include "shell/LineStore.h"
 
-#include <algorithm>
-
 namespace ecr {
 
 LineStore::LineStore(int columns) : columns_(columns == 2 ? 2 : 1) {}
 
 void LineStore::Clear() {
-    used_ = 0;
+    bytes_.Clear();
     ends_.clear();
-}
-
-void LineStore::Grow(std::size_t length) {
-    bytes_.resize(std::max(used_ + length, 2 * bytes_.size()));
 }
 
 void LineStore::SetCaption(std::string_view caption) {
@@ -21,9 +15,7 @@ void LineStore::SetCaption(std::string_view caption) {
 
 void LineStore::Reserve(std::size_t rows, std::size_t bytes) {
     ends_.reserve(rows * static_cast<std::size_t>(columns_));
-    if (bytes > bytes_.size()) {
-        bytes_.resize(bytes);
-    }
+    bytes_.Reserve(bytes);
 }
 
 std::string_view LineStore::Text(std::size_t row, int column) const {
@@ -33,7 +25,7 @@ std::string_view LineStore::Text(std::size_t row, int column) const {
     const std::size_t cell =
         row * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
     const std::size_t begin = cell == 0 ? 0 : ends_[cell - 1];
-    return std::string_view(bytes_.data() + begin, ends_[cell] - begin);
+    return std::string_view(bytes_.Data() + begin, ends_[cell] - begin);
 }
 
 }  // namespace ecr

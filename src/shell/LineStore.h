@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ByteBuffer.h"
+#include "platform/LargeAllocation.h"
 #include "shell/ReportLines.h"
 
 namespace ecr {
@@ -41,6 +43,12 @@ class LineStore final : public ReportLines {
         return AppendCell(length);
     }
 
+    // Gives back the last `length` bytes of the last cell (space a load took but did not fill).
+    void ShrinkLastCell(std::size_t length) {
+        bytes_.Shrink(length);
+        ends_.back() -= length;
+    }
+
     // Room for `rows` rows holding `bytes` bytes of text in all, before a large load.
     void Reserve(std::size_t rows, std::size_t bytes);
 
@@ -53,27 +61,20 @@ class LineStore final : public ReportLines {
   private:
     // Appends are defined here so that a load of a million rows inlines them.
     char* AppendCell(std::size_t length) {
-        if (length > bytes_.size() - used_) {
-            Grow(length);
-        }
-        char* at = bytes_.data() + used_;
-        used_ += length;
-        ends_.push_back(used_);
+        char* at = bytes_.Extend(length);
+        ends_.push_back(bytes_.Size());
         return at;
     }
     void AppendCell(std::string_view text) {
+        char* at = AppendCell(text.size());
         if (!text.empty()) {
-            std::memcpy(AppendCell(text.size()), text.data(), text.size());
-        } else {
-            ends_.push_back(used_);
+            std::memcpy(at, text.data(), text.size());
         }
     }
-    void Grow(std::size_t length);
 
     int columns_;
-    std::vector<char> bytes_;  // the cells' bytes, then room for more
-    std::size_t used_ = 0;
-    std::vector<std::size_t> ends_;  // end offset of every cell, row by row
+    ByteBuffer bytes_;  // the cells' bytes, one after another
+    std::vector<std::size_t, LargeAllocator<std::size_t>> ends_;  // every cell's end, row by row
     std::string caption_;
 };
 
