@@ -1,0 +1,195 @@
+// What `cmake --install` lays out, and the Debian package CPack makes of this build: installed
+// into a scratch root, its programs run from there.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/InstanceLock.h"
+#include "support/RunProgram.h"
+#include "support/TempFolder.h"
+
+namespace ecr {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPrograms[] = {"Hourgrid", "Shelfcount", "Tapescope", "Keytrail"};
+constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The value of `key` in a .desktop file's text.
+std::string DesktopValue(const std::string& text, const std::string& key) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(key + "=", 0) == 0) {
+            return line.substr(key.size() + 1);
+        }
+    }
+    return std::string();
+}
+
+// Width and height from a PNG file's header chunk; 0, 0 for anything else.
+std::pair<int, int> PngSize(const fs::path& path) {
+    const std::string bytes = ReadFile(path);
+    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) {
+        return {0, 0};
+    }
+    auto be32 = [&](std::size_t at) {
+        int value = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            value = value * 256 + static_cast<unsigned char>(bytes[at + i]);
+        }
+        return value;
+    };
+    return {be32(16), be32(20)};
+}
+
+bool IsExecutable(const fs::path& path) {
+    return fs::is_regular_file(path) && ::access(path.c_str(), X_OK) == 0;
+}
+
+// The long options `ecrreport PROGRAM --help` lists.
+std::vector<std::string> LongOptions(const fs::path& ecrreport, const std::string& program) {
+    const test::ProgramResult help = test::RunProgram({ecrreport.string(), program, "--help"});
+    std::vector<std::string> options;
+    std::istringstream lines(help.output);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t at =
+            line.find(",--") != std::string::npos ? line.find(",--") + 1 : line.find("  --");
+        if (line.rfind("  -", 0) == 0 && at != std::string::npos) {
+            const std::size_t start = line.find("--", at);
+            options.push_back(line.substr(start, line.find(' ', start) - start));
+        }
+    }
+    return options;
+}
+
+class InstallTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const test::ProgramResult install =
+            test::RunProgram({"cmake", "--install", ECR_BUILD_DIR, "--prefix", Usr().string()});
+        ASSERT_EQ(install.status, 0) << install.output;
+    }
+    fs::path Usr() const { return root_.Path() / "usr"; }
+
+    test::TempFolder root_;
+};
+
+TEST_F(InstallTest, EveryProgramHasALauncherWithItsIconAtEverySize) {
+    EXPECT_TRUE(IsExecutable(Usr() / "bin/ecrreport"));
+    const fs::path icons = Usr() / "share/icons/hicolor";
+    for (const std::string program : kPrograms) {
+        SCOPED_TRACE(program);
+        const fs::path desktop = Usr() / "share/applications" / (Lower(program) + ".desktop");
+        const test::ProgramResult valid =
+            test::RunProgram({"desktop-file-validate", desktop.string()});
+        EXPECT_EQ(valid.status, 0) << valid.output;
+        const std::string launcher = ReadFile(desktop);
+        EXPECT_EQ(DesktopValue(launcher, "Exec"), program);
+        EXPECT_TRUE(IsExecutable(Usr() / "bin" / program));
+
+        const std::string icon = DesktopValue(launcher, "Icon");
+        EXPECT_EQ(icon, Lower(program));
+        EXPECT_NE(ReadFile(icons / "scalable/apps" / (icon + ".svg")).find("<svg"),
+                  std::string::npos);
+        for (const int size : kIconSizes) {
+            const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+            EXPECT_EQ(PngSize(icons / folder / "apps" / (icon + ".png")),
+                      std::make_pair(size, size))
+                << folder;
+        }
+    }
+}
+
+TEST_F(InstallTest, ManualPageNamesEveryOptionOfEveryProgram) {
+    const test::ProgramResult page =
+        test::RunProgram({"gzip", "-dc", (Usr() / "share/man/man1/ecrreport.1.gz").string()});
+    ASSERT_EQ(page.status, 0);
+    EXPECT_EQ(page.output.rfind(".TH ECRREPORT 1", 0), 0u);
+    EXPECT_NE(page.output.find(std::string("ecrviewers ") + ECR_VERSION), std::string::npos);
+    for (const char* program : {"hourgrid", "shelfcount", "tapescope", "keytrail"}) {
+        const std::vector<std::string> options = LongOptions(Usr() / "bin/ecrreport", program);
+        EXPECT_GE(options.size(), 5u) << program;
+        for (std::string option : options) {
+            std::string roff;  // a minus sign is written \- in the page
+            for (const char c : option) {
+                roff += c == '-' ? std::string("\\-") : std::string(1, c);
+            }
+            EXPECT_NE(page.output.find(roff), std::string::npos) << program << " " << option;
+        }
+    }
+}
+
+TEST_F(InstallTest, ProgramsPrintTheirHelpWithoutADisplayWhileTheSuiteRuns) {
+    // Another program of the suite holds the lock, and there is no display to open a window on:
+    // the help is printed all the same, so neither was needed.
+    const test::TempFolder runtime;
+    ::setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+    ASSERT_EQ(ClaimInstanceLock("VIEWERSET"), InstanceLock::Acquired);
+    for (const std::string program : kPrograms) {
+        const test::ProgramResult help =
+            test::RunProgram({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY",
+                              "QT_QPA_PLATFORM=xcb", (Usr() / "bin" / program).string(), "--help"});
+        EXPECT_EQ(help.status, 0) << program;
+        EXPECT_EQ(help.output.rfind("Usage: " + program + " [-L<n>] [-F<folder>]", 0), 0u)
+            << help.output;
+        EXPECT_NE(help.output.find("Example: " + program + " -L8"), std::string::npos);
+    }
+}
+
+TEST(DebianPackageTest, InstallsIntoAScratchRootAndRunsFromThere) {
+    const test::TempFolder work;
+    const fs::path out = work.Path() / "out";
+    const test::ProgramResult built =
+        test::RunProgram({ECR_CPACK, "-G", "DEB", "--config",
+                          std::string(ECR_BUILD_DIR) + "/CPackConfig.cmake", "-B", out.string()});
+    ASSERT_EQ(built.status, 0) << built.output;
+    fs::path deb;
+    for (const fs::directory_entry& entry : fs::directory_iterator(out)) {
+        if (entry.path().extension() == ".deb") {
+            deb = entry.path();
+        }
+    }
+    ASSERT_FALSE(deb.empty()) << built.output;
+
+    const test::ProgramResult depends =
+        test::RunProgram({"dpkg-deb", "-f", deb.string(), "Depends"});
+    ASSERT_EQ(depends.status, 0);
+    for (const char* package : {"libqt6widgets6", "libqt6printsupport6", "libqt6svg6",
+                                "libxlsxwriter", "fonts-liberation"}) {
+        EXPECT_NE(depends.output.find(package), std::string::npos) << depends.output;
+    }
+
+    const fs::path root = work.Path() / "root";
+    ASSERT_EQ(test::RunProgram({"dpkg", "-x", deb.string(), root.string()}).status, 0);
+    const test::ProgramResult version =
+        test::RunProgram({(root / "usr/bin/ecrreport").string(), "--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, std::string("ecrreport ") + ECR_VERSION + "\n");
+    for (const std::string program : kPrograms) {
+        EXPECT_TRUE(IsExecutable(root / "usr/bin" / program)) << program;
+        EXPECT_TRUE(fs::exists(root / "usr/share/applications" / (Lower(program) + ".desktop")));
+    }
+    EXPECT_TRUE(fs::exists(root / "usr/share/man/man1/ecrreport.1.gz"));
+}
+
+}  // namespace
+}  // namespace ecr
