@@ -56,37 +56,33 @@ class Composition {
     }
 
   private:
-    int SumPeriod(int index) {
+    // Reads period `index` and its report record for a pass that takes the periods `takesPart`
+    // selects: 0 when the period's totals entry is to be used, 1 when the period has no part in
+    // the pass (or its entry is a suppressed zero), -1 when a read failed.
+    int ReadPeriod(int index, bool (TimePeriod::*takesPart)() const) {
         if (ReadTimePeriod(records_, settings_, index, period_) != 0) {
             return -1;
         }
-        if (!period_.InUse()) {
-            return 0;
+        if (!(period_.*takesPart)()) {
+            return 1;
         }
         if (ReadReportRecord(records_, settings_, index, record_) != 0) {
             return -1;
         }
-        const TotalsEntry entry = record_.PeriodEntry();
-        if (IsSkippedZero(entry, settings_.zeroSkipScreen)) {
-            return 0;
-        }
-        return AddToTotals(totals_, entry);
+        return IsSkippedZero(record_.PeriodEntry(), settings_.zeroSkipScreen) ? 1 : 0;
+    }
+
+    int SumPeriod(int index) {
+        const int read = ReadPeriod(index, &TimePeriod::InUse);
+        return read != 0 ? std::min(read, 0) : AddToTotals(totals_, record_.PeriodEntry());
     }
 
     int ShowPeriod(int index) {
-        if (ReadTimePeriod(records_, settings_, index, period_) != 0) {
-            return -1;
-        }
-        if (!period_.Shown()) {
-            return 0;
-        }
-        if (ReadReportRecord(records_, settings_, index, record_) != 0) {
-            return -1;
+        const int read = ReadPeriod(index, &TimePeriod::Shown);
+        if (read != 0) {
+            return std::min(read, 0);
         }
         const TotalsEntry entry = record_.PeriodEntry();
-        if (IsSkippedZero(entry, settings_.zeroSkipScreen)) {
-            return 0;
-        }
         std::string average;
         if (AverageText(AmountField(entry), CountField(entry), average) != 0) {
             average.clear();
