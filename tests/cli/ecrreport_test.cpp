@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "sample/Sample.h"
+#include "support/OutputReaders.h"
 #include "support/RunProgram.h"
 #include "support/TempFolder.h"
 
@@ -81,13 +82,11 @@ TEST_F(EcrReport, AnUnreadableRegisterFileExitsWithOneAfterTheLinesSoFar) {
 TEST_F(EcrReport, WorkbookAndPagesAreFiles) {
     const std::string workbook = File("group.xlsx");
     ASSERT_EQ(Run({"hourgrid", "--format", "xlsx", "-o", workbook}).status, 0);
-    const test::ProgramResult cells = test::RunProgram(
-        {"/usr/bin/python3", ECR_SOURCE_DIR "/tests/output/dump_workbook.py", workbook});
-    EXPECT_NE(cells.output.find("CELL A4 s PERIOD "), std::string::npos);
+    EXPECT_NE(test::DumpWorkbook(workbook).find("CELL A4 s PERIOD "), std::string::npos);
 
     const std::string pages = File("journal.pdf");
     ASSERT_EQ(Run({"tapescope", "--format", "pdf", "-o", pages}).status, 0);
-    EXPECT_NE(test::RunProgram({"pdfinfo", pages}).output.find("Pages:"), std::string::npos);
+    EXPECT_GT(test::PdfPageCount(pages), 0);
 }
 
 }  // namespace

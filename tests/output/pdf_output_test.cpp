@@ -2,27 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
+#include "support/OutputReaders.h"
 #include "support/RunProgram.h"
 #include "support/TempFolder.h"
 
 namespace ecr {
 namespace {
-
-std::string PageText(const std::string& pdf, int page) {
-    const std::string number = std::to_string(page);
-    return test::RunProgram({"pdftotext", "-layout", "-f", number, "-l", number, pdf, "-"}).output;
-}
-
-int CountLinesHolding(const std::string& text, const std::string& word) {
-    std::istringstream in(text);
-    int count = 0;
-    for (std::string line; std::getline(in, line);) {
-        count += line.find(word) != std::string::npos ? 1 : 0;
-    }
-    return count;
-}
 
 TEST(PdfOutput, FiftyFiveLinesAPageUnderTheBoxedHeader) {
     test::TempFolder folder;
@@ -34,15 +19,14 @@ TEST(PdfOutput, FiftyFiveLinesAPageUnderTheBoxedHeader) {
     std::string error;
     ASSERT_TRUE(cli::WritePdf(pdf, lines, "  PLU STOCK : STOCK001.REP", &error)) << error;
 
-    EXPECT_NE(test::RunProgram({"pdfinfo", pdf}).output.find("Pages:           2"),
-              std::string::npos);
-    const std::string first = PageText(pdf, 1);
-    const std::string second = PageText(pdf, 2);
+    EXPECT_EQ(test::PdfPageCount(pdf), 2);
+    const std::string first = test::PdfText(pdf, 1);
+    const std::string second = test::PdfText(pdf, 2);
     EXPECT_NE(first.find("PLU STOCK : STOCK001.REP"), std::string::npos);
     EXPECT_NE(second.find("PLU STOCK : STOCK001.REP"), std::string::npos);
-    EXPECT_EQ(CountLinesHolding(first, "ITEM "), 55);
+    EXPECT_EQ(test::CountLinesHolding(first, "ITEM "), 55);
     EXPECT_NE(first.find("ITEM 55 €"), std::string::npos);
-    EXPECT_EQ(CountLinesHolding(second, "ITEM "), 1);
+    EXPECT_EQ(test::CountLinesHolding(second, "ITEM "), 1);
     EXPECT_NE(second.find("ITEM 56"), std::string::npos);
 }
 

@@ -3,28 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "support/RunProgram.h"
+#include "support/OutputReaders.h"
 #include "support/TempFolder.h"
 
 namespace ecr {
 namespace {
-
-std::string DumpWorkbook(const std::string& path) {
-    const test::ProgramResult result = test::RunProgram(
-        {"/usr/bin/python3", ECR_SOURCE_DIR "/tests/output/dump_workbook.py", path});
-    EXPECT_EQ(result.status, 0);
-    return result.output;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 TEST(XlsxSheet, CellsFormatsWidthsAndBordersReadBack) {
     test::TempFolder folder;
@@ -46,7 +29,7 @@ TEST(XlsxSheet, CellsFormatsWidthsAndBordersReadBack) {
     const std::string path = folder.File("report.xlsx");
     std::string error;
     ASSERT_TRUE(sheet.SaveAs(path, &error)) << error;
-    EXPECT_EQ(DumpWorkbook(path),
+    EXPECT_EQ(test::DumpWorkbook(path),
               "CELL A1 s   DATE           05/03/2010 format=General bold=0 bottom=none\n"
               "CELL A2 s =SUM(A1:A3) format=General bold=0 bottom=none\n"
               "CELL B3 s CAFÉ € format=General bold=0 bottom=none\n"
@@ -77,7 +60,7 @@ TEST(XlsxSheet, FailedSaveLeavesAnExistingFileAsItWas) {
         EXPECT_FALSE(error.empty());
     }
     ::chmod(folder.Path().c_str(), 0700);
-    EXPECT_EQ(ReadFile(path), "the workbook saved yesterday");
+    EXPECT_EQ(test::FileBytes(path), "the workbook saved yesterday");
 }
 
 TEST(XlsxSheet, MoreRowsThanAWorksheetHoldsIsRefused) {

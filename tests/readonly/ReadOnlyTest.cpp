@@ -9,10 +9,10 @@
 #include <map>
 
 #include "../ui/OutputDoubles.h"
-#include "../ui/OutputReaders.h"
 #include "../ui/SampleWindows.h"
 #include "cli/Commands.h"
 #include "sample/Sample.h"
+#include "support/OutputReaders.h"
 
 namespace ecr::test {
 namespace {

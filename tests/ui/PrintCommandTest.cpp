@@ -5,22 +5,13 @@
 #include <sstream>
 
 #include "OutputDoubles.h"
-#include "OutputReaders.h"
 #include "SampleWindows.h"
 #include "platform/Cp1252.h"
 #include "sample/Sample.h"
+#include "support/OutputReaders.h"
 
 namespace ecr::test {
 namespace {
-
-int CountLinesHolding(const std::string& text, const std::string& word) {
-    std::istringstream in(text);
-    int count = 0;
-    for (std::string line; std::getline(in, line);) {
-        count += line.find(word) != std::string::npos ? 1 : 0;
-    }
-    return count;
-}
 
 // The first line of a page's text that is not blank, without blanks around it.
 std::string FirstLine(const std::string& text) {

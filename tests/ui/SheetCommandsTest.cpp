@@ -8,10 +8,10 @@
 #include <cstdlib>
 
 #include "OutputDoubles.h"
-#include "OutputReaders.h"
 #include "SampleWindows.h"
 #include "sample/Bytes.h"
 #include "sample/Sample.h"
+#include "support/OutputReaders.h"
 #include "ui/TapescopeDialog.h"
 
 namespace ecr::test {

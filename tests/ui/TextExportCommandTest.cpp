@@ -6,9 +6,9 @@
 #include <csignal>
 
 #include "OutputDoubles.h"
-#include "OutputReaders.h"
 #include "SampleWindows.h"
 #include "sample/Sample.h"
+#include "support/OutputReaders.h"
 #include "ui/QtText.h"
 
 namespace ecr::test {

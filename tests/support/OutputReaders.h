@@ -3,6 +3,7 @@
 // a PDF's pages through poppler, a workbook's cells through openpyxl.
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "support/RunProgram.h"
@@ -28,6 +29,16 @@ inline std::string PdfText(const std::string& pdf, int page = 0) {
     }
     const std::string number = std::to_string(page);
     return RunProgram({"pdftotext", "-layout", "-f", number, "-l", number, pdf, "-"}).output;
+}
+
+// How many lines of `text` hold `word`.
+inline int CountLinesHolding(const std::string& text, const std::string& word) {
+    std::istringstream in(text);
+    int count = 0;
+    for (std::string line; std::getline(in, line);) {
+        count += line.find(word) != std::string::npos ? 1 : 0;
+    }
+    return count;
 }
 
 // One line a cell and a line per column width (see dump_workbook.py), read by Debian's openpyxl.
