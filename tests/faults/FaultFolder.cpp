@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <iterator>
 
 #include "sample/JournalSample.h"
 #include "sample/Sample.h"
@@ -39,9 +38,24 @@ FaultFolder::FaultFolder() {
     Write("ej_0001.rep", sample::MakeJournal(sample::SampleOptions{}.seed, 100));
 }
 
+namespace {
+
+// The file's bytes in one read; none when it cannot be read.
+sample::Bytes ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) {
+        return {};
+    }
+    sample::Bytes bytes(static_cast<std::size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+}  // namespace
+
 sample::Bytes FaultFolder::Read(std::string_view name) const {
-    std::ifstream in(Path() / name, std::ios::binary);
-    return sample::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return ReadBytes(Path() / name);
 }
 
 void FaultFolder::Write(std::string_view name, const sample::Bytes& bytes) const {
@@ -98,9 +112,7 @@ std::map<std::string, EntryState> Snapshot(const fs::path& folder) {
         state.modified = entry.last_write_time();
         if (!state.folder) {
             state.size = entry.file_size();
-            std::ifstream in(entry.path(), std::ios::binary);
-            state.bytes.assign(std::istreambuf_iterator<char>(in),
-                               std::istreambuf_iterator<char>());
+            state.bytes = ReadBytes(entry.path());
         }
         entries.emplace(entry.path().filename().string(), std::move(state));
     }

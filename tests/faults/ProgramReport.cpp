@@ -1,10 +1,6 @@
 #include "ProgramReport.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <stdexcept>
-
+#include "InFolder.h"
 #include "RecordedMessages.h"
 #include "cli/ReportOutput.h"
 #include "grouptime/GroupReport.h"
@@ -12,31 +8,10 @@
 #include "keylog/Keytrail.h"
 #include "keylog/RecordSizes.h"
 #include "shell/LineStore.h"
-#include "shell/ReportSettings.h"
 #include "stock/StockReport.h"
 
 namespace ecr::test {
 namespace {
-
-// The register folder as the current one while it lives, as "-F" makes it for the window.
-class InFolder {
-  public:
-    explicit InFolder(const std::filesystem::path& folder)
-        : previous_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (previous_ < 0 || ::chdir(folder.c_str()) != 0) {
-            throw std::runtime_error("cannot enter " + folder.string());
-        }
-    }
-    ~InFolder() {
-        [[maybe_unused]] const int back = ::fchdir(previous_);
-        ::close(previous_);
-    }
-    InFolder(const InFolder&) = delete;
-    InFolder& operator=(const InFolder&) = delete;
-
-  private:
-    int previous_;
-};
 
 std::vector<std::string> FileOptions(Program program) {
     switch (program) {
@@ -54,20 +29,14 @@ std::vector<std::string> FileOptions(Program program) {
 }
 
 void BuildInWindow(Program program, LineStore& lines, RecordedMessages& messages) {
-    ReportSettings settings;
+    ReportSettings settings = WindowSettings(program);
     switch (program) {
         case Program::Hourgrid: {
-            settings.reportFile = settings.reportName = "GR_TM001.REP";
-            settings.timePeriodFile = "time_per.pgm";
-            settings.groupFile = "group.pgm";
-            settings.fileTable = "file_tab.pgm";
             grouptime::GroupReportState state;
             grouptime::RebuildReport(settings, lines, messages, state);
             break;
         }
         case Program::Shelfcount: {
-            settings.reportFile = settings.reportName = "STOCK001.REP";
-            settings.descriptorFile = "plu.pgm";
             StockReportState state;
             ReadStockStartFiles(settings, state);
             RebuildStockReport(settings, state, lines);
@@ -86,6 +55,20 @@ void BuildInWindow(Program program, LineStore& lines, RecordedMessages& messages
 }
 
 }  // namespace
+
+ReportSettings WindowSettings(Program program) {
+    ReportSettings settings;
+    if (program == Program::Hourgrid) {
+        settings.reportFile = settings.reportName = "GR_TM001.REP";
+        settings.timePeriodFile = "time_per.pgm";
+        settings.groupFile = "group.pgm";
+        settings.fileTable = "file_tab.pgm";
+    } else if (program == Program::Shelfcount) {
+        settings.reportFile = settings.reportName = "STOCK001.REP";
+        settings.descriptorFile = "plu.pgm";
+    }
+    return settings;
+}
 
 const char* ToolProgramName(Program program) {
     switch (program) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ToolRun.h"
+#include "shell/ReportSettings.h"
 #include "shell/ReportTables.h"
 
 namespace ecr::test {
@@ -26,6 +27,9 @@ struct ProgramReport {
 // with every type ticked, language 0; the settings name the files as ecrreport's options do,
 // relative to the folder, which is the current one while the report is built.
 WindowReport MakeWindowReport(Program program, const std::filesystem::path& folder);
+
+// The settings of those reports (Hourgrid, Shelfcount).
+ReportSettings WindowSettings(Program program);
 
 // The window's report and ecrreport's.
 ProgramReport MakeProgramReport(Program program, const std::filesystem::path& folder);

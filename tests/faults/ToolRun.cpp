@@ -1,12 +1,12 @@
 #include "ToolRun.h"
 
-#include <fcntl.h>
 #include <stdio_ext.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <stdexcept>
 
+#include "InFolder.h"
 #include "cli/Commands.h"
 
 namespace ecr::test {
@@ -49,22 +49,6 @@ std::string ReadAll(std::FILE* file) {
     return text;
 }
 
-class CurrentFolderKept {
-  public:
-    CurrentFolderKept() : fd_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
-    ~CurrentFolderKept() {
-        if (fd_ >= 0) {
-            [[maybe_unused]] const int back = ::fchdir(fd_);
-            ::close(fd_);
-        }
-    }
-    CurrentFolderKept(const CurrentFolderKept&) = delete;
-    CurrentFolderKept& operator=(const CurrentFolderKept&) = delete;
-
-  private:
-    int fd_;
-};
-
 }  // namespace
 
 ToolResult RunTool(const std::vector<std::string>& arguments, const char* outputPath) {
@@ -81,7 +65,7 @@ ToolResult RunTool(const std::vector<std::string>& arguments, const char* output
     }
     ToolResult result;
     {
-        const CurrentFolderKept folder;
+        const InFolder folder(".");  // -C changes it
         const Redirected out(stdout, fileno(output));
         const Redirected err(stderr, fileno(errors));
         result.status = cli::RunCommandLineTool(static_cast<int>(argv.size()) - 1, argv.data());
