@@ -28,32 +28,47 @@ std::uint8_t BorderStyle(int lineStyle, int weight) {
 
 }  // namespace
 
-XlsxSheet::Cell& XlsxSheet::At(int row, int column) {
+XlsxSheet::Cell* XlsxSheet::At(int row, int column) {
+    // The workbook cannot be saved with such a cell; keeping none bounds the memory of a fill
+    // that runs on far past the last row (a file table claiming thousands of periods) by what a
+    // worksheet holds.
+    if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns) {
+        outside_ = true;
+        return nullptr;
+    }
     const std::uint64_t key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(row)) << 32 |
                               static_cast<std::uint32_t>(column);
     auto [it, inserted] = index_.try_emplace(key, cells_.size());
     if (inserted) {
         cells_.push_back(Cell{row, column});
     }
-    return cells_[it->second];
+    return &cells_[it->second];
 }
 
 void XlsxSheet::SetText(int row, int column, std::string_view text) {
+    Cell* cell = At(row, column);
+    if (cell == nullptr) {
+        return;
+    }
     std::string utf8 = Cp1252ToUtf8(text.substr(0, kMaxTextLength));
-    Cell& cell = At(row, column);
-    cell.kind = Kind::Text;
-    cell.textBegin = static_cast<std::uint32_t>(texts_.size());
-    cell.textLength = static_cast<std::uint32_t>(utf8.size());
+    cell->kind = Kind::Text;
+    cell->textBegin = static_cast<std::uint32_t>(texts_.size());
+    cell->textLength = static_cast<std::uint32_t>(utf8.size());
     texts_ += utf8;
 }
 
 void XlsxSheet::SetNumber(int row, int column, double value) {
-    Cell& cell = At(row, column);
-    cell.kind = Kind::Number;
-    cell.number = value;
+    if (Cell* cell = At(row, column)) {
+        cell->kind = Kind::Number;
+        cell->number = value;
+    }
 }
 
 void XlsxSheet::SetNumberFormat(int row, int column, std::string_view format) {
+    Cell* cell = At(row, column);
+    if (cell == nullptr) {
+        return;
+    }
     std::size_t i = 0;
     while (i < numberFormats_.size() && numberFormats_[i] != format) {
         ++i;
@@ -61,11 +76,13 @@ void XlsxSheet::SetNumberFormat(int row, int column, std::string_view format) {
     if (i == numberFormats_.size()) {
         numberFormats_.emplace_back(format);
     }
-    At(row, column).numberFormat = static_cast<std::uint16_t>(i + 1);
+    cell->numberFormat = static_cast<std::uint16_t>(i + 1);
 }
 
 void XlsxSheet::SetBold(int row, int column) {
-    At(row, column).bold = true;
+    if (Cell* cell = At(row, column)) {
+        cell->bold = true;
+    }
 }
 
 void XlsxSheet::SetColumnWidth(int column, double width) {
@@ -75,16 +92,16 @@ void XlsxSheet::SetColumnWidth(int column, double width) {
 void XlsxSheet::SetBottomBorder(int row, int firstColumn, int columnCount, int lineStyle,
                                 int weight) {
     for (int c = firstColumn; c < firstColumn + columnCount; ++c) {
-        At(row, c).border = BorderStyle(lineStyle, weight);
+        if (Cell* cell = At(row, c)) {
+            cell->border = BorderStyle(lineStyle, weight);
+        }
     }
 }
 
 bool XlsxSheet::SaveAs(const std::string& path, std::string* error) const {
-    for (const Cell& cell : cells_) {
-        if (cell.row < 1 || cell.row > kMaxRows || cell.column < 1 || cell.column > kMaxColumns) {
-            *error = "the report has more rows than a worksheet can hold";
-            return false;
-        }
+    if (outside_) {
+        *error = "the report has more rows than a worksheet can hold";
+        return false;
     }
     AtomicFile target(path);
     if (!target.Open(error)) {

@@ -39,13 +39,15 @@ class XlsxSheet final : public Sheet {
         std::uint32_t textLength = 0;
     };
 
-    Cell& At(int row, int column);
+    // The cell, or nullptr for one outside the worksheet's limits, which is not kept.
+    Cell* At(int row, int column);
 
     std::vector<Cell> cells_;
     std::unordered_map<std::uint64_t, std::size_t> index_;
     std::string texts_;  // UTF-8 of every text cell, one after another
     std::vector<std::string> numberFormats_;
     std::vector<std::pair<int, double>> widths_;
+    bool outside_ = false;  // a cell outside the worksheet's limits was set
 };
 
 }  // namespace ecr

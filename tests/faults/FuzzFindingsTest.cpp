@@ -1,13 +1,16 @@
 // Inputs the fuzz targets found going wrong, each rebuilt byte by byte as the smallest case that
 // shows it. The faults showed under the sanitizers; the expectations hold in every build.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <array>
+#include <filesystem>
 #include <span>
 
 #include "RecordedMessages.h"
 #include "grouptime/RegisterRecords.h"
 #include "sample/Bytes.h"
+#include "shell/XlsxSheet.h"
 #include "support/TempFolder.h"
 
 namespace ecr {
@@ -36,6 +39,29 @@ TEST(FuzzFindings, ARecordReadIntoAnEmptyBufferReadsNothing) {
     EXPECT_EQ(records.ReadRegisterRecord(1, 5, groupPath, two), 0);
     EXPECT_EQ(two, (std::array<std::uint8_t, 2>{'G', 'R'}));
     EXPECT_TRUE(messages.texts.empty());
+}
+
+// A file table claiming 18,501 periods: with zeros not skipped the workbook fill writes 101
+// rows for each, 1.9 million in all, and the sheet kept every cell past the worksheet's last
+// row (nearly a gigabyte for 32,767 periods) only to refuse them when saved.
+TEST(FuzzFindings, AWorkbookPastItsLastRowKeepsNoMoreCells) {
+    constexpr int kLastRow = 1048576;
+    XlsxSheet sheet;
+    sheet.SetText(1, 1, "DATE");
+    const std::size_t before = ::mallinfo2().uordblks;
+    for (int row = kLastRow + 1; row <= kLastRow + 50000; ++row) {
+        sheet.SetText(row, 2, "VEGETABLES");
+        sheet.SetNumber(row, 3, 12);
+        sheet.SetNumberFormat(row, 4, "0.00");
+        sheet.SetBottomBorder(row, 1, 4, kLineStyleBlockEnd, kBorderWeightThin);
+    }
+    EXPECT_LT(::mallinfo2().uordblks - before, std::size_t{64} << 10);
+
+    test::TempFolder folder;
+    std::string error;
+    EXPECT_FALSE(sheet.SaveAs(folder.File("report.xlsx"), &error));
+    EXPECT_EQ(error, "the report has more rows than a worksheet can hold");
+    EXPECT_FALSE(std::filesystem::exists(folder.File("report.xlsx")));
 }
 
 }  // namespace
