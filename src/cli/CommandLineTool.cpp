@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "cli/Commands.h"
@@ -92,6 +93,15 @@ int RunCommandLineTool(int argc, const char* const* argv) {
     if ((o.format == "xlsx" || o.format == "pdf") && o.output.empty()) {
         std::fprintf(stderr, "ecrreport: --format %s needs -o FILE\n", o.format.c_str());
         return 2;
+    }
+    // The output is named from where the tool was started, not from the register folder: a
+    // relative -o must never land on (or replace) a register file.
+    if (!o.output.empty()) {
+        std::error_code error;
+        const std::filesystem::path absolute = std::filesystem::absolute(o.output, error);
+        if (!error) {
+            o.output = absolute.string();
+        }
     }
     if (!o.folder.empty() && ::chdir(o.folder.c_str()) != 0) {
         std::fprintf(stderr, "ecrreport: cannot enter the folder %s\n", o.folder.c_str());

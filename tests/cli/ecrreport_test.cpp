@@ -79,6 +79,18 @@ TEST_F(EcrReport, AnUnreadableRegisterFileExitsWithOneAfterTheLinesSoFar) {
     EXPECT_EQ(result.output.find("\nTOTAL"), std::string::npos);
 }
 
+TEST_F(EcrReport, ARelativeOutputIsNamedFromWhereTheToolStarted) {
+    test::TempFolder start;
+    const std::string reportBefore = test::FileBytes(File("GR_TM001.REP"));
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(start.Path());
+    const int status = Run({"hourgrid", "--format", "text", "-o", "GR_TM001.REP"}).status;
+    std::filesystem::current_path(here);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(test::FileBytes(File("GR_TM001.REP")), reportBefore);
+    EXPECT_NE(test::FileBytes(start.File("GR_TM001.REP")).find("TOTAL"), std::string::npos);
+}
+
 TEST_F(EcrReport, WorkbookAndPagesAreFiles) {
     const std::string workbook = File("group.xlsx");
     ASSERT_EQ(Run({"hourgrid", "--format", "xlsx", "-o", workbook}).status, 0);
