@@ -25,22 +25,7 @@ std::string FirstLine(const std::string& text) {
     return "";
 }
 
-class PrintCommandTest : public ::testing::Test {
-  protected:
-    PrintCommandTest() { sample::WriteSample(sample_.Path(), {}); }
-
-    std::unique_ptr<ui::ReportDialog> Start(Program program, int languageIndex = 0) {
-        return StartOnSample(program, sample_.Path(), languageIndex, chooser_, messages_,
-                             outputs_.Hooks());
-    }
-
-    WindowEnvironment environment_;
-    TempFolder sample_;
-    TempFolder out_;
-    ScriptedFileChooser chooser_;
-    RecordingMessages messages_;
-    OutputDoubles outputs_;
-};
+using PrintCommandTest = SampleWindowTest;
 
 struct PrintCase {
     Program program;

@@ -5,8 +5,13 @@
 #include <filesystem>
 #include <memory>
 
+#include <gtest/gtest.h>
+
+#include "OutputDoubles.h"
 #include "UiTestSupport.h"
+#include "sample/Sample.h"
 #include "shell/ReportTables.h"
+#include "support/TempFolder.h"
 #include "ui/ReportDialog.h"
 
 namespace ecr::test {
@@ -21,5 +26,24 @@ std::unique_ptr<ui::ReportDialog> StartOnSample(Program program,
 // The id of a command's button in `program`'s window.
 enum class OutputButton { Print, ExportText, ExportSheet, ViewSheet };
 int ButtonId(Program program, OutputButton button);
+
+// Tests of the output commands: the sample folder, an output folder, and windows started on the
+// sample with the output commands' stand-ins.
+class SampleWindowTest : public ::testing::Test {
+  protected:
+    SampleWindowTest() { sample::WriteSample(sample_.Path(), {}); }
+
+    std::unique_ptr<ui::ReportDialog> Start(Program program, int languageIndex = 0) {
+        return StartOnSample(program, sample_.Path(), languageIndex, chooser_, messages_,
+                             outputs_.Hooks());
+    }
+
+    WindowEnvironment environment_;
+    TempFolder sample_;
+    TempFolder out_;
+    ScriptedFileChooser chooser_;
+    RecordingMessages messages_;
+    OutputDoubles outputs_;
+};
 
 }  // namespace ecr::test

@@ -23,14 +23,8 @@ bool Holds(const std::string& dump, const std::string& line) {
     return dump.find(line + "\n") != std::string::npos;
 }
 
-class SheetCommandsTest : public ::testing::Test {
+class SheetCommandsTest : public SampleWindowTest {
   protected:
-    SheetCommandsTest() { sample::WriteSample(sample_.Path(), {}); }
-
-    std::unique_ptr<ui::ReportDialog> Start(Program program) {
-        return StartOnSample(program, sample_.Path(), 0, chooser_, messages_, outputs_.Hooks());
-    }
-
     void Save(ui::ReportDialog& window, const std::string& path) {
         outputs_.files.Answer(path);
         Click(window, ButtonId(window.ProgramId(), OutputButton::ExportSheet));
@@ -38,13 +32,6 @@ class SheetCommandsTest : public ::testing::Test {
     void View(ui::ReportDialog& window) {
         Click(window, ButtonId(window.ProgramId(), OutputButton::ViewSheet));
     }
-
-    WindowEnvironment environment_;
-    TempFolder sample_;
-    TempFolder out_;
-    ScriptedFileChooser chooser_;
-    RecordingMessages messages_;
-    OutputDoubles outputs_;
 };
 
 struct WorkbookCase {

@@ -45,25 +45,12 @@ std::vector<std::string> Names(const fs::path& folder) {
     return names;
 }
 
-class TextExportCommandTest : public ::testing::Test {
+class TextExportCommandTest : public SampleWindowTest {
   protected:
-    TextExportCommandTest() { sample::WriteSample(sample_.Path(), {}); }
-
-    std::unique_ptr<ui::ReportDialog> Start(Program program) {
-        return StartOnSample(program, sample_.Path(), 0, chooser_, messages_, outputs_.Hooks());
-    }
-
     void Export(ui::ReportDialog& window, const std::string& path) {
         outputs_.files.Answer(path);
         Click(window, ButtonId(window.ProgramId(), OutputButton::ExportText));
     }
-
-    WindowEnvironment environment_;
-    TempFolder sample_;
-    TempFolder out_;
-    ScriptedFileChooser chooser_;
-    RecordingMessages messages_;
-    OutputDoubles outputs_;
 };
 
 struct ExportCase {
