@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "FaultFolder.h"
@@ -130,6 +131,12 @@ struct ExportCase {
     const Export* exporter;
     Target target;
 };
+
+std::string CaseName(const ::testing::TestParamInfo<ExportCase>& info);
+
+void PrintTo(const ExportCase& c, std::ostream* out) {
+    *out << CaseName({c, 0});
+}
 
 class ExportFault : public ::testing::TestWithParam<ExportCase> {};
 

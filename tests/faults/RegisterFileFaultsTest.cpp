@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -367,6 +368,10 @@ struct FaultCase {
     const FileCase* file;
     Fault fault;
 };
+
+void PrintTo(const FaultCase& c, std::ostream* out) {
+    *out << c.file->file << " " << test::FaultName(c.fault);
+}
 
 class RegisterFileFault : public ::testing::TestWithParam<FaultCase> {};
 
