@@ -25,15 +25,6 @@ std::string Contents(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::vector<std::string> Names(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 mode_t Mode(const std::string& path) {
     struct stat info {};
     ::stat(path.c_str(), &info);
@@ -58,7 +49,7 @@ TEST(AtomicFile, WritesANewFileUnderTheUmask) {
     ASSERT_TRUE(WriteFileAtomically(path, "line 1\r\nline 2\r\n", &error)) << error;
     EXPECT_EQ(Contents(path), "line 1\r\nline 2\r\n");
     EXPECT_EQ(Mode(path), 0640U);
-    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"report.txt"});
+    EXPECT_EQ(test::FileNamesIn(folder.Path()), std::vector<std::string>{"report.txt"});
 }
 
 TEST(AtomicFile, ReplacingKeepsThePermissionBits) {
@@ -70,7 +61,7 @@ TEST(AtomicFile, ReplacingKeepsThePermissionBits) {
     ASSERT_TRUE(WriteFileAtomically(path, "new", &error)) << error;
     EXPECT_EQ(Contents(path), "new");
     EXPECT_EQ(Mode(path), 0664U);
-    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"Hourgrid.INI"});
+    EXPECT_EQ(test::FileNamesIn(folder.Path()), std::vector<std::string>{"Hourgrid.INI"});
 }
 
 TEST(AtomicFile, ALinkedTargetIsWrittenThroughTheLink) {
@@ -83,7 +74,8 @@ TEST(AtomicFile, ALinkedTargetIsWrittenThroughTheLink) {
     ASSERT_TRUE(WriteFileAtomically(link, "new", &error)) << error;
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(Contents(real), "new");
-    EXPECT_EQ(Names(folder.Path() / "real"), std::vector<std::string>{"Shelfcount.INI"});
+    EXPECT_EQ(test::FileNamesIn(folder.Path() / "real"),
+              std::vector<std::string>{"Shelfcount.INI"});
 }
 
 TEST(AtomicFile, RefusesTargetsThatAreNotWritablePlainFiles) {
@@ -114,7 +106,8 @@ TEST(AtomicFile, RefusesTargetsThatAreNotWritablePlainFiles) {
     }
     EXPECT_EQ(Contents(readOnly), "kept");
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
-    EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"export.txt", "folder", "pipe"}));
+    EXPECT_EQ(test::FileNamesIn(folder.Path()),
+              (std::vector<std::string>{"export.txt", "folder", "pipe"}));
 }
 
 // A write that fails half-way (here at the file size limit) leaves the old file and no debris.
@@ -133,7 +126,7 @@ TEST(AtomicFile, AFailedWriteKeepsTheOldFile) {
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(Contents(path), "the old export");
-    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"export.txt"});
+    EXPECT_EQ(test::FileNamesIn(folder.Path()), std::vector<std::string>{"export.txt"});
 }
 
 // A folder the user may not write to: as root the check runs as an unprivileged user.
@@ -157,7 +150,7 @@ TEST(AtomicFile, AFolderWithoutWritePermissionFailsCleanly) {
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(Contents(path), "kept");
-    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"export.txt"});
+    EXPECT_EQ(test::FileNamesIn(folder.Path()), std::vector<std::string>{"export.txt"});
 }
 
 TEST(AtomicFile, TheTemporaryFileGoesUnlessCommitted) {
@@ -173,7 +166,7 @@ TEST(AtomicFile, TheTemporaryFileGoesUnlessCommitted) {
         EXPECT_FALSE(file.Open(&error));
     }
     EXPECT_EQ(Contents(path), "old");
-    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"book.xlsx"});
+    EXPECT_EQ(test::FileNamesIn(folder.Path()), std::vector<std::string>{"book.xlsx"});
 
     AtomicFile file(path);
     ASSERT_TRUE(file.Open(&error)) << error;
@@ -181,7 +174,7 @@ TEST(AtomicFile, TheTemporaryFileGoesUnlessCommitted) {
     ASSERT_TRUE(file.Commit(&error)) << error;
     EXPECT_FALSE(file.Commit(&error));
     EXPECT_EQ(Contents(path), "by name");
-    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"book.xlsx"});
+    EXPECT_EQ(test::FileNamesIn(folder.Path()), std::vector<std::string>{"book.xlsx"});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -32,6 +33,15 @@ std::string TempFolder::Write(std::string_view name, const sample::Bytes& bytes)
 std::string TempFolder::Write(std::string_view name, std::string_view text) const {
     sample::WriteFile(path_ / name, text);
     return File(name);
+}
+
+std::vector<std::string> FileNamesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace ecr::test

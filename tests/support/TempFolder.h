@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sample/Bytes.h"
 
@@ -25,5 +26,8 @@ class TempFolder {
   private:
     std::filesystem::path path_;
 };
+
+// The names of the entries of `folder`, sorted.
+std::vector<std::string> FileNamesIn(const std::filesystem::path& folder);
 
 }  // namespace ecr::test

@@ -36,15 +36,6 @@ class FileSizeLimit {
     void (*previousSignal_)(int);
 };
 
-std::vector<std::string> Names(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 class TextExportCommandTest : public SampleWindowTest {
   protected:
     void Export(ui::ReportDialog& window, const std::string& path) {
@@ -106,7 +97,7 @@ TEST_F(TextExportCommandTest, ReplacesAFileWithoutAQuestionAndWritesAnEmptyListA
 
     Click(*window, 5);  // the dialog cancelled
     EXPECT_EQ(outputs_.files.Requests().size(), 3u);
-    EXPECT_EQ(Names(out_.Path()), std::vector<std::string>{"report.txt"});
+    EXPECT_EQ(FileNamesIn(out_.Path()), std::vector<std::string>{"report.txt"});
     EXPECT_TRUE(messages_.texts.empty());
 }
 
@@ -119,7 +110,7 @@ TEST_F(TextExportCommandTest, AFileThatCannotBeCreatedShowsFileOpenError) {
         Export(*window, path);
         EXPECT_EQ(messages_.texts, std::vector<std::string>{"FILE OPEN ERROR"}) << path;
     }
-    EXPECT_EQ(Names(out_.Path()), std::vector<std::string>{"a folder"});
+    EXPECT_EQ(FileNamesIn(out_.Path()), std::vector<std::string>{"a folder"});
 }
 
 TEST_F(TextExportCommandTest, AFailedWriteShowsTheErrorAndKeepsTheExistingFile) {
@@ -133,7 +124,7 @@ TEST_F(TextExportCommandTest, AFailedWriteShowsTheErrorAndKeepsTheExistingFile) 
     ASSERT_EQ(messages_.texts.size(), 1u);
     EXPECT_EQ(messages_.texts[0], "cannot write " + path + ": File too large");
     EXPECT_EQ(FileBytes(path), "the export of last week");
-    EXPECT_EQ(Names(out_.Path()), std::vector<std::string>{"report.txt"});
+    EXPECT_EQ(FileNamesIn(out_.Path()), std::vector<std::string>{"report.txt"});
 }
 
 TEST(DefaultExtension, IsAddedOnlyToANameWithoutOne) {
