@@ -149,6 +149,8 @@ bool RegisterFile::ReadAll(std::vector<unsigned char>& out) {
     // Block by block to the end of the file: the result holds what was really read, whatever
     // size the file claims, and a file that grows or shrinks meanwhile is read to its end.
     std::vector<unsigned char> block(std::size_t{1} << 20);
+    // Room for the size the file has now, so a large file is not moved as it is read.
+    out.reserve(static_cast<std::size_t>(std::max<std::int64_t>(Size(), 0)));
     for (;;) {
         const ssize_t n =
             ::pread(fd_, block.data(), block.size(), static_cast<std::int64_t>(out.size()));
