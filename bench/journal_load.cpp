@@ -166,6 +166,21 @@ void BM_ReadBytes(benchmark::State& state) {
     Records(state, records);
 }
 
+// The bytes of the journal read whole into memory, into a new buffer or into the last one.
+void BM_ReadWholeFile(benchmark::State& state) {
+    const auto records = static_cast<std::size_t>(state.range(0));
+    const bool reuseBuffer = state.range(1) != 0;
+    const std::string& path = Files().Of(records);
+    std::vector<unsigned char> kept;
+    for (auto _ : state) {
+        std::vector<unsigned char> fresh;
+        std::vector<unsigned char>& bytes = reuseBuffer ? kept : fresh;
+        RegisterFile::Open(path)->ReadAll(bytes);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    Records(state, records);
+}
+
 // The load into a new list (the window's first load) or into the list of the last load, which
 // the window has cleared (a reload after a filter change).
 void BM_LoadJournal(benchmark::State& state) {
@@ -238,6 +253,10 @@ void Repeated(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_ReadBytes)->Arg(20'000)->Arg(kMillion)->Apply(Repeated);
+BENCHMARK(BM_ReadWholeFile)
+    ->ArgsProduct({{kMillion}, {0, 1}})
+    ->ArgNames({"records", "reused_buffer"})
+    ->Apply(Repeated);
 BENCHMARK(BM_LoadJournal)
     ->ArgNames({"records", "reused_list"})
     ->Args({20'000, 0})
