@@ -6,7 +6,7 @@
 namespace ecr {
 
 class ReportLines {
-public:
+  public:
     virtual ~ReportLines() = default;
 
     virtual void Clear() = 0;

@@ -12,7 +12,7 @@ inline constexpr int kBorderWeightThin = 2;
 inline constexpr int kBorderWeightThick = 4;
 
 class Sheet {
-public:
+  public:
     virtual ~Sheet() = default;
 
     virtual void SetText(int row, int column, std::string_view text) = 0;

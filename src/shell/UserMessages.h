@@ -6,7 +6,7 @@
 namespace ecr {
 
 class UserMessages {
-public:
+  public:
     virtual ~UserMessages() = default;
     // `text` is Windows-1252 (a path in it comes from the file system as it is).
     virtual void ShowMessage(std::string_view text) = 0;
