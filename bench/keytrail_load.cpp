@@ -221,7 +221,7 @@ void BM_OurLoad(benchmark::State& state) {
     SetCounters(state, lines);
 }
 
-void BM_PartAlgorithm(benchmark::State& state) {
+void BM_PlainAlgorithm(benchmark::State& state) {
     EnterFolder(static_cast<std::size_t>(state.range(0)));
     LineStore lines(2);
     for (auto _ : state) {
@@ -261,7 +261,7 @@ void BM_ReadOnly(benchmark::State& state) {
 }
 
 BENCHMARK(BM_OurLoad)->Arg(10'000)->Arg(30'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PartAlgorithm)->Arg(10'000)->Arg(30'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainAlgorithm)->Arg(10'000)->Arg(30'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadOnly)->Arg(10'000)->Arg(30'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
