@@ -32,15 +32,20 @@ void FillJournal(ecr::LineStore& lines) {
     lines = Journal();
 }
 
+// A list as a window sets it up, loaded with the journal and painted once.
+void ShowJournal(ecr::ui::ReportListCtrl& list) {
+    list.resize(600, 800);
+    list.SetUpColumns();
+    list.Model().Load(FillJournal);
+    list.show();
+    QApplication::processEvents();
+}
+
 void BM_LoadAndFirstShowing(benchmark::State& state) {
     Journal();
     for (auto _ : state) {
         ecr::ui::ReportListCtrl list(ecr::ui::ReportListCtrl::Style::Numbered, nullptr);
-        list.resize(600, 800);
-        list.SetUpColumns();
-        list.Model().Load(FillJournal);
-        list.show();
-        QApplication::processEvents();
+        ShowJournal(list);
         benchmark::DoNotOptimize(list.Model().rowCount());
     }
 }
@@ -48,11 +53,7 @@ BENCHMARK(BM_LoadAndFirstShowing)->Unit(benchmark::kMillisecond);
 
 void BM_ScrollToEnd(benchmark::State& state) {
     ecr::ui::ReportListCtrl list(ecr::ui::ReportListCtrl::Style::Numbered, nullptr);
-    list.resize(600, 800);
-    list.SetUpColumns();
-    list.Model().Load(FillJournal);
-    list.show();
-    QApplication::processEvents();
+    ShowJournal(list);
     for (auto _ : state) {
         list.scrollToBottom();
         QApplication::processEvents();
