@@ -11,7 +11,7 @@
 #include <climits>
 #include <cstdlib>
 #include <optional>
-#include <vector>
+#include <utility>
 
 #include "platform/AtomicFile.h"
 
@@ -39,9 +39,11 @@ bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && (a.empty() || ::strncasecmp(a.data(), b.data(), a.size()) == 0);
 }
 
-// One line of the file as it stands: its text and its line end ("\r\n", "\n" or none).
+// One line of the file as it stands: where it starts, its text and its line end ("\r\n", "\n" or
+// none).
 struct Line {
     enum class Kind { Other, Section, Key };
+    std::size_t offset = 0;
     std::string_view text;
     std::string_view end;
     Kind kind = Kind::Other;
@@ -49,8 +51,9 @@ struct Line {
     std::size_t valueStart = 0;
 };
 
-Line Classify(std::string_view text, std::string_view end) {
+Line Classify(std::size_t offset, std::string_view text, std::string_view end) {
     Line line;
+    line.offset = offset;
     line.text = text;
     line.end = end;
     const std::string_view content = Trim(text);
@@ -72,49 +75,77 @@ Line Classify(std::string_view text, std::string_view end) {
     return line;
 }
 
-std::vector<Line> SplitLines(std::string_view bytes) {
-    std::vector<Line> lines;
-    while (!bytes.empty()) {
-        std::size_t newline = bytes.find('\n');
-        std::size_t length = newline == std::string_view::npos ? bytes.size() : newline;
+// The lines of a profile one after another, none of them kept: a profile of millions of lines
+// costs no more than its text.
+class LineWalk {
+  public:
+    explicit LineWalk(std::string_view bytes) : bytes_(bytes) {}
+
+    bool Next(Line& line) {
+        if (at_ == bytes_.size()) {
+            return false;
+        }
+        const std::string_view rest = bytes_.substr(at_);
+        const std::size_t newline = rest.find('\n');
+        std::size_t length = newline == std::string_view::npos ? rest.size() : newline;
         std::size_t endLength = newline == std::string_view::npos ? 0 : 1;
-        if (endLength == 1 && length > 0 && bytes[length - 1] == '\r') {
+        if (endLength == 1 && length > 0 && rest[length - 1] == '\r') {
             --length;
             ++endLength;
         }
-        lines.push_back(Classify(bytes.substr(0, length), bytes.substr(length, endLength)));
-        bytes.remove_prefix(length + endLength);
+        line = Classify(at_, rest.substr(0, length), rest.substr(length, endLength));
+        at_ += length + endLength;
+        return true;
     }
-    return lines;
-}
+
+  private:
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+};
 
 // Where the first section called `section` is, and its first key called `key`.
 struct Place {
-    std::optional<std::size_t> header;
-    std::optional<std::size_t> key;
-    std::size_t lastKey = 0;  // the header, or the section's last key line
+    bool header = false;
+    std::optional<Line> key;
+    Line lastKey;  // the header, or the section's last key line
 };
 
-Place Find(const std::vector<Line>& lines, std::string_view section, std::string_view key) {
+Place Find(std::string_view bytes, std::string_view section, std::string_view key) {
     Place place;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const Line& line = lines[i];
+    LineWalk walk(bytes);
+    for (Line line; walk.Next(line);) {
         if (line.kind == Line::Kind::Section) {
             if (place.header) {
                 break;
             }
             if (SameName(line.name, section)) {
-                place.header = i;
-                place.lastKey = i;
+                place.header = true;
+                place.lastKey = line;
             }
         } else if (place.header && line.kind == Line::Kind::Key) {
-            place.lastKey = i;
+            place.lastKey = line;
             if (!place.key && SameName(line.name, key)) {
-                place.key = i;
+                place.key = line;
             }
         }
     }
     return place;
+}
+
+// The line end the file writes first, "\n" for a file without any.
+std::string_view FirstLineEnd(std::string_view bytes) {
+    LineWalk walk(bytes);
+    for (Line line; walk.Next(line);) {
+        if (!line.end.empty()) {
+            return line.end;
+        }
+    }
+    return "\n";
+}
+
+// Whether the file's last line lacks its line end.
+bool EndsWithoutLineEnd(std::string_view bytes) {
+    return !bytes.empty() && bytes.back() != '\n';
 }
 
 // The whole file; "" when it does not exist, nothing when it cannot be read as a profile.
@@ -147,19 +178,13 @@ std::optional<std::string> ReadProfile(const std::string& path) {
     return bytes;
 }
 
-std::optional<std::string> LookUp(const std::string& path, std::string_view section,
+std::optional<std::string> LookUp(std::string_view bytes, std::string_view section,
                                   std::string_view key) {
-    const std::optional<std::string> bytes = ReadProfile(path);
-    if (!bytes) {
-        return std::nullopt;
-    }
-    const std::vector<Line> lines = SplitLines(*bytes);
-    const Place place = Find(lines, section, key);
+    const Place place = Find(bytes, section, key);
     if (!place.key) {
         return std::nullopt;
     }
-    const Line& line = lines[*place.key];
-    std::string_view value = Trim(line.text.substr(line.valueStart));
+    std::string_view value = Trim(place.key->text.substr(place.key->valueStart));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front()) {
         value = value.substr(1, value.size() - 2);
@@ -181,15 +206,16 @@ void CreateParentFolders(const std::string& path) {
 
 }  // namespace
 
-IniProfile::IniProfile(std::string path) : path_(std::move(path)) {}
+IniProfile::IniProfile(std::string path) : path_(std::move(path)), text_(ReadProfile(path_)) {}
 
 std::string IniProfile::GetString(std::string_view section, std::string_view key,
                                   std::string_view fallback) const {
-    return LookUp(path_, section, key).value_or(std::string(fallback));
+    const std::optional<std::string> value = text_ ? LookUp(*text_, section, key) : std::nullopt;
+    return value.value_or(std::string(fallback));
 }
 
 int IniProfile::GetInt(std::string_view section, std::string_view key, int fallback) const {
-    const std::optional<std::string> value = LookUp(path_, section, key);
+    const std::optional<std::string> value = text_ ? LookUp(*text_, section, key) : std::nullopt;
     if (!value || value->empty()) {
         return fallback;
     }
@@ -197,61 +223,52 @@ int IniProfile::GetInt(std::string_view section, std::string_view key, int fallb
         std::clamp<long>(std::strtol(value->c_str(), nullptr, 10), INT_MIN, INT_MAX));
 }
 
-bool IniProfile::WriteString(std::string_view section, std::string_view key,
-                             std::string_view value) {
+bool IniProfile::SetString(std::string_view section, std::string_view key, std::string_view value) {
     if (HoldsLineBreak(section) || HoldsLineBreak(key) || HoldsLineBreak(value) ||
         section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos ||
-        Trim(key).empty() || Trim(section).empty()) {
+        Trim(key).empty() || Trim(section).empty() || !text_) {
         return false;
     }
-    const std::optional<std::string> bytes = ReadProfile(path_);
-    if (!bytes) {
-        return false;
-    }
-    const std::vector<Line> lines = SplitLines(*bytes);
-    const Place place = Find(lines, section, key);
-
-    std::string_view newLine = "\n";
-    for (const Line& line : lines) {
-        if (!line.end.empty()) {
-            newLine = line.end;
-            break;
+    std::string& bytes = *text_;
+    const Place place = Find(bytes, section, key);
+    if (place.key) {
+        // The key's own line: its name and blanks as written, the new value.
+        const Line& line = *place.key;
+        std::size_t kept = line.valueStart;
+        while (kept < line.text.size() && IsBlank(line.text[kept])) {
+            ++kept;
         }
+        bytes.replace(line.offset + kept, line.text.size() - kept, value);
+        return true;
     }
-    const auto lineEnd = [&](const Line& line) { return line.end.empty() ? newLine : line.end; };
-
-    std::string out;
-    out.reserve(bytes->size() + section.size() + key.size() + value.size() + 8);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const Line& line = lines[i];
-        if (place.key == i) {
-            // The key's own line: its name and blanks as written, the new value.
-            std::size_t kept = line.valueStart;
-            while (kept < line.text.size() && IsBlank(line.text[kept])) {
-                ++kept;
-            }
-            out.append(line.text.substr(0, kept)).append(value).append(line.end);
-            continue;
-        }
-        out.append(line.text).append(line.end);
-        if (place.header && !place.key && place.lastKey == i) {
-            out.append(line.end.empty() ? newLine : "");
-            out.append(key).append("=").append(value).append(lineEnd(line));
-        }
+    const std::string newLine(FirstLineEnd(bytes));
+    std::string added;
+    if (place.header) {
+        // After the section's last key, in that line's own line end.
+        const Line& line = place.lastKey;
+        const std::string lineEnd = line.end.empty() ? newLine : std::string(line.end);
+        added.append(line.end.empty() ? newLine : "");
+        added.append(key).append("=").append(value).append(lineEnd);
+        bytes.insert(line.offset + line.text.size() + line.end.size(), added);
+        return true;
     }
-    if (!place.header) {
-        if (!lines.empty() && lines.back().end.empty()) {
-            out.append(newLine);
-        }
-        out.append("[").append(section).append("]").append(newLine);
-        out.append(key).append("=").append(value).append(newLine);
-    }
-    CreateParentFolders(path_);
-    return WriteFileAtomically(path_, out, nullptr);
+    added.append(EndsWithoutLineEnd(bytes) ? newLine : "");
+    added.append("[").append(section).append("]").append(newLine);
+    added.append(key).append("=").append(value).append(newLine);
+    bytes.append(added);
+    return true;
 }
 
-bool IniProfile::WriteInt(std::string_view section, std::string_view key, int value) {
-    return WriteString(section, key, std::to_string(value));
+bool IniProfile::SetInt(std::string_view section, std::string_view key, int value) {
+    return SetString(section, key, std::to_string(value));
+}
+
+bool IniProfile::Save() const {
+    if (!text_) {
+        return false;
+    }
+    CreateParentFolders(path_);
+    return WriteFileAtomically(path_, *text_, nullptr);
 }
 
 std::string ProfilePathFor(std::string_view program) {

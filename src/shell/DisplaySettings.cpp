@@ -20,29 +20,29 @@ std::string LimitCurrencySymbol(std::string_view symbol) {
     return std::string(symbol.substr(0, kCurrencySymbolLength));
 }
 
-DisplaySettings::DisplaySettings(Program program, IniProfile profile)
-    : program_(program), profile_(std::move(profile)) {
-    values_.zeroSkipScreen = profile_.GetInt(kSection, kZeroSkipScreen, 1);
-    values_.zeroSkipExcel = profile_.GetInt(kSection, kZeroSkipExcel, 1);
+DisplaySettings::DisplaySettings(Program program, const IniProfile& profile)
+    : program_(program), profilePath_(profile.Path()) {
+    values_.zeroSkipScreen = profile.GetInt(kSection, kZeroSkipScreen, 1);
+    values_.zeroSkipExcel = profile.GetInt(kSection, kZeroSkipExcel, 1);
     if (program_ == Program::Shelfcount) {
-        values_.hasDescriptor = profile_.GetInt(kSection, kHasDescriptor, 1);
+        values_.hasDescriptor = profile.GetInt(kSection, kHasDescriptor, 1);
     }
     values_.currencySymbol =
-        LimitCurrencySymbol(Utf8ToCp1252(profile_.GetString(kSection, kCurrencySymbol, "")));
+        LimitCurrencySymbol(Utf8ToCp1252(profile.GetString(kSection, kCurrencySymbol, "")));
 }
 
 bool DisplaySettings::Confirm(DisplaySwitches shown) {
     values_ = std::move(shown);
     values_.currencySymbol = LimitCurrencySymbol(values_.currencySymbol);
-    bool written = profile_.WriteInt(kSection, kZeroSkipScreen, values_.zeroSkipScreen);
-    written = profile_.WriteInt(kSection, kZeroSkipExcel, values_.zeroSkipExcel) && written;
+    IniProfile profile(profilePath_);
+    bool written = profile.SetInt(kSection, kZeroSkipScreen, values_.zeroSkipScreen);
+    written = profile.SetInt(kSection, kZeroSkipExcel, values_.zeroSkipExcel) && written;
     if (program_ == Program::Shelfcount) {
-        written = profile_.WriteInt(kSection, kHasDescriptor, values_.hasDescriptor) && written;
+        written = profile.SetInt(kSection, kHasDescriptor, values_.hasDescriptor) && written;
     }
-    written =
-        profile_.WriteString(kSection, kCurrencySymbol, Cp1252ToUtf8(values_.currencySymbol)) &&
-        written;
-    return written;
+    written = profile.SetString(kSection, kCurrencySymbol, Cp1252ToUtf8(values_.currencySymbol)) &&
+              written;
+    return profile.Save() && written;
 }
 
 }  // namespace ecr

@@ -27,8 +27,8 @@ std::string LimitCurrencySymbol(std::string_view symbol);
 
 class DisplaySettings {
   public:
-    // Reads the values from the profile; a missing file or key gives the default.
-    DisplaySettings(Program program, IniProfile profile);
+    // The values from the profile; a missing file or key gives the default.
+    DisplaySettings(Program program, const IniProfile& profile);
 
     int LanguageIndex() const { return languageIndex_; }
     void SetLanguageIndex(int languageIndex) { languageIndex_ = languageIndex; }
@@ -39,13 +39,13 @@ class DisplaySettings {
     void SetHasDescriptor(int hasDescriptor) { values_.hasDescriptor = hasDescriptor; }
 
     // OK: what the dialog shows becomes the values (the currency symbol cut to three
-    // characters) and is written, in the program's order. False when a key could not be
-    // written (the values are kept for the run).
+    // characters), set in the program's order in the profile as it is now, which is then
+    // written once. False when a key could not be written (the values are kept for the run).
     bool Confirm(DisplaySwitches shown);
 
   private:
     Program program_;
-    IniProfile profile_;
+    std::string profilePath_;
     int languageIndex_ = 0;
     DisplaySwitches values_;
 };

@@ -103,10 +103,10 @@ std::span<const FileFieldControls> FileFieldsOf(Program program) {
     return {};
 }
 
-FileAssociateSettings::FileAssociateSettings(Program program, IniProfile profile)
-    : program_(program), profile_(std::move(profile)) {
+FileAssociateSettings::FileAssociateSettings(Program program, const IniProfile& profile)
+    : program_(program), profilePath_(profile.Path()) {
     for (const ProfileKey& key : KeysOf(program_)) {
-        remembered_.*key.member = profile_.GetString(kSection, key.key, "");
+        remembered_.*key.member = profile.GetString(kSection, key.key, "");
     }
     edited_ = remembered_;
 }
@@ -134,11 +134,12 @@ void FileAssociateSettings::Browsed(FileField field, std::string fullPath) {
 
 bool FileAssociateSettings::Confirm() {
     remembered_ = edited_;
+    IniProfile profile(profilePath_);
     bool written = true;
     for (const ProfileKey& key : KeysOf(program_)) {
-        written = profile_.WriteString(kSection, key.key, remembered_.*key.member) && written;
+        written = profile.SetString(kSection, key.key, remembered_.*key.member) && written;
     }
-    return written;
+    return profile.Save() && written;
 }
 
 }  // namespace ecr

@@ -42,9 +42,9 @@ std::span<const FileFieldControls> FileFieldsOf(Program program);
 
 class FileAssociateSettings {
   public:
-    // Reads the remembered values from the profile (a missing file or key gives an empty path);
-    // the edit copies start equal to them.
-    FileAssociateSettings(Program program, IniProfile profile);
+    // The remembered values from the profile (a missing file or key gives an empty path); the
+    // edit copies start equal to them.
+    FileAssociateSettings(Program program, const IniProfile& profile);
 
     int LanguageIndex() const { return languageIndex_; }
     void SetLanguageIndex(int languageIndex) { languageIndex_ = languageIndex; }
@@ -63,8 +63,9 @@ class FileAssociateSettings {
     // is left alone.
     void Browsed(FileField field, std::string fullPath);
 
-    // OK: the edit copies become the remembered values and their keys are written, in the
-    // program's order. False when a key could not be written (the values are kept for the run).
+    // OK: the edit copies become the remembered values and their keys are set, in the program's
+    // order, in the profile as it is now, which is then written once. False when a key could
+    // not be written (the values are kept for the run).
     bool Confirm();
     // Cancel: the edit copies return to the remembered values; nothing is written.
     void Cancel() { edited_ = remembered_; }
@@ -73,7 +74,7 @@ class FileAssociateSettings {
     bool HasField(FileField field) const;
 
     Program program_;
-    IniProfile profile_;
+    std::string profilePath_;
     int languageIndex_ = 0;
     std::string folder_;
     AssociatedFiles remembered_;

@@ -79,7 +79,8 @@ TEST(IniProfile, WithoutAReadableFileEveryKeyHasItsDefault) {
 
     IniProfile notAFile(folder.Path().string());
     EXPECT_EQ(notAFile.GetString("LAST", "REPORT", "none"), "none");
-    EXPECT_FALSE(notAFile.WriteString("LAST", "REPORT", "x"));
+    EXPECT_FALSE(notAFile.SetString("LAST", "REPORT", "x"));
+    EXPECT_FALSE(notAFile.Save());
     EXPECT_TRUE(fs::is_directory(folder.Path()));
 }
 
@@ -92,7 +93,7 @@ struct WriteCase {
     std::optional<std::string> after;
 };
 
-TEST(IniProfile, WritingOneKeyKeepsEveryOtherLine) {
+TEST(IniProfile, SettingOneKeyKeepsEveryOtherLine) {
     const std::vector<WriteCase> cases = {
         {std::nullopt, "LAST", "REPORT", "/data/a.rep", true, "[LAST]\nREPORT=/data/a.rep\n"},
         {"", "LAST", "ZEROSKIP1", "0", true, "[LAST]\nZEROSKIP1=0\n"},
@@ -134,23 +135,27 @@ TEST(IniProfile, WritingOneKeyKeepsEveryOtherLine) {
             folder.Write("Shelfcount.INI", *c.before);
         }
         IniProfile profile(path);
-        EXPECT_EQ(profile.WriteString(c.section, c.key, c.value), c.written)
+        EXPECT_EQ(profile.SetString(c.section, c.key, c.value) && profile.Save(), c.written)
             << c.before.value_or("(none)");
         EXPECT_EQ(Contents(path), c.after) << c.before.value_or("(none)");
     }
 }
 
-TEST(IniProfile, WrittenValuesReadBack) {
+TEST(IniProfile, SetValuesReadBackBeforeAndAfterTheSave) {
     test::TempFolder folder;
     IniProfile profile(folder.File("Hourgrid.INI"));
-    ASSERT_TRUE(profile.WriteString("LAST", "REPORT", "/home/shop/gr_tm001.rep"));
-    ASSERT_TRUE(profile.WriteInt("LAST", "ZEROSKIP1", 0));
-    ASSERT_TRUE(profile.WriteInt("LAST", "ZEROSKIP2", -12));
-    ASSERT_TRUE(profile.WriteString("LAST", "CURRENCY SYMBOL", "\x80"));
-    EXPECT_EQ(profile.GetString("last", "report", ""), "/home/shop/gr_tm001.rep");
-    EXPECT_EQ(profile.GetInt("LAST", "ZEROSKIP1", 1), 0);
-    EXPECT_EQ(profile.GetInt("LAST", "ZEROSKIP2", 1), -12);
-    EXPECT_EQ(profile.GetString("LAST", "CURRENCY SYMBOL", ""), "\x80");
+    ASSERT_TRUE(profile.SetString("LAST", "REPORT", "/home/shop/gr_tm001.rep"));
+    ASSERT_TRUE(profile.SetInt("LAST", "ZEROSKIP1", 0));
+    ASSERT_TRUE(profile.SetInt("LAST", "ZEROSKIP2", -12));
+    ASSERT_TRUE(profile.SetString("LAST", "CURRENCY SYMBOL", "\x80"));
+    EXPECT_EQ(Contents(profile.Path()), std::nullopt) << "nothing is written before the save";
+    ASSERT_TRUE(profile.Save());
+    for (const IniProfile& read : {profile, IniProfile(profile.Path())}) {
+        EXPECT_EQ(read.GetString("last", "report", ""), "/home/shop/gr_tm001.rep");
+        EXPECT_EQ(read.GetInt("LAST", "ZEROSKIP1", 1), 0);
+        EXPECT_EQ(read.GetInt("LAST", "ZEROSKIP2", 1), -12);
+        EXPECT_EQ(read.GetString("LAST", "CURRENCY SYMBOL", ""), "\x80");
+    }
     EXPECT_EQ(Contents(profile.Path()),
               "[LAST]\nREPORT=/home/shop/gr_tm001.rep\nZEROSKIP1=0\nZEROSKIP2=-12\n"
               "CURRENCY SYMBOL=\x80\n");
@@ -161,16 +166,18 @@ TEST(IniProfile, AProfileThatCannotBeReplacedStaysAsItWas) {
     const std::string path = folder.Write("Hourgrid.INI", "[LAST]\nREPORT=a\n");
     fs::permissions(path, fs::perms(0444));
     IniProfile profile(path);
-    EXPECT_FALSE(profile.WriteString("LAST", "REPORT", "b"));
+    EXPECT_TRUE(profile.SetString("LAST", "REPORT", "b"));
+    EXPECT_FALSE(profile.Save());
     EXPECT_EQ(Contents(path), "[LAST]\nREPORT=a\n");
-    EXPECT_EQ(profile.GetString("LAST", "REPORT", ""), "a");
+    EXPECT_EQ(IniProfile(path).GetString("LAST", "REPORT", ""), "a");
 }
 
 TEST(IniProfile, WritingCreatesTheFolders) {
     test::TempFolder folder;
     IniProfile profile(folder.File("config/ecr/Hourgrid.INI"));
-    ASSERT_TRUE(profile.WriteInt("LAST", "ZEROSKIP1", 1));
-    EXPECT_EQ(profile.GetInt("LAST", "ZEROSKIP1", 0), 1);
+    ASSERT_TRUE(profile.SetInt("LAST", "ZEROSKIP1", 1));
+    ASSERT_TRUE(profile.Save());
+    EXPECT_EQ(IniProfile(profile.Path()).GetInt("LAST", "ZEROSKIP1", 0), 1);
     struct stat info {};
     ASSERT_EQ(::stat(folder.File("config").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700U);

@@ -4,13 +4,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "shell/ApplyCommandLine.h"
 #include "shell/DisplaySettings.h"
 #include "shell/FileAssociateSettings.h"
 #include "shell/SettingsForReport.h"
+#include "support/FileWatch.h"
 #include "support/TempFolder.h"
 
 namespace ecr {
@@ -71,6 +74,53 @@ TEST_F(Settings, ShelfcountOkWritesItsKeysInOrder) {
     EXPECT_EQ(ProfileText(),
               "[LAST]\nREPORT=/d/stock01.rep\nDESCRIPTOR=/d/plu.pgm\nFILE TABLE=/d/filetab.dat\n"
               "REPORT NAME=stock01.rep\n");
+}
+
+struct DialogCase {
+    const char* dialog;
+    // Makes the dialog's settings from the profile and gives back its OK.
+    std::function<std::function<bool()>(const IniProfile&)> open;
+};
+
+// However many keys a dialog has and however long the profile is, making its settings reads the
+// profile once, and OK reads it once more (as it is then) and replaces it once.
+TEST_F(Settings, EachDialogReadsTheProfileOnceAndEachOkWritesItOnce) {
+    const DialogCase cases[] = {
+        {"Hourgrid's files",
+         [](const IniProfile& profile) {
+             auto files = std::make_shared<FileAssociateSettings>(Program::Hourgrid, profile);
+             return std::function<bool()>([files] { return files->Confirm(); });
+         }},
+        {"Shelfcount's files",
+         [](const IniProfile& profile) {
+             auto files = std::make_shared<FileAssociateSettings>(Program::Shelfcount, profile);
+             return std::function<bool()>([files] { return files->Confirm(); });
+         }},
+        {"Hourgrid's settings",
+         [](const IniProfile& profile) {
+             auto display = std::make_shared<DisplaySettings>(Program::Hourgrid, profile);
+             return std::function<bool()>(
+                 [display] { return display->Confirm(display->Values()); });
+         }},
+        {"Shelfcount's settings",
+         [](const IniProfile& profile) {
+             auto display = std::make_shared<DisplaySettings>(Program::Shelfcount, profile);
+             return std::function<bool()>(
+                 [display] { return display->Confirm(display->Values()); });
+         }},
+    };
+    // A megabyte of blank lines before the section.
+    WriteProfile(std::string(1 << 20, '\n') + "[LAST]\nREPORT=/d/GR_TM001.REP\nZEROSKIP1=0\n");
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        test::FileWatch watch(profilePath_);
+        const std::function<bool()> ok = c.open(Profile());
+        EXPECT_EQ(watch.Take(), (test::FileAccesses{1, 0}));
+        ASSERT_TRUE(ok());
+        EXPECT_EQ(watch.Take(), (test::FileAccesses{1, 1}));
+    }
+    EXPECT_EQ(Profile().GetString("LAST", "REPORT", ""), "/d/GR_TM001.REP");
+    EXPECT_EQ(Profile().GetInt("LAST", "ZEROSKIP1", 1), 0);
 }
 
 TEST_F(Settings, CancelAfterBrowsingKeepsTheOldFilesAndProfile) {
