@@ -75,32 +75,46 @@ Line Classify(std::size_t offset, std::string_view text, std::string_view end) {
     return line;
 }
 
-// The lines of a profile one after another, none of them kept: a profile of millions of lines
-// costs no more than its text.
+// The lines of a profile that can be a section header or a key, those holding "[" or "=", one
+// after another. None is kept, and the lines between are passed over by a byte search, so a
+// profile of millions of blank lines costs no more than one look at its text.
 class LineWalk {
   public:
-    explicit LineWalk(std::string_view bytes) : bytes_(bytes) {}
+    explicit LineWalk(std::string_view bytes)
+        : bytes_(bytes), bracket_(bytes.find('[')), equals_(bytes.find('=')) {}
 
     bool Next(Line& line) {
-        if (at_ == bytes_.size()) {
+        if (bracket_ != std::string_view::npos && bracket_ < at_) {
+            bracket_ = bytes_.find('[', at_);
+        }
+        if (equals_ != std::string_view::npos && equals_ < at_) {
+            equals_ = bytes_.find('=', at_);
+        }
+        const std::size_t mark = std::min(bracket_, equals_);
+        if (mark == std::string_view::npos) {
             return false;
         }
-        const std::string_view rest = bytes_.substr(at_);
-        const std::size_t newline = rest.find('\n');
-        std::size_t length = newline == std::string_view::npos ? rest.size() : newline;
+        const std::size_t previousEnd = bytes_.rfind('\n', mark);
+        const std::size_t begin =
+            previousEnd == std::string_view::npos || previousEnd < at_ ? at_ : previousEnd + 1;
+        const std::size_t newline = bytes_.find('\n', mark);
+        std::size_t length = (newline == std::string_view::npos ? bytes_.size() : newline) - begin;
         std::size_t endLength = newline == std::string_view::npos ? 0 : 1;
-        if (endLength == 1 && length > 0 && rest[length - 1] == '\r') {
+        if (endLength == 1 && length > 0 && bytes_[begin + length - 1] == '\r') {
             --length;
             ++endLength;
         }
-        line = Classify(at_, rest.substr(0, length), rest.substr(length, endLength));
-        at_ += length + endLength;
+        line =
+            Classify(begin, bytes_.substr(begin, length), bytes_.substr(begin + length, endLength));
+        at_ = begin + length + endLength;
         return true;
     }
 
   private:
     std::string_view bytes_;
-    std::size_t at_ = 0;
+    std::size_t at_ = 0;   // the start of the line after the last one given
+    std::size_t bracket_;  // the next "[" from at_ on, or npos
+    std::size_t equals_;   // the next "=" from at_ on, or npos
 };
 
 // Where the first section called `section` is, and its first key called `key`.
@@ -134,13 +148,9 @@ Place Find(std::string_view bytes, std::string_view section, std::string_view ke
 
 // The line end the file writes first, "\n" for a file without any.
 std::string_view FirstLineEnd(std::string_view bytes) {
-    LineWalk walk(bytes);
-    for (Line line; walk.Next(line);) {
-        if (!line.end.empty()) {
-            return line.end;
-        }
-    }
-    return "\n";
+    const std::size_t newline = bytes.find('\n');
+    return newline != std::string_view::npos && newline > 0 && bytes[newline - 1] == '\r' ? "\r\n"
+                                                                                          : "\n";
 }
 
 // Whether the file's last line lacks its line end.

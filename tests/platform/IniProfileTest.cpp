@@ -62,6 +62,13 @@ TEST(IniProfile, ReadsAsTheWindowsProfileCallsDo) {
         {"[LAST]\nN = a=b\n", "LAST", "N", "a=b", 0},
         {"\xEF\0\xFF[LAST]\x01\nN=1\n"s, "LAST", "N", "-", 99},  // bytes of no profile
         {"", "LAST", "N", "-", 99},
+        // Blank lines, brackets and equals signs where no section or key is.
+        {"\n\r\n \t\n[LAST]\r\n\r\nN=[1]\r\n", "LAST", "N", "[1]", 0},
+        {"[LAST]\n; N=1 [OTHER]\n  N  =  2\n", "LAST", "N", "2", 2},
+        {"[LAST]\nA=[OTHER]\nN=3\n", "LAST", "N", "3", 3},
+        {"x [LAST]\nN=4\n", "LAST", "N", "-", 99},
+        {std::string(100000, '\n') + "[LAST]\n" + std::string(100000, '\n') + "N=5", "LAST", "N",
+         "5", 5},
     };
     test::TempFolder folder;
     for (const auto& c : cases) {
@@ -127,6 +134,9 @@ TEST(IniProfile, SettingOneKeyKeepsEveryOtherLine) {
         {"[LAST]\nA=1\n", "LA]ST", "A", "x", false, "[LAST]\nA=1\n"},
         {"[LAST]\nA=1\n", "", "A", "x", false, "[LAST]\nA=1\n"},
         {std::nullopt, "LAST\r", "A", "x", false, std::nullopt},
+        // A new key after blank lines goes after the last key, not after the blank lines.
+        {"\n\n[LAST]\nA=1\n\n\n", "LAST", "B", "2", true, "\n\n[LAST]\nA=1\nB=2\n\n\n"},
+        {"\n\n", "LAST", "B", "2", true, "\n\n[LAST]\nB=2\n"},
     };
     for (const auto& c : cases) {
         test::TempFolder folder;
