@@ -1,5 +1,5 @@
 // The private profile: any file content read with any section and key, the settings of the two
-// dialogs of Hourgrid and Shelfcount read from it, and one key written into it, which must then
+// dialogs of Hourgrid and Shelfcount read from it, and one key set and saved, which must then
 // read back as written.
 //
 // Input: a flags byte (bit 0: no profile file at all), the section, the key and the value as
@@ -75,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadSettings(Program::Shelfcount, path);
 
     if (PlainName(section) && PlainName(key) && PlainValue(value)) {
-        fuzz::Require(profile.WriteString(section, key, value), "a plain key not written");
+        fuzz::Require(profile.SetString(section, key, value) && profile.Save(),
+                      "a plain key not written");
         fuzz::Require(profile.GetString(section, key, "fallback") == value,
                       "a written key that reads back otherwise");
     }
