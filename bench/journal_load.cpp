@@ -22,6 +22,7 @@
 #include "platform/Format.h"
 #include "platform/RegisterFile.h"
 #include "sample/JournalSample.h"
+#include "shell/LineStore.h"
 #include "shell/ReportTables.h"
 
 namespace {
@@ -206,7 +207,6 @@ void BM_AppendRowsOnly(benchmark::State& state) {
         "SUBTOTAL                          \x80"
         "10.76";
     LineStore list(2);
-    list.Reserve(records, records * (line.size() + 7));
     for (auto _ : state) {
         list.Clear();
         for (std::size_t i = 0; i < records; ++i) {

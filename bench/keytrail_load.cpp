@@ -27,6 +27,7 @@
 #include "sample/Bytes.h"
 #include "sample/KeytrailSample.h"
 #include "sample/Sample.h"
+#include "shell/LineStore.h"
 #include "stock/PluProgram.h"
 
 namespace {

@@ -17,7 +17,6 @@ constexpr int kRows = 1000000;
 const ecr::LineStore& Journal() {
     static const ecr::LineStore journal = [] {
         ecr::LineStore lines(2);
-        lines.Reserve(kRows, kRows * 46);
         for (int i = 0; i < kRows; ++i) {
             lines.AppendRow(
                 std::to_string(i),

@@ -3,12 +3,14 @@
 // passes the filter, in file order, numbered 1, 2, ... (the numbers count the rows shown, not the
 // records). Column 0 holds the number, column 1 the translated line.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "journal/JournalState.h"
 #include "journal/TypeFilter.h"
-#include "shell/LineStore.h"
+#include "shell/Progress.h"
+#include "shell/ReportLines.h"
 
 namespace ecr::journal {
 
@@ -21,13 +23,15 @@ void SetLineText(JournalState& state, std::string_view text);
 // Translates currentLine in place (0x14 to a blank, 0xAC to the euro sign 0x80) and puts it, with
 // `number` in column 0, into a new last row of `list`. A load numbers its rows in the order it
 // appends them to a list it started empty, so no row of the list carries `number` yet: the row
-// is always the new last one, at index Count() - 1.
-void AppendJournalRow(JournalState& state, LineStore& list, int number);
+// is always the new last one.
+void AppendJournalRow(JournalState& state, ReportLines& list, std::int64_t number);
 
 // Rebuilds `list` (two columns) from the journal file with the types of `filter`, reading the
-// whole file from its beginning. 0; -1 when the file cannot be opened: the list then stays empty
-// (not even the title row) and journalTitleLine keeps the title of the last load that opened it.
-// The window selects row 0 afterwards when there is one.
-int LoadJournal(JournalState& state, const TypeFilter& filter, LineStore& list);
+// whole file from its beginning, a row as each record is read. 0; -1 when the file cannot be
+// opened: the list then stays empty (not even the title row) and journalTitleLine keeps the
+// title of the last load that opened it. `progress` is told the bytes read and may stop the
+// load; the rows made until then stay. The window selects row 0 afterwards when there is one.
+int LoadJournal(JournalState& state, const TypeFilter& filter, ReportLines& list,
+                const Progress& progress = {});
 
 }  // namespace ecr::journal

@@ -1,5 +1,7 @@
 #include "journal/JournalReader.h"
 
+#include <utility>
+
 namespace ecr::journal {
 namespace {
 
@@ -16,17 +18,27 @@ std::optional<RegisterFile> OpenJournal(const std::string& path) {
     return RegisterFile::Open(*found);
 }
 
-JournalReader::JournalReader(RegisterFile& file)
-    : file_(file), block_(kRecordsPerBlock * kRecordBytes) {}
+JournalReader::JournalReader(RegisterFile& file, Progress progress)
+    : file_(file),
+      progress_(std::move(progress)),
+      size_(file.Size()),
+      block_(kRecordsPerBlock * kRecordBytes) {}
 
 bool JournalReader::Refill() {
+    if (ended_) {
+        return false;
+    }
     const std::size_t got = file_.ReadAt(fileOffset_, block_.data(), block_.size());
     // Only whole records count; the bytes of a record cut by a short read come again with the
     // next block, which starts at that record.
     end_ = got - got % kRecordBytes;
     position_ = 0;
     fileOffset_ += static_cast<std::int64_t>(end_);
-    return end_ > 0;
+    ended_ = end_ == 0 || !GoOn(progress_, fileOffset_, size_);
+    if (ended_) {
+        end_ = 0;
+    }
+    return !ended_;
 }
 
 }  // namespace ecr::journal

@@ -9,6 +9,7 @@
 
 #include "journal/JournalRecord.h"
 #include "platform/RegisterFile.h"
+#include "shell/Progress.h"
 
 namespace ecr::journal {
 
@@ -18,9 +19,11 @@ std::optional<RegisterFile> OpenJournal(const std::string& path);
 
 class JournalReader {
   public:
-    explicit JournalReader(RegisterFile& file);
+    // `progress` is told the bytes read after every block and may stop the reading there.
+    explicit JournalReader(RegisterFile& file, Progress progress = {});
 
-    // The next record's 45 bytes, or nullptr after the last one. Valid until the next call.
+    // The next record's 45 bytes, or nullptr after the last one (or once `progress` stopped the
+    // reading). Valid until the next call.
     const unsigned char* Next() {
         if (position_ == end_ && !Refill()) {
             return nullptr;
@@ -33,14 +36,17 @@ class JournalReader {
   private:
     static constexpr std::size_t kRecordBytes = kJournalRecordSize;
 
-    // Reads the next block; false when it holds no whole record.
+    // Reads the next block; false when it holds no whole record or the reading is to stop.
     bool Refill();
 
     RegisterFile& file_;
+    Progress progress_;
+    std::int64_t size_;
     std::vector<unsigned char> block_;
     std::int64_t fileOffset_ = 0;  // where the next block starts
     std::size_t position_ = 0;     // next record in the block
     std::size_t end_ = 0;          // end of the whole records in the block (a multiple of 45)
+    bool ended_ = false;
 };
 
 }  // namespace ecr::journal

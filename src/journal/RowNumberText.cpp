@@ -5,8 +5,9 @@
 
 namespace ecr::journal {
 
-std::string_view RowNumberText::For(int number) {
-    if (number_ >= 0 && number_ < std::numeric_limits<int>::max() && number == number_ + 1) {
+std::string_view RowNumberText::For(std::int64_t number) {
+    if (number_ >= 0 && number_ < std::numeric_limits<std::int64_t>::max() &&
+        number == number_ + 1) {
         CountUp();
     } else {
         length_ = static_cast<std::size_t>(

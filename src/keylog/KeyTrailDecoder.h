@@ -17,8 +17,9 @@ class KeyTrailDecoder {
     // operands are cut off by the end (that entry and anything after it are not given).
     bool Next(KeyEntry& entry);
 
-    // The number of entries Next gives from the start of the bytes.
-    static std::size_t CountEntries(std::span<const std::uint8_t> bytes);
+    // Where the bytes not yet given as entries start: the end of the bytes, or the piece of an
+    // entry that they cut off.
+    std::size_t Position() const { return position_; }
 
   private:
     std::uint16_t Word(std::size_t at) const {

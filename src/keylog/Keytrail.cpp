@@ -5,17 +5,13 @@
 #include <optional>
 #include <string_view>
 #include <utility>
-#include <vector>
 
-#include "keylog/KeyTrailDecoder.h"
+#include "keylog/KeyTrailReader.h"
 #include "keylog/KeyTrailTexts.h"
 #include "platform/RegisterFile.h"
 
 namespace ecr::keylog {
 namespace {
-
-// Room reserved per row before the load: a row number and a typical key name.
-constexpr std::size_t kTypicalRowBytes = 24;
 
 std::optional<RegisterFile> OpenKeyTrail() {
     auto file = RegisterFile::Open("keytrail.pgm");
@@ -24,29 +20,22 @@ std::optional<RegisterFile> OpenKeyTrail() {
 
 }  // namespace
 
-int LoadKeytrail(const RecordSizes& sizes, int languageIndex, LineStore& lines) {
+int LoadKeytrail(const RecordSizes& sizes, int languageIndex, ReportLines& lines,
+                 const Progress& progress) {
     auto file = OpenKeyTrail();
     if (!file) {
         return -1;
     }
-    std::vector<std::uint8_t> bytes;
-    if (!file->ReadAll(bytes)) {
-        return -2;
-    }
-    const std::size_t entries = KeyTrailDecoder::CountEntries(bytes);
-    const std::size_t rows = lines.Count() + entries;
-    lines.Reserve(rows, rows * kTypicalRowBytes);
-
     KeyTrailTexts texts(sizes, languageIndex);
-    KeyTrailDecoder decoder(bytes);
+    KeyTrailReader reader(*file, progress);
     KeyEntry entry;
     char number[24];
-    for (std::uint64_t row = 1; decoder.Next(entry); ++row) {
+    for (std::uint64_t row = 1; reader.Next(entry); ++row) {
         const auto end = std::to_chars(number, number + sizeof number, row).ptr;
         lines.AppendRow(std::string_view(number, static_cast<std::size_t>(end - number)),
                         texts.DescribeKeyCode(entry));
     }
-    return 0;
+    return reader.Failed() ? -2 : 0;
 }
 
 }  // namespace ecr::keylog

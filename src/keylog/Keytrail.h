@@ -2,14 +2,18 @@
 // The register's key and event log: the key-trail file "keytrail.pgm" (or "keytrail_.rep") of
 // the current folder, one row per entry, numbered from 1.
 #include "keylog/RecordSizes.h"
-#include "shell/LineStore.h"
+#include "shell/Progress.h"
+#include "shell/ReportLines.h"
 
 namespace ecr::keylog {
 
 // Appends a row to `lines` (two columns: the row number, the entry's text) for every entry of
-// the first of the two files that can be opened. An entry cut off by the end of the file, and
-// what follows it, are left out. Returns 0, or a negative value when neither file can be opened
-// or the file cannot be read (no row is added then).
-int LoadKeytrail(const RecordSizes& sizes, int languageIndex, LineStore& lines);
+// the first of the two files that can be opened, as the file is read: memory grows with the rows
+// made, not with the file. An entry cut off by the end of the file, and what follows it, are
+// left out. `progress` is told the bytes read and may stop the load; the rows made until then
+// stay. Returns 0; -1 when neither file can be opened (no row is added then); -2 when the file
+// cannot be read on (the rows before stay).
+int LoadKeytrail(const RecordSizes& sizes, int languageIndex, ReportLines& lines,
+                 const Progress& progress = {});
 
 }  // namespace ecr::keylog

@@ -2,11 +2,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "platform/LargeAllocation.h"
 
 namespace ecr {
+namespace {
+
+// The first room a buffer takes: a few rows of a report grow it no more than once.
+constexpr std::size_t kFirstCapacity = std::size_t{64} << 10;
+
+}  // namespace
 
 ByteBuffer::ByteBuffer(const ByteBuffer& other) {
     Reserve(other.size_);
@@ -51,21 +58,17 @@ void ByteBuffer::Release() {
 }
 
 void ByteBuffer::Grow(std::size_t needed) {
-    Reserve(std::max(needed, 2 * capacity_));
+    if (needed < size_) {
+        throw std::bad_alloc();  // more than an address can reach
+    }
+    Reserve(std::max({needed, 2 * capacity_, kFirstCapacity}));
 }
 
 void ByteBuffer::Reserve(std::size_t capacity) {
     if (capacity <= capacity_) {
         return;
     }
-    auto* data = static_cast<char*>(AllocateLarge(capacity));
-    const std::size_t size = size_;
-    if (size != 0) {
-        std::memcpy(data, data_, size);
-    }
-    Release();
-    data_ = data;
-    size_ = size;
+    data_ = static_cast<char*>(GrowLarge(data_, capacity_, capacity));
     capacity_ = capacity;
 }
 

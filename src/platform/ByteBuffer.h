@@ -15,13 +15,19 @@ class ByteBuffer {
     ~ByteBuffer();
 
     const char* Data() const { return data_; }
+    char* Data() { return data_; }
     std::size_t Size() const { return size_; }
 
-    // `length` more bytes at the end, for the caller to fill.
-    char* Extend(std::size_t length) {
+    // Room for `length` more bytes, so that an Extend by as many cannot fail. Throws
+    // std::bad_alloc, the buffer unchanged, when the memory cannot be had.
+    void MakeRoom(std::size_t length) {
         if (length > capacity_ - size_) {
             Grow(size_ + length);
         }
+    }
+    // `length` more bytes at the end, for the caller to fill.
+    char* Extend(std::size_t length) {
+        MakeRoom(length);
         char* at = data_ + size_;
         size_ += length;
         return at;

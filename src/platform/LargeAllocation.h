@@ -1,37 +1,23 @@
 #pragma once
 // Memory for large report buffers: from 4 MiB on, mapped straight from the system and asked for
-// huge pages, so that filling tens of megabytes costs a few page faults rather than thousands.
-// Smaller blocks come from the ordinary heap. Nothing is cleared.
+// huge pages, so that filling tens of megabytes costs a few page faults rather than thousands,
+// and grown by moving the pages rather than their bytes. Smaller blocks come from the ordinary
+// heap. Nothing is cleared.
 #include <cstddef>
-#include <new>
 
 namespace ecr {
 
 // Throws std::bad_alloc when the memory cannot be had.
 void* AllocateLarge(std::size_t bytes);
-// `bytes` as given to AllocateLarge.
+// `block` of `bytes` (as given to AllocateLarge) made `largerBytes` long, its bytes kept: the
+// block returned replaces it. A mapped block grows without a copy and without holding the old
+// and the new block at once. Throws std::bad_alloc, `block` still valid, when the memory cannot
+// be had.
+void* GrowLarge(void* block, std::size_t bytes, std::size_t largerBytes);
+// `bytes` as given to AllocateLarge or GrowLarge.
 void FreeLarge(void* block, std::size_t bytes) noexcept;
 
-// The same as a standard allocator, for the vectors of a large report.
-template <class T>
-struct LargeAllocator {
-    using value_type = T;
-    LargeAllocator() = default;
-    template <class U>
-    LargeAllocator(const LargeAllocator<U>&) {}
-
-    T* allocate(std::size_t n) {
-        if (n > static_cast<std::size_t>(-1) / sizeof(T)) {
-            throw std::bad_alloc();
-        }
-        return static_cast<T*>(AllocateLarge(n * sizeof(T)));
-    }
-    void deallocate(T* block, std::size_t n) noexcept { FreeLarge(block, n * sizeof(T)); }
-
-    template <class U>
-    bool operator==(const LargeAllocator<U>&) const {
-        return true;
-    }
-};
+// The machine's main memory in bytes.
+std::size_t PhysicalMemory();
 
 }  // namespace ecr

@@ -14,6 +14,9 @@
 namespace ecr {
 namespace {
 
+// The most room a whole-file read makes before it has read anything.
+constexpr std::int64_t kMostReserved = std::int64_t{64} << 20;
+
 // Register files are plain files: a folder, a pipe or a device is never one (a pipe would block
 // the open, a device could be read without end).
 bool IsPlainFile(const std::string& path) {
@@ -109,6 +112,18 @@ std::int64_t RegisterFile::Size() const {
 }
 
 std::size_t RegisterFile::ReadAt(std::int64_t offset, void* dest, std::size_t length) {
+    bool failed = false;
+    return Read(offset, dest, length, failed);
+}
+
+std::optional<std::size_t> RegisterFile::ReadBlock(std::int64_t offset, void* dest,
+                                                   std::size_t length) {
+    bool failed = false;
+    const std::size_t done = Read(offset, dest, length, failed);
+    return failed ? std::nullopt : std::optional<std::size_t>(done);
+}
+
+std::size_t RegisterFile::Read(std::int64_t offset, void* dest, std::size_t length, bool& failed) {
     if (fd_ < 0 || offset < 0) {
         return 0;
     }
@@ -124,6 +139,7 @@ std::size_t RegisterFile::ReadAt(std::int64_t offset, void* dest, std::size_t le
             continue;
         }
         if (n <= 0) {
+            failed = n < 0;
             break;
         }
         done += static_cast<std::size_t>(n);
@@ -149,8 +165,9 @@ bool RegisterFile::ReadAll(std::vector<unsigned char>& out) {
     // Block by block to the end of the file: the result holds what was really read, whatever
     // size the file claims, and a file that grows or shrinks meanwhile is read to its end.
     std::vector<unsigned char> block(std::size_t{1} << 20);
-    // Room for the size the file has now, so a large file is not moved as it is read.
-    out.reserve(static_cast<std::size_t>(std::max<std::int64_t>(Size(), 0)));
+    // Room for the size the file has now, so a large file is not moved as it is read; but no more
+    // than a register's files take, for the size is only what the file claims.
+    out.reserve(static_cast<std::size_t>(std::clamp<std::int64_t>(Size(), 0, kMostReserved)));
     for (;;) {
         const ssize_t n =
             ::pread(fd_, block.data(), block.size(), static_cast<std::int64_t>(out.size()));

@@ -30,6 +30,9 @@ class RegisterFile {
     // Reads up to `length` bytes at `offset` into `dest`; returns the number read (fewer at the
     // end of the file, 0 for a negative offset).
     std::size_t ReadAt(std::int64_t offset, void* dest, std::size_t length);
+    // The same for a reader that tells a read error from the end of the file: nothing when the
+    // system reports an error.
+    std::optional<std::size_t> ReadBlock(std::int64_t offset, void* dest, std::size_t length);
 
     // Record `index` of `recordLength` bytes, at index x recordLength: reads at most
     // min(recordLength, capacity) bytes into `dest`, never past it. A record length of 0 or less,
@@ -41,6 +44,8 @@ class RegisterFile {
 
   private:
     explicit RegisterFile(int fd);
+    // ReadAt, with `failed` set when the system reported an error.
+    std::size_t Read(std::int64_t offset, void* dest, std::size_t length, bool& failed);
     int fd_ = -1;
 };
 

@@ -1,21 +1,20 @@
 #include "shell/LineStore.h"
 
+#include "platform/LargeAllocation.h"
+
 namespace ecr {
 
-LineStore::LineStore(int columns) : columns_(columns == 2 ? 2 : 1) {}
+LineStore::LineStore(int columns)
+    : columns_(columns == 2 ? 2 : 1), limits_{.bytes = PhysicalMemory() / 2} {}
 
 void LineStore::Clear() {
     bytes_.Clear();
-    ends_.clear();
+    ends_.Clear();
+    rows_ = 0;
 }
 
 void LineStore::SetCaption(std::string_view caption) {
     caption_.assign(caption);
-}
-
-void LineStore::Reserve(std::size_t rows, std::size_t bytes) {
-    ends_.reserve(rows * static_cast<std::size_t>(columns_));
-    bytes_.Reserve(bytes);
 }
 
 std::string_view LineStore::Text(std::size_t row, int column) const {
@@ -24,8 +23,8 @@ std::string_view LineStore::Text(std::size_t row, int column) const {
     }
     const std::size_t cell =
         row * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
-    const std::size_t begin = cell == 0 ? 0 : ends_[cell - 1];
-    return std::string_view(bytes_.Data() + begin, ends_[cell] - begin);
+    const std::size_t begin = cell == 0 ? 0 : End(cell - 1);
+    return std::string_view(bytes_.Data() + begin, End(cell) - begin);
 }
 
 }  // namespace ecr

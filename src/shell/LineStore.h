@@ -2,17 +2,26 @@
 // The report as shown: every cell's bytes in one buffer, so a journal of a million rows costs two
 // allocations rather than one string per row. It is what the list view, printing, text export and
 // the command-line tool read.
+//
+// The store grows with the rows put in it, up to its limits: by default no more than half of the
+// machine's memory. A row past a limit, or one the memory cannot hold, is refused with
+// std::bad_alloc and leaves the store with the rows before it, whole.
 #include <cstddef>
 #include <cstring>
+#include <limits>
+#include <new>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/ByteBuffer.h"
-#include "platform/LargeAllocation.h"
 #include "shell/ReportLines.h"
 
 namespace ecr {
+
+struct LineLimits {
+    std::size_t rows = std::numeric_limits<std::size_t>::max();
+    std::size_t bytes;  // of the cells' texts and their ends together
+};
 
 class LineStore final : public ReportLines {
   public:
@@ -22,59 +31,66 @@ class LineStore final : public ReportLines {
     void Clear() override;
     void SetCaption(std::string_view caption) override;
     void AppendLine(std::string_view text) override {
-        AppendCell(text);
+        BeginRow(text.size());
+        PutCell(text);
         if (columns_ == 2) {
-            AppendCell({});
+            PutCell({});
         }
     }
     void AppendRow(std::string_view number, std::string_view text) override {
         if (columns_ == 2) {
-            AppendCell(number);
+            BeginRow(number.size() + text.size());
+            PutCell(number);
+        } else {
+            BeginRow(text.size());
         }
-        AppendCell(text);
+        PutCell(text);
     }
 
-    // Two-column lists: a new last row whose text of `length` bytes the caller writes into the
-    // returned space at once (a load fills it straight from its file, without a copy between).
-    char* AppendRowSpace(std::string_view number, std::size_t length) {
-        if (columns_ == 2) {
-            AppendCell(number);
-        }
-        return AppendCell(length);
-    }
-
-    // Gives back the last `length` bytes of the last cell (space a load took but did not fill).
-    void ShrinkLastCell(std::size_t length) {
-        bytes_.Shrink(length);
-        ends_.back() -= length;
-    }
-
-    // Room for `rows` rows holding `bytes` bytes of text in all, before a large load.
-    void Reserve(std::size_t rows, std::size_t bytes);
+    // The limits for the rows from now on; rows already kept stay.
+    void SetLimits(const LineLimits& limits) { limits_ = limits; }
+    const LineLimits& Limits() const { return limits_; }
 
     int Columns() const { return columns_; }
-    std::size_t Count() const { return ends_.size() / static_cast<std::size_t>(columns_); }
+    std::size_t Count() const { return rows_; }
     // Column 0 or 1 of a row; an empty text for a column the store does not have.
     std::string_view Text(std::size_t row, int column = 0) const;
     const std::string& Caption() const { return caption_; }
 
   private:
     // Appends are defined here so that a load of a million rows inlines them.
-    char* AppendCell(std::size_t length) {
-        char* at = bytes_.Extend(length);
-        ends_.push_back(bytes_.Size());
-        return at;
+
+    // Room for one more row of `length` bytes in all, so that its cells cannot fail to go in.
+    void BeginRow(std::size_t length) {
+        const std::size_t endBytes = static_cast<std::size_t>(columns_) * sizeof(std::size_t);
+        const std::size_t used = bytes_.Size() + ends_.Size();
+        const std::size_t room = limits_.bytes > used ? limits_.bytes - used : 0;
+        if (rows_ >= limits_.rows || length > room || endBytes > room - length) {
+            throw std::bad_alloc();
+        }
+        bytes_.MakeRoom(length);
+        ends_.MakeRoom(endBytes);
+        ++rows_;
     }
-    void AppendCell(std::string_view text) {
-        char* at = AppendCell(text.size());
+    void PutCell(std::string_view text) {
+        char* at = bytes_.Extend(text.size());
         if (!text.empty()) {
             std::memcpy(at, text.data(), text.size());
         }
+        const std::size_t end = bytes_.Size();
+        std::memcpy(ends_.Extend(sizeof end), &end, sizeof end);
+    }
+    std::size_t End(std::size_t cell) const {
+        std::size_t end;
+        std::memcpy(&end, ends_.Data() + cell * sizeof end, sizeof end);
+        return end;
     }
 
     int columns_;
+    LineLimits limits_;
+    std::size_t rows_ = 0;
     ByteBuffer bytes_;  // the cells' bytes, one after another
-    std::vector<std::size_t, LargeAllocator<std::size_t>> ends_;  // every cell's end, row by row
+    ByteBuffer ends_;   // every cell's end (a std::size_t), row by row
     std::string caption_;
 };
 

@@ -150,6 +150,42 @@ TEST_F(LoadJournalTest, ALargeJournalKeepsEveryRecordInOrderAcrossReadBlocks) {
     }
 }
 
+// The load reads 8192 records at a time, tells the bytes read after each block and stops where
+// it is told to, with the rows of the blocks before.
+TEST_F(LoadJournalTest, AStopAskedForKeepsTheRowsOfTheBlocksRead) {
+    constexpr std::int64_t kBlockRecords = 8192;
+    constexpr std::int64_t kBlock = kBlockRecords * 45;
+    std::vector<test::JournalLine> lines(3 * kBlockRecords, {"CASH SALE", 0x0001});
+    state.filePath = folder.Write("ej_0001.rep", JournalOf(lines));
+    struct Case {
+        int stopAt;  // the progress call that says stop; 0 for none
+        std::vector<std::pair<std::int64_t, std::int64_t>> calls;
+        std::size_t rows;  // with the title row
+    };
+    const Case cases[] = {
+        {1, {{kBlock, 3 * kBlock}}, 1},
+        {3,
+         {{kBlock, 3 * kBlock}, {2 * kBlock, 3 * kBlock}, {3 * kBlock, 3 * kBlock}},
+         1 + 2 * kBlockRecords},
+        {0,
+         {{kBlock, 3 * kBlock}, {2 * kBlock, 3 * kBlock}, {3 * kBlock, 3 * kBlock}},
+         1 + 3 * kBlockRecords},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stopAt);
+        std::vector<std::pair<std::int64_t, std::int64_t>> calls;
+        EXPECT_EQ(LoadJournal(state, {}, list,
+                              [&](std::int64_t done, std::int64_t total) {
+                                  calls.emplace_back(done, total);
+                                  return static_cast<int>(calls.size()) != c.stopAt;
+                              }),
+                  0);
+        EXPECT_EQ(calls, c.calls);
+        ASSERT_EQ(list.Count(), c.rows);
+        EXPECT_EQ(list.Text(c.rows - 1, 0), std::to_string(c.rows - 1));
+    }
+}
+
 TEST(SetLineText, CopiesAtMostFortyBytesUpToANul) {
     JournalState state;
     SetLineText(state, std::string(45, 'L'));

@@ -5,6 +5,7 @@
 #include "journal/JournalLoad.h"
 #include "journal/JournalRecord.h"
 #include "sample/Sample.h"
+#include "shell/LineStore.h"
 #include "support/TempFolder.h"
 
 namespace ecr::journal {

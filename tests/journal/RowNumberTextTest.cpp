@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -15,9 +16,17 @@ TEST(RowNumberText, CountsUpAsDecimalText) {
     }
 }
 
+TEST(RowNumberText, CountsOnPastTheLargestInt) {
+    constexpr std::int64_t kLargestInt = std::numeric_limits<int>::max();
+    RowNumberText text;
+    for (std::int64_t number = kLargestInt - 2; number <= kLargestInt + 2; ++number) {
+        ASSERT_EQ(text.For(number), std::to_string(number));
+    }
+}
+
 TEST(RowNumberText, FormatsAnyOtherNumberAnew) {
     struct Case {
-        int number;
+        std::int64_t number;
         std::string text;
     };
     const Case cases[] = {
@@ -32,6 +41,8 @@ TEST(RowNumberText, FormatsAnyOtherNumberAnew) {
         {std::numeric_limits<int>::max(), "2147483647"},
         {std::numeric_limits<int>::min(), "-2147483648"},
         {std::numeric_limits<int>::min() + 1, "-2147483647"},
+        {std::numeric_limits<std::int64_t>::max(), "9223372036854775807"},
+        {std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"},
     };
     RowNumberText text;
     for (const Case& c : cases) {

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdint>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "KeylogFolder.h"
 #include "platform/Cp1252.h"
+#include "shell/LineStore.h"
 
 namespace ecr::keylog {
 namespace {
@@ -61,6 +67,89 @@ TEST(LoadKeytrail, ShortFiles) {
     EXPECT_EQ(Load(), (std::vector<std::string>{}));
     folder.Write("keytrail.pgm", sample::Bytes{});
     EXPECT_EQ(Load(), (std::vector<std::string>{}));
+}
+
+// The load reads the trail a megabyte at a time: an entry that the end of a block cuts off is
+// taken whole from the two blocks.
+TEST(LoadKeytrail, EntriesAcrossTheEndOfAReadBlock) {
+    constexpr std::size_t kBlock = std::size_t{1} << 20;
+    struct Case {
+        const char* name;
+        std::size_t dateAt;  // where the date entry (three words) starts
+    };
+    const Case cases[] = {
+        {"ending on the block's end", kBlock - 6},
+        {"its last operand in the next block", kBlock - 4},
+        {"both operands in the next block", kBlock - 2},
+        {"starting the next block", kBlock},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::KeylogFolder folder;
+        sample::Bytes trail;
+        while (trail.size() < c.dateAt) {
+            sample::AppendLe16(trail, 9988);
+        }
+        for (const int word : {9986, 29015, 615, 9990, 9986, 29015}) {  // the last date is cut
+            sample::AppendLe16(trail, word);
+        }
+        folder.Write("keytrail.pgm", trail);
+        const std::vector<std::string> rows = Load();
+        const std::size_t before = c.dateAt / 2;
+        ASSERT_EQ(rows.size(), before + 2);
+        EXPECT_EQ(rows[before - 1], std::to_string(before) + "|ALL CLEAR");
+        EXPECT_EQ(rows[before], std::to_string(before + 1) + "|15/03/2024 10:15");
+        EXPECT_EQ(rows[before + 1], std::to_string(before + 2) + "|REG MODE");
+    }
+}
+
+// A trail of 3 MiB of zero words, one "[F] KEY CODE 0" row per word: the load tells the bytes
+// read after each block and stops where it is told to, with the rows of the blocks before.
+TEST(LoadKeytrail, AStopAskedForKeepsTheRowsOfTheBlocksRead) {
+    constexpr std::int64_t kBlock = std::int64_t{1} << 20;
+    constexpr std::size_t kRowsPerBlock = kBlock / 2;
+    struct Case {
+        int stopAt;  // the progress call that says stop; 0 for none
+        std::vector<std::pair<std::int64_t, std::int64_t>> calls;
+        std::size_t rows;
+    };
+    const Case cases[] = {
+        {1, {{kBlock, 3 * kBlock}}, 0},
+        {2, {{kBlock, 3 * kBlock}, {2 * kBlock, 3 * kBlock}}, kRowsPerBlock},
+        {0,
+         {{kBlock, 3 * kBlock}, {2 * kBlock, 3 * kBlock}, {3 * kBlock, 3 * kBlock}},
+         3 * kRowsPerBlock},
+    };
+    test::KeylogFolder folder;
+    ASSERT_EQ(::truncate(folder.Write("keytrail.pgm", "").c_str(), 3 * kBlock), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stopAt);
+        std::vector<std::pair<std::int64_t, std::int64_t>> calls;
+        LineStore lines(2);
+        const int loaded = LoadKeytrail({}, 0, lines, [&](std::int64_t done, std::int64_t total) {
+            calls.emplace_back(done, total);
+            return static_cast<int>(calls.size()) != c.stopAt;
+        });
+        EXPECT_EQ(loaded, 0);
+        EXPECT_EQ(calls, c.calls);
+        ASSERT_EQ(lines.Count(), c.rows);
+        if (c.rows > 0) {
+            EXPECT_EQ(lines.Text(c.rows - 1, 0), std::to_string(c.rows));
+            EXPECT_EQ(lines.Text(c.rows - 1, 1), "[F] KEY CODE 0");
+        }
+    }
+}
+
+// Memory grows with the rows made: where the list can keep no more, the load ends there with
+// std::bad_alloc and the list holds the rows before it.
+TEST(LoadKeytrail, AFullListEndsTheLoadWithTheRowsItHolds) {
+    test::KeylogFolder folder;
+    ASSERT_EQ(::truncate(folder.Write("keytrail.pgm", "").c_str(), std::int64_t{64} << 20), 0);
+    LineStore lines(2);
+    lines.SetLimits({.rows = 1000, .bytes = std::size_t{1} << 20});
+    EXPECT_THROW(LoadKeytrail({}, 0, lines), std::bad_alloc);
+    ASSERT_EQ(lines.Count(), 1000u);
+    EXPECT_EQ(lines.Text(999, 0), "1000");
 }
 
 TEST(LoadKeytrail, NegativeWithoutEitherFile) {

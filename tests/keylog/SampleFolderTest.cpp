@@ -7,6 +7,7 @@
 #include "KeylogFolder.h"
 #include "keylog/Keytrail.h"
 #include "sample/Sample.h"
+#include "shell/LineStore.h"
 
 namespace ecr::keylog {
 namespace {

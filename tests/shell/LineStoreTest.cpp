@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <new>
+#include <string>
+#include <utility>
+
 #include "shell/TextExport.h"
 
 namespace ecr {
@@ -34,6 +39,77 @@ TEST(LineStore, TwoColumnsHoldNumberAndText) {
     EXPECT_EQ(lines.Caption(), "KEYTRAIL");
 }
 
+constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
+
+// Row i of a test: its number "07" and its text "ROW 07".
+std::string NumberOf(std::size_t i) {
+    return std::string(i < 10 ? "0" : "") + std::to_string(i);
+}
+
+std::string TextOf(std::size_t i) {
+    return "ROW " + NumberOf(i);
+}
+
+struct LimitCase {
+    const char* name;
+    int columns;
+    LineLimits limits;
+    std::size_t kept;  // of 50 rows
+};
+
+TEST(LineStore, ARowPastALimitIsRefusedAndTheRowsBeforeStayWhole) {
+    // A two-column row holds 8 bytes of text and two ends of 8 bytes; a one-column row 6 and 8.
+    const LimitCase cases[] = {
+        {"no limit", 2, {kNoLimit, kNoLimit}, 50},
+        {"ten rows", 2, {10, kNoLimit}, 10},
+        {"no rows", 1, {0, kNoLimit}, 0},
+        {"the bytes of three rows", 1, {kNoLimit, 3 * 14}, 3},
+        {"a byte short of three rows", 1, {kNoLimit, 3 * 14 - 1}, 2},
+        {"the bytes of two rows and a half", 2, {kNoLimit, 2 * 24 + 12}, 2},
+        {"fewer bytes than a row", 2, {kNoLimit, 23}, 0},
+        {"rows and bytes, the rows first", 2, {4, 5 * 24}, 4},
+    };
+    for (const LimitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        LineStore lines(c.columns);
+        lines.SetLimits(c.limits);
+        std::size_t appended = 0;
+        try {
+            for (; appended < 50; ++appended) {
+                lines.AppendRow(NumberOf(appended), TextOf(appended));
+            }
+        } catch (const std::bad_alloc&) {
+        }
+        EXPECT_EQ(appended, c.kept);
+        ASSERT_EQ(lines.Count(), c.kept);
+        for (std::size_t i = 0; i < c.kept; ++i) {
+            EXPECT_EQ(lines.Text(i, 0), c.columns == 2 ? NumberOf(i) : TextOf(i));
+            EXPECT_EQ(lines.Text(i, c.columns - 1), TextOf(i));
+        }
+        lines.Clear();
+        EXPECT_EQ(lines.Count(), 0u);
+    }
+}
+
+TEST(LineStore, KeepsEveryRowAsItGrowsIntoMappedMemoryAndWhenCopied) {
+    // About 12 MiB of texts and ends: the store grows from the heap into mapped memory.
+    constexpr std::size_t kRows = 400'000;
+    LineStore lines(2);
+    for (std::size_t i = 0; i < kRows; ++i) {
+        lines.AppendRow(std::to_string(i), "TEXT OF ROW " + std::to_string(i));
+    }
+    const LineStore copy = lines;
+    const LineStore moved = std::move(lines);
+    for (const LineStore* store : {&copy, &moved}) {
+        ASSERT_EQ(store->Count(), kRows);
+        for (std::size_t i = 0; i < kRows; i += 997) {
+            ASSERT_EQ(store->Text(i, 0), std::to_string(i));
+            ASSERT_EQ(store->Text(i, 1), "TEXT OF ROW " + std::to_string(i));
+        }
+        EXPECT_EQ(store->Text(kRows - 1, 1), "TEXT OF ROW " + std::to_string(kRows - 1));
+    }
+}
+
 TEST(TextExport, EveryLineEndsInCrLf) {
     LineStore lines;
     EXPECT_EQ(TextExportBytes(lines), "");
@@ -45,6 +121,31 @@ TEST(TextExport, EveryLineEndsInCrLf) {
     EXPECT_EQ(TextExportBytes(lines),
               "TOTAL\r\n\r\nBEL\xD8"
               "B\r\n");
+}
+
+TEST(TextExport, ALargeReportIsWrittenInBlocksThatMakeTheWholeExport) {
+    LineStore lines(2);
+    std::string whole;
+    for (std::size_t i = 0; i < 200'000; ++i) {
+        lines.AppendRow(std::to_string(i), TextOf(i % 100));
+        whole += TextOf(i % 100) + "\r\n";
+    }
+    std::string written;
+    std::size_t blocks = 0;
+    EXPECT_TRUE(WriteTextExport(lines, [&](std::string_view block) {
+        written.append(block);
+        ++blocks;
+        return true;
+    }));
+    EXPECT_EQ(written, whole);
+    EXPECT_GT(blocks, 1u);
+    EXPECT_EQ(TextExportBytes(lines), whole);
+
+    // A block that cannot be written, or a stop asked for, ends the export.
+    EXPECT_FALSE(WriteTextExport(lines, [](std::string_view) { return false; }));
+    EXPECT_FALSE(WriteTextExport(
+        lines, [](std::string_view) { return true; },
+        [](std::int64_t done, std::int64_t total) { return done < total / 2; }));
 }
 
 TEST(TextExport, TwoColumnListsWriteTheirTextColumn) {

@@ -75,7 +75,6 @@ TEST_F(ReportListTest, AMillionLinesLoadWithFixedRowsAndScrollToTheEnd) {
     list.setGeometry(0, 0, 400, 300);
     list.SetUpColumns();
     list.Model().Load([](LineStore& lines) {
-        lines.Reserve(kRows, kRows * 46);
         for (int row = 0; row < kRows; ++row) {
             lines.AppendRow(std::to_string(row), "BREAD                      1        2.45");
         }
