@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "grouptime/ColumnTexts.h"
@@ -24,8 +25,12 @@ constexpr std::size_t kDescriptorColumn = 2;
 class Composition {
   public:
     Composition(const ReportSettings& settings, RegisterRecords& records, ReportLines& lines,
-                GroupReportState& state)
-        : settings_(settings), records_(records), lines_(lines), state_(state) {
+                GroupReportState& state, const Progress& progress)
+        : settings_(settings),
+          records_(records),
+          lines_(lines),
+          state_(state),
+          progress_(progress) {
         std::strncpy(currencySymbol_.data(), settings.currencySymbol.c_str(), 3);
         ClearWorkingLine();
     }
@@ -42,12 +47,19 @@ class Composition {
         if (periods < 0) {
             return -1;
         }
+        const std::int64_t steps = 2 * std::int64_t{periods};
         for (int i = 0; i < periods; ++i) {
+            if (!GoOn(progress_, i, steps)) {
+                return 0;
+            }
             if (SumPeriod(i) != 0) {
                 return -1;
             }
         }
         for (int i = 0; i < periods; ++i) {
+            if (!GoOn(progress_, periods + i, steps)) {
+                return 0;
+            }
             if (ShowPeriod(i) != 0) {
                 return -1;
             }
@@ -181,6 +193,7 @@ class Composition {
     RegisterRecords& records_;
     ReportLines& lines_;
     GroupReportState& state_;
+    const Progress& progress_;
     std::array<char, 4> currencySymbol_{};
     std::array<char, kWorkingLineWidth + 1> workingLine_{};
     Totals totals_;
@@ -192,14 +205,14 @@ class Composition {
 }  // namespace
 
 int RebuildReport(const ReportSettings& settings, ReportLines& lines, UserMessages& messages,
-                  GroupReportState& state) {
+                  GroupReportState& state, const Progress& progress) {
     RegisterRecords records(settings.fileTable, messages);
-    return RebuildReport(settings, records, lines, state);
+    return RebuildReport(settings, records, lines, state, progress);
 }
 
 int RebuildReport(const ReportSettings& settings, RegisterRecords& records, ReportLines& lines,
-                  GroupReportState& state) {
-    return Composition(settings, records, lines, state).Run();
+                  GroupReportState& state, const Progress& progress) {
+    return Composition(settings, records, lines, state, progress).Run();
 }
 
 }  // namespace ecr::grouptime

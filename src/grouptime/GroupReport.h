@@ -6,6 +6,7 @@
 
 #include "grouptime/RegisterRecords.h"
 #include "grouptime/ReportHeader.h"
+#include "shell/Progress.h"
 #include "shell/ReportLines.h"
 #include "shell/ReportSettings.h"
 #include "shell/UserMessages.h"
@@ -24,13 +25,14 @@ struct GroupReportState {
 // the report from the register files of `settings`. Returns 0, or -1 when a read or conversion
 // stopped it; the lines made until then stay. A register file that cannot be opened is reported
 // through `messages` ("FILE OPEN ERROR : %s"). The TOTAL texts are cleared at the start, so a
-// build that stops before its TOTAL line leaves them empty.
+// build that stops before its TOTAL line leaves them empty. `progress` is told the periods done
+// of the two passes over them and may stop the build (0 then, the lines made until then kept).
 int RebuildReport(const ReportSettings& settings, ReportLines& lines, UserMessages& messages,
-                  GroupReportState& state);
+                  GroupReportState& state, const Progress& progress = {});
 
 // The same with the caller's register records, which must have been made for
 // `settings.fileTable` and serve this one build.
 int RebuildReport(const ReportSettings& settings, RegisterRecords& records, ReportLines& lines,
-                  GroupReportState& state);
+                  GroupReportState& state, const Progress& progress = {});
 
 }  // namespace ecr::grouptime

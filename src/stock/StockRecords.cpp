@@ -16,7 +16,8 @@ constexpr std::size_t kCodeTextRoom = 2 * kPluCodeSize + 2;
 }  // namespace
 
 bool ScanStockRecords(const StockScan& scan, PluDescriptorLookup& descriptors,
-                      const std::function<void(const StockEntry&)>& visit) {
+                      const std::function<void(const StockEntry&)>& visit,
+                      const Progress& progress) {
     std::optional<RegisterFile> file = RegisterFile::Open(scan.reportFile);
     if (!file) {
         return false;
@@ -27,9 +28,13 @@ bool ScanStockRecords(const StockScan& scan, PluDescriptorLookup& descriptors,
         withDescriptor ? kPluCodeSize + kPluDescriptorSize : kPluCodeSize;
     std::vector<std::uint8_t> block(kBlockRecords * recordSize);
     char codeText[kCodeTextRoom];
+    const std::int64_t size = file->Size();
     std::int64_t offset = 0;
     for (;;) {
         const std::size_t got = file->ReadAt(offset, block.data(), block.size());
+        if (!GoOn(progress, offset + static_cast<std::int64_t>(got), size)) {
+            break;
+        }
         for (std::size_t at = 0; at + recordSize <= got; at += recordSize) {
             const std::uint8_t* record = block.data() + at;
             StockEntry entry;

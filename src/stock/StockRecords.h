@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/Progress.h"
 #include "stock/PluDescriptorLookup.h"
 
 namespace ecr {
@@ -34,8 +35,10 @@ struct StockScan {
 };
 
 // Visits every record of `scan.reportFile` in file order; descriptors of records without one
-// come from `descriptors`. False when the report file cannot be opened.
+// come from `descriptors`. `progress` is told the bytes read after every block and may stop the
+// scan there. False when the report file cannot be opened.
 bool ScanStockRecords(const StockScan& scan, PluDescriptorLookup& descriptors,
-                      const std::function<void(const StockEntry&)>& visit);
+                      const std::function<void(const StockEntry&)>& visit,
+                      const Progress& progress = {});
 
 }  // namespace ecr

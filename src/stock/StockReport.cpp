@@ -38,8 +38,8 @@ grouptime::HeaderWords StockHeaderWords(int languageIndex) {
     return words;
 }
 
-void RebuildStockReport(const ReportSettings& settings, StockReportState& state,
-                        ReportLines& lines) {
+void RebuildStockReport(const ReportSettings& settings, StockReportState& state, ReportLines& lines,
+                        const Progress& progress) {
     lines.Clear();
     lines.SetCaption(Format("  %s : %s",
                             ReportTitle(Program::Shelfcount, settings.languageIndex).c_str(),
@@ -51,10 +51,14 @@ void RebuildStockReport(const ReportSettings& settings, StockReportState& state,
     const StockScan scan{settings.reportFile, settings.hasDescriptor, settings.zeroSkipScreen};
     std::string line;
     char countText[kCountTextRoom];
-    ScanStockRecords(scan, descriptors, [&](const StockEntry& entry) {
-        ComposeStockLine(entry.codeText, entry.descriptor, CountText(entry.count, countText), line);
-        lines.AppendLine(line);
-    });
+    ScanStockRecords(
+        scan, descriptors,
+        [&](const StockEntry& entry) {
+            ComposeStockLine(entry.codeText, entry.descriptor, CountText(entry.count, countText),
+                             line);
+            lines.AppendLine(line);
+        },
+        progress);
 }
 
 }  // namespace ecr

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "grouptime/ReportHeader.h"
+#include "shell/Progress.h"
 #include "shell/ReportLines.h"
 #include "shell/ReportSettings.h"
 
@@ -32,8 +33,9 @@ grouptime::HeaderWords StockHeaderWords(int languageIndex);
 // RebuildReport: clears `lines`, sets the caption "  PLU STOCK : <report name>", appends the
 // header lines, the heading and the rule, and a line for every record of the report file
 // (records with the count 0 left out while zeroSkipScreen is 1). A report file that cannot be
-// opened gives the header part only.
-void RebuildStockReport(const ReportSettings& settings, StockReportState& state,
-                        ReportLines& lines);
+// opened gives the header part only. `progress` is told the bytes of the report file read and
+// may stop the build; the lines made until then stay.
+void RebuildStockReport(const ReportSettings& settings, StockReportState& state, ReportLines& lines,
+                        const Progress& progress = {});
 
 }  // namespace ecr
