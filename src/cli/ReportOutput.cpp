@@ -2,15 +2,16 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 #include "cli/PdfOutput.h"
-#include "platform/AtomicFile.h"
+#include "cli/RowFormat.h"
 #include "platform/Cp1252.h"
+#include "platform/Format.h"
 #include "platform/RegisterFile.h"
 #include "shell/PrintLayout.h"
 #include "shell/ReportTables.h"
-#include "shell/TextExport.h"
 #include "shell/XlsxSheet.h"
 
 namespace ecr::cli {
@@ -19,38 +20,6 @@ void StderrMessages::ShowMessage(std::string_view text) {
     shown_ = true;
     const std::string utf8 = Cp1252ToUtf8(text);
     std::fprintf(stderr, "%s\n", utf8.c_str());
-}
-
-std::string LinesOutput(const LineStore& lines) {
-    std::string out;
-    for (std::size_t i = 0; i < lines.Count(); ++i) {
-        if (lines.Columns() == 2) {
-            out += Cp1252ToUtf8(lines.Text(i, 0));
-            out += '\t';
-            out += Cp1252ToUtf8(lines.Text(i, 1));
-        } else {
-            out += Cp1252ToUtf8(lines.Text(i, 0));
-        }
-        out += '\n';
-    }
-    return out;
-}
-
-bool WriteOutput(const CliOptions& options, std::string_view bytes) {
-    if (options.output.empty()) {
-        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
-        if (std::fflush(stdout) != 0 || !written) {
-            std::fprintf(stderr, "ecrreport: cannot write the report to standard output\n");
-            return false;
-        }
-        return true;
-    }
-    std::string error;
-    if (!WriteFileAtomically(options.output, bytes, &error)) {
-        std::fprintf(stderr, "ecrreport: %s\n", error.c_str());
-        return false;
-    }
-    return true;
 }
 
 namespace {
@@ -73,7 +42,12 @@ int WriteWorkbook(const CliOptions& options, StderrMessages& messages, const She
         return 2;
     }
     XlsxSheet sheet;
-    if (!fillSheet(sheet, messages)) {
+    try {
+        if (!fillSheet(sheet, messages)) {
+            return 1;
+        }
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "ecrreport: not enough memory for the workbook\n");
         return 1;
     }
     std::string error;
@@ -84,24 +58,54 @@ int WriteWorkbook(const CliOptions& options, StderrMessages& messages, const She
     return messages.Shown() ? 1 : 0;
 }
 
+RowFormat RowFormatOf(const std::string& format) {
+    return format == "text" ? AppendTextRow : AppendLinesRow;
+}
+
 }  // namespace
 
-int FinishReport(const CliOptions& options, const LineStore& lines, StderrMessages& messages,
-                 const SheetFill& fillSheet) {
-    if (options.format == "xlsx") {
-        return WriteWorkbook(options, messages, fillSheet);
+ReportOutput::ReportOutput(const CliOptions& options, int columns)
+    : options_(options),
+      stream_(options.output),
+      streamed_(columns, RowFormatOf(options.format), stream_),
+      kept_(columns),
+      lines_(options.format == "pdf"    ? static_cast<ReportLines&>(kept_)
+             : options.format == "xlsx" ? static_cast<ReportLines&>(dropped_)
+                                        : static_cast<ReportLines&>(streamed_)),
+      progressLine_(StandardErrorIsTerminal()) {}
+
+std::size_t ReportOutput::Count() const {
+    return options_.format == "pdf"    ? kept_.Count()
+           : options_.format == "xlsx" ? dropped_.count
+                                       : streamed_.Count();
+}
+
+void ReportOutput::Build(StderrMessages& messages, const ReportBuild& build) {
+    const Progress progress = [this](std::int64_t done, std::int64_t total) {
+        progressLine_.Show(done, total);
+        return !stream_.Failed();
+    };
+    try {
+        build(lines_, progress);
+    } catch (const std::bad_alloc&) {
+        messages.ShowMessage(Format(
+            "ecrreport: not enough memory for the whole report: it ends after line %zu", Count()));
     }
-    if (options.format == "pdf") {
+}
+
+int ReportOutput::Finish(StderrMessages& messages, const SheetFill& fillSheet) {
+    if (options_.format == "xlsx") {
+        return WriteWorkbook(options_, messages, fillSheet);
+    }
+    if (options_.format == "pdf") {
         std::string error;
-        if (!WritePdf(options.output, lines, PrintHeaderOf(options, lines), &error)) {
+        if (!WritePdf(options_.output, kept_, PrintHeaderOf(options_, kept_), &error)) {
             std::fprintf(stderr, "ecrreport: %s\n", error.c_str());
             return 1;
         }
         return messages.Shown() ? 1 : 0;
     }
-    const std::string bytes =
-        options.format == "text" ? TextExportBytes(lines) : LinesOutput(lines);
-    const bool written = WriteOutput(options, bytes);
+    const bool written = stream_.Finish();
     return messages.Shown() || !written ? 1 : 0;
 }
 

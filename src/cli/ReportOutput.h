@@ -1,6 +1,10 @@
 #pragma once
-// Writing a finished report: "lines" (UTF-8, LF; two-column lists as number, TAB, text) or "text"
-// (the bytes of the window's text export), to standard output or to -o.
+// A report on its way out of the tool in the chosen format: "lines" (UTF-8, LF; two-column lists
+// as number, TAB, text) and "text" (the bytes of the window's text export) are written row by row
+// as the report is built, to standard output or to -o, so that memory does not grow with the
+// report; "pdf" keeps the rows for its pages; "xlsx" keeps none, for its workbook is filled from
+// the register files afterwards.
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -8,7 +12,12 @@
 #include <string_view>
 
 #include "cli/CliOptions.h"
+#include "cli/OutputStream.h"
+#include "cli/ProgressLine.h"
+#include "cli/StreamedLines.h"
 #include "shell/LineStore.h"
+#include "shell/Progress.h"
+#include "shell/ReportLines.h"
 #include "shell/ReportSettings.h"
 #include "shell/Sheet.h"
 #include "shell/UserMessages.h"
@@ -25,20 +34,50 @@ class StderrMessages final : public UserMessages {
     bool shown_ = false;
 };
 
-// The report's lines as the "lines" format prints them.
-std::string LinesOutput(const LineStore& lines);
-
-// Writes `bytes` to -o (atomically) or to standard output. False, with the reason on standard
-// error, when it cannot be written.
-bool WriteOutput(const CliOptions& options, std::string_view bytes);
-
 // Fills a workbook's sheet for "xlsx"; false when the fill stopped early (nothing is saved then).
 using SheetFill = std::function<bool(Sheet& sheet, UserMessages& messages)>;
 
-// Writes the report in the chosen format and gives the exit status: 1 when a message was shown or
-// the output could not be written, else 0. `fillSheet` is empty for a program without a workbook.
-int FinishReport(const CliOptions& options, const LineStore& lines, StderrMessages& messages,
-                 const SheetFill& fillSheet);
+// What a report build does with the lines it writes to and the progress it tells.
+using ReportBuild = std::function<void(ReportLines& lines, const Progress& progress)>;
+
+class ReportOutput {
+  public:
+    // A list of `columns` columns (1, or 2 for Tapescope and Keytrail).
+    ReportOutput(const CliOptions& options, int columns);
+    ReportOutput(const ReportOutput&) = delete;
+    ReportOutput& operator=(const ReportOutput&) = delete;
+
+    // Runs `build` into the report's lines, with a progress that shows the progress line where
+    // standard error is a terminal and stops the build once the output cannot be written. A
+    // build that runs out of memory ends there with a message; its rows until then stay.
+    void Build(StderrMessages& messages, const ReportBuild& build);
+
+    // Writes what is left of the report and gives the exit status: 1 when a message was shown
+    // or the output could not be written, else 0. `fillSheet` is empty for a program without a
+    // workbook.
+    int Finish(StderrMessages& messages, const SheetFill& fillSheet);
+
+  private:
+    // "xlsx": the build runs for what it leaves for the workbook; its rows are not kept.
+    class DroppedLines final : public ReportLines {
+      public:
+        void Clear() override {}
+        void SetCaption(std::string_view) override {}
+        void AppendLine(std::string_view) override { ++count; }
+        void AppendRow(std::string_view, std::string_view) override { ++count; }
+        std::size_t count = 0;
+    };
+
+    std::size_t Count() const;
+
+    const CliOptions& options_;
+    OutputStream stream_;
+    StreamedLines streamed_;
+    LineStore kept_;
+    DroppedLines dropped_;
+    ReportLines& lines_;
+    ProgressLine progressLine_;
+};
 
 // The working file for an option: the given value, else the first of `names` that exists in the
 // folder (matched without regard to case), else the first name.

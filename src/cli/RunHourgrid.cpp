@@ -3,7 +3,6 @@
 #include "grouptime/GroupReport.h"
 #include "grouptime/GroupSheet.h"
 #include "platform/Cp1252.h"
-#include "shell/LineStore.h"
 #include "shell/ReportSettings.h"
 
 namespace ecr::cli {
@@ -25,14 +24,16 @@ ReportSettings HourgridSettings(const CliOptions& options) {
 int RunHourgrid(const CliOptions& options) {
     const ReportSettings settings = HourgridSettings(options);
     grouptime::GroupReportState state;
-    LineStore lines;
+    ReportOutput output(options, 1);
     StderrMessages messages;
-    grouptime::RebuildReport(settings, lines, messages, state);
+    output.Build(messages, [&](ReportLines& lines, const Progress& progress) {
+        grouptime::RebuildReport(settings, lines, messages, state, progress);
+    });
     const SheetFill fill = [&](Sheet& sheet, UserMessages& sheetMessages) {
         grouptime::FillGroupSheet(settings, state, sheet, sheetMessages);
         return true;
     };
-    return FinishReport(options, lines, messages, fill);
+    return output.Finish(messages, fill);
 }
 
 }  // namespace ecr::cli

@@ -17,13 +17,16 @@ int RunKeytrail(const CliOptions& options) {
         std::fprintf(stderr, "ecrreport: keytrail has no %s; use --format lines or pdf\n", missing);
         return 2;
     }
-    LineStore lines(2);
-    lines.SetCaption(ReportTitle(Program::Keytrail, options.language));
+    ReportOutput output(options, 2);
     StderrMessages messages;
-    if (keylog::LoadKeytrail(keylog::ReadRecordSizes(), options.language, lines) < 0) {
-        messages.ShowMessage("ecrreport: cannot read keytrail.pgm or keytrail_.rep");
-    }
-    return FinishReport(options, lines, messages, SheetFill());
+    output.Build(messages, [&](ReportLines& lines, const Progress& progress) {
+        lines.SetCaption(ReportTitle(Program::Keytrail, options.language));
+        if (keylog::LoadKeytrail(keylog::ReadRecordSizes(), options.language, lines, progress) <
+            0) {
+            messages.ShowMessage("ecrreport: cannot read keytrail.pgm or keytrail_.rep");
+        }
+    });
+    return output.Finish(messages, SheetFill());
 }
 
 }  // namespace ecr::cli

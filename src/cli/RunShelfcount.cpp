@@ -3,7 +3,6 @@
 #include "cli/Commands.h"
 #include "cli/ReportOutput.h"
 #include "platform/RegisterFile.h"
-#include "shell/LineStore.h"
 #include "shell/ReportSettings.h"
 #include "stock/StockReport.h"
 #include "stock/StockSheet.h"
@@ -31,9 +30,11 @@ int RunShelfcount(const CliOptions& options) {
         settings.hasDescriptor = *options.hasDescriptor;
     }
 
-    LineStore lines;
-    RebuildStockReport(settings, state, lines);
+    ReportOutput output(options, 1);
     StderrMessages messages;
+    output.Build(messages, [&](ReportLines& lines, const Progress& progress) {
+        RebuildStockReport(settings, state, lines, progress);
+    });
     // The window shows the header part alone and says nothing; the tool says why, and exits
     // with 1 as for any register file it cannot read.
     if (!RegisterFile::Open(settings.reportFile)) {
@@ -47,7 +48,7 @@ int RunShelfcount(const CliOptions& options) {
                      settings.reportFile.c_str());
         return false;
     };
-    return FinishReport(options, lines, messages, fill);
+    return output.Finish(messages, fill);
 }
 
 }  // namespace ecr::cli

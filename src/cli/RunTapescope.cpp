@@ -27,16 +27,20 @@ int RunTapescope(const CliOptions& options) {
                      "the folder\n");
         return 1;
     }
-    LineStore lines(2);
-    if (journal::LoadJournal(state, *filter, lines) < 0) {
+    ReportOutput output(options, 2);
+    StderrMessages messages;
+    int loaded = 0;
+    output.Build(messages, [&](ReportLines& lines, const Progress& progress) {
+        loaded = journal::LoadJournal(state, *filter, lines, progress);
+    });
+    if (loaded < 0) {
         std::fprintf(stderr, "ecrreport: cannot open the journal %s\n", state.filePath.c_str());
         return 1;
     }
-    StderrMessages messages;
     const SheetFill fill = [&state, &filter](Sheet& sheet, UserMessages& sheetMessages) {
         return journal::FillJournalSheet(state, *filter, sheet, sheetMessages);
     };
-    return FinishReport(options, lines, messages, fill);
+    return output.Finish(messages, fill);
 }
 
 }  // namespace ecr::cli

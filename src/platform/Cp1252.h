@@ -9,6 +9,8 @@ namespace ecr {
 // Each byte to its character; the five bytes the code page leaves undefined (0x81, 0x8D, 0x8F,
 // 0x90, 0x9D) map to the code points of the same value.
 std::string Cp1252ToUtf8(std::string_view bytes);
+// The same, appended to `out`.
+void AppendCp1252AsUtf8(std::string& out, std::string_view bytes);
 
 // The inverse; a character the code page cannot hold, or malformed UTF-8, becomes "?".
 std::string Utf8ToCp1252(std::string_view utf8);

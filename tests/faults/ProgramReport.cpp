@@ -2,7 +2,7 @@
 
 #include "InFolder.h"
 #include "RecordedMessages.h"
-#include "cli/ReportOutput.h"
+#include "cli/RowFormat.h"
 #include "grouptime/GroupReport.h"
 #include "journal/JournalLoad.h"
 #include "keylog/Keytrail.h"

@@ -1,0 +1,39 @@
+#pragma once
+// A report's lines written out as the build makes them, each row in the tool's format the moment
+// it is appended: memory does not grow with the report. The rows are those a LineStore of the
+// same columns would hold.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "cli/OutputStream.h"
+#include "cli/RowFormat.h"
+#include "shell/ReportLines.h"
+
+namespace ecr::cli {
+
+class StreamedLines final : public ReportLines {
+  public:
+    StreamedLines(int columns, RowFormat format, OutputStream& out);
+
+    // What is written stays written: a build clears its lines before its first row, when there
+    // is nothing to take back.
+    void Clear() override {}
+    void SetCaption(std::string_view caption) override { caption_.assign(caption); }
+    void AppendLine(std::string_view text) override;
+    void AppendRow(std::string_view number, std::string_view text) override;
+
+    std::size_t Count() const { return count_; }
+    const std::string& Caption() const { return caption_; }
+
+  private:
+    void Write(std::string_view first, std::string_view second);
+
+    int columns_;
+    RowFormat format_;
+    OutputStream& out_;
+    std::size_t count_ = 0;
+    std::string caption_;
+};
+
+}  // namespace ecr::cli

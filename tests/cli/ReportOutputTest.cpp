@@ -1,0 +1,86 @@
+// The tool's output written as the report is built: the rows a window's list would hold, in the
+// format chosen, and what a build that runs out of memory leaves.
+#include "cli/ReportOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <new>
+#include <string>
+
+#include "cli/RowFormat.h"
+#include "shell/LineStore.h"
+#include "shell/TextExport.h"
+#include "support/TempFolder.h"
+
+namespace ecr::cli {
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The appends of a build, the same for every case.
+void AppendRows(ReportLines& lines) {
+    lines.SetCaption("  PLU STOCK : STOCK001.REP");
+    lines.AppendLine("DATE 05/03/2010");
+    lines.AppendRow("1", "BREAD \x80 2.45");
+    lines.AppendLine("");
+    lines.AppendRow("", "TOTAL");
+    for (int i = 0; i < 100'000; ++i) {  // past one block of output
+        lines.AppendRow(std::to_string(i), "LINE");
+    }
+}
+
+struct FormatCase {
+    const char* format;
+    int columns;
+    std::function<std::string(const LineStore&)> expected;
+};
+
+TEST(ReportOutput, WritesTheRowsALineStoreWouldHoldAsTheyCome) {
+    const FormatCase cases[] = {
+        {"lines", 1, LinesOutput},
+        {"lines", 2, LinesOutput},
+        {"text", 1, TextExportBytes},
+        {"text", 2, TextExportBytes},
+    };
+    for (const FormatCase& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + std::to_string(c.columns));
+        const test::TempFolder folder;
+        CliOptions options;
+        options.format = c.format;
+        options.output = folder.File("report.txt");
+        StderrMessages messages;
+        {
+            ReportOutput output(options, c.columns);
+            output.Build(messages, [](ReportLines& lines, const Progress&) { AppendRows(lines); });
+            EXPECT_EQ(output.Finish(messages, SheetFill()), 0);
+        }
+        LineStore store(c.columns);
+        AppendRows(store);
+        EXPECT_TRUE(ReadFile(options.output) == c.expected(store));
+    }
+}
+
+TEST(ReportOutput, ABuildOutOfMemoryEndsWithAMessageAndTheLinesMadeAreWritten) {
+    const test::TempFolder folder;
+    CliOptions options;
+    options.output = folder.File("report.txt");
+    StderrMessages messages;
+    ReportOutput output(options, 2);
+    output.Build(messages, [](ReportLines& lines, const Progress&) {
+        lines.AppendRow("1", "CASH");
+        lines.AppendRow("2", "NO SALE");
+        throw std::bad_alloc();
+    });
+    EXPECT_TRUE(messages.Shown());
+    EXPECT_EQ(output.Finish(messages, SheetFill()), 1);
+    EXPECT_EQ(ReadFile(options.output), "1\tCASH\n2\tNO SALE\n");
+}
+
+}  // namespace
+}  // namespace ecr::cli
