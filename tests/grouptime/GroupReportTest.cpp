@@ -69,6 +69,41 @@ TEST_F(GroupReportTest, ComposesThePeriodItsGroupsAndTheTotal) {
     EXPECT_TRUE(messages.texts.empty());
 }
 
+// The build tells the periods done of its two passes over them, and stops where it is told to:
+// the lines made until then stay, and the TOTAL is not reached.
+TEST_F(GroupReportTest, AStopAskedForKeepsTheLinesMadeWithoutTheTotal) {
+    folder.Groups({"BREAD"})
+        .Period(kNine, kInUse, RecordBytes().Period(200, 1000).Group(0, 200, 1000))
+        .Period(kTen, kInUse, RecordBytes().Period(100, 500).Group(0, 100, 500));
+    settings = folder.Write();
+    settings.zeroSkipScreen = 1;
+    struct Case {
+        int stopAt;  // the progress call that says stop; 0 for none
+        std::vector<std::int64_t> done;
+        std::size_t lines;  // heading and rule; per period its line, heading, group, block end
+        std::string totalCount;
+    };
+    const Case cases[] = {
+        {1, {0}, 2, ""},
+        {4, {0, 1, 2, 3}, 2 + 6, ""},
+        {0, {0, 1, 2, 3}, 2 + 6 + 6 + 4, "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stopAt);
+        std::vector<std::int64_t> done;
+        EXPECT_EQ(RebuildReport(settings, lines, messages, state,
+                                [&](std::int64_t at, std::int64_t total) {
+                                    EXPECT_EQ(total, 4);
+                                    done.push_back(at);
+                                    return static_cast<int>(done.size()) != c.stopAt;
+                                }),
+                  0);
+        EXPECT_EQ(done, c.done);
+        EXPECT_EQ(lines.Count(), c.lines);
+        EXPECT_EQ(state.totalCountText, c.totalCount);
+    }
+}
+
 TEST_F(GroupReportTest, WithoutZeroSuppressionEveryPeriodInUseShowsAll99Groups) {
     folder.AllGroups()
         .Period(kNine, kInUse, RecordBytes())

@@ -59,6 +59,46 @@ class StockReportTest : public testing::Test {
     LineStore store;
 };
 
+// The build reads 16384 records at a time, tells the bytes read after each block and stops where
+// it is told to, with the lines of the blocks before.
+TEST_F(StockReportTest, AStopAskedForKeepsTheLinesOfTheBlocksRead) {
+    constexpr std::int64_t kBlockRecords = 16384;
+    constexpr std::int64_t kBlock = kBlockRecords * 13;
+    sample::Bytes records;
+    for (std::int64_t i = 0; i < 2 * kBlockRecords; ++i) {
+        const sample::Bytes record = StockRecord(7, {0x00, 0x00, 0x01, 0x0D});
+        records.insert(records.end(), record.begin(), record.end());
+    }
+    folder.Write("STOCK001.REP", records);
+    struct Case {
+        int stopAt;  // the progress call that says stop; 0 for none
+        std::vector<std::pair<std::int64_t, std::int64_t>> calls;
+        std::size_t records;
+    };
+    const Case cases[] = {
+        {1, {{kBlock, 2 * kBlock}}, 0},
+        {2, {{kBlock, 2 * kBlock}, {2 * kBlock, 2 * kBlock}}, kBlockRecords},
+        {0,
+         {{kBlock, 2 * kBlock}, {2 * kBlock, 2 * kBlock}, {2 * kBlock, 2 * kBlock}},
+         2 * kBlockRecords},
+    };
+    const std::vector<std::string> header = Build(Settings(0));
+    const std::size_t headerLines = header.size() - 2 * kBlockRecords;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stopAt);
+        std::vector<std::pair<std::int64_t, std::int64_t>> calls;
+        RebuildStockReport(Settings(0), state, store, [&](std::int64_t done, std::int64_t total) {
+            calls.emplace_back(done, total);
+            return static_cast<int>(calls.size()) != c.stopAt;
+        });
+        EXPECT_EQ(calls, c.calls);
+        ASSERT_EQ(store.Count(), headerLines + c.records);
+        if (c.records > 0) {
+            EXPECT_EQ(store.Text(store.Count() - 1), header.back());
+        }
+    }
+}
+
 TEST_F(StockReportTest, RecordsWithoutDescriptorsAreNamedFromThePluProgram) {
     folder.Write("plu.pgm", Join({PluRecord(55, "TEA", 48), PluRecord(124, "COLA", 48),
                                   PluRecord(124, "COLA LATER", 48)}));
