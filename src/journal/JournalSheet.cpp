@@ -15,7 +15,7 @@ constexpr int kFirstDataRow = 3;
 }  // namespace
 
 bool FillJournalSheet(JournalState& state, const TypeFilter& filter, Sheet& sheet,
-                      UserMessages& messages) {
+                      UserMessages& messages, const Progress& progress) {
     std::optional<RegisterFile> file = OpenJournal(state.filePath);
     if (!file) {
         messages.ShowMessage("FILE OPEN ERROR");
@@ -27,7 +27,7 @@ bool FillJournalSheet(JournalState& state, const TypeFilter& filter, Sheet& shee
     sheet.SetBottomBorder(2, kNumberColumn, 2, kLineStyleDouble, kBorderWeightThick);
 
     int row = kFirstDataRow;
-    JournalReader reader(*file);
+    JournalReader reader(*file, progress);
     while (const unsigned char* record = reader.Next()) {
         if (!PassesFilter(filter, RecordTypeMask(record))) {
             continue;

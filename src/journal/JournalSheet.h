@@ -9,14 +9,15 @@
 // the same filter.
 #include "journal/JournalState.h"
 #include "journal/TypeFilter.h"
+#include "shell/Progress.h"
 #include "shell/Sheet.h"
 #include "shell/UserMessages.h"
 
 namespace ecr::journal {
 
 // False after showing "FILE OPEN ERROR" when the journal cannot be opened; the workbook must then
-// be neither shown nor saved.
+// be neither shown nor saved. `progress` is told the bytes read and may stop the fill.
 bool FillJournalSheet(JournalState& state, const TypeFilter& filter, Sheet& sheet,
-                      UserMessages& messages);
+                      UserMessages& messages, const Progress& progress = {});
 
 }  // namespace ecr::journal

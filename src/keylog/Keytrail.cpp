@@ -13,16 +13,26 @@
 namespace ecr::keylog {
 namespace {
 
-std::optional<RegisterFile> OpenKeyTrail() {
-    auto file = RegisterFile::Open("keytrail.pgm");
-    return file ? std::move(file) : RegisterFile::Open("keytrail_.rep");
+constexpr const char* kKeyTrailNames[] = {"keytrail.pgm", "keytrail_.rep"};
+
+// The first of the two files that opens, and its name.
+std::optional<RegisterFile> OpenKeyTrail(std::string& name) {
+    for (const char* candidate : kKeyTrailNames) {
+        if (auto file = RegisterFile::Open(candidate)) {
+            name = candidate;
+            return file;
+        }
+    }
+    name = kKeyTrailNames[0];
+    return std::nullopt;
 }
 
 }  // namespace
 
 int LoadKeytrail(const RecordSizes& sizes, int languageIndex, ReportLines& lines,
                  const Progress& progress) {
-    auto file = OpenKeyTrail();
+    std::string name;
+    auto file = OpenKeyTrail(name);
     if (!file) {
         return -1;
     }
@@ -36,6 +46,12 @@ int LoadKeytrail(const RecordSizes& sizes, int languageIndex, ReportLines& lines
                         texts.DescribeKeyCode(entry));
     }
     return reader.Failed() ? -2 : 0;
+}
+
+std::string KeyTrailFileName() {
+    std::string name;
+    OpenKeyTrail(name);
+    return name;
 }
 
 }  // namespace ecr::keylog

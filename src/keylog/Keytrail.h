@@ -1,6 +1,8 @@
 #pragma once
 // The register's key and event log: the key-trail file "keytrail.pgm" (or "keytrail_.rep") of
 // the current folder, one row per entry, numbered from 1.
+#include <string>
+
 #include "keylog/RecordSizes.h"
 #include "shell/Progress.h"
 #include "shell/ReportLines.h"
@@ -15,5 +17,9 @@ namespace ecr::keylog {
 // cannot be read on (the rows before stay).
 int LoadKeytrail(const RecordSizes& sizes, int languageIndex, ReportLines& lines,
                  const Progress& progress = {});
+
+// The name of the file LoadKeytrail reads now: the first of the two that opens, "keytrail.pgm"
+// when neither does.
+std::string KeyTrailFileName();
 
 }  // namespace ecr::keylog

@@ -14,7 +14,8 @@ constexpr int kFirstRecordRow = 5;
 
 }  // namespace
 
-bool ExportStockSheet(const ReportSettings& settings, const StockReportState& state, Sheet& sheet) {
+bool ExportStockSheet(const ReportSettings& settings, const StockReportState& state, Sheet& sheet,
+                      const Progress& progress) {
     const int language = settings.languageIndex;
     sheet.SetText(1, kNumberColumn, state.headerLines.wideDateLine);
     sheet.SetText(2, kNumberColumn, state.headerLines.titleLine);
@@ -31,12 +32,15 @@ bool ExportStockSheet(const ReportSettings& settings, const StockReportState& st
     PluDescriptorLookup descriptors(settings.descriptorFile, state.pluRecordSize);
     const StockScan scan{settings.reportFile, settings.hasDescriptor, settings.zeroSkipExcel};
     int row = kFirstRecordRow;
-    return ScanStockRecords(scan, descriptors, [&](const StockEntry& entry) {
-        sheet.SetText(row, kNumberColumn, entry.codeText);
-        sheet.SetText(row, kDescriptorColumn, entry.descriptor);
-        sheet.SetNumber(row, kCountColumn, entry.count * 0.01);
-        ++row;
-    });
+    return ScanStockRecords(
+        scan, descriptors,
+        [&](const StockEntry& entry) {
+            sheet.SetText(row, kNumberColumn, entry.codeText);
+            sheet.SetText(row, kDescriptorColumn, entry.descriptor);
+            sheet.SetNumber(row, kCountColumn, entry.count * 0.01);
+            ++row;
+        },
+        progress);
 }
 
 }  // namespace ecr

@@ -2,6 +2,7 @@
 // The PLU stock report in a workbook: the three kept header lines, the column words with a
 // double bottom border, and one row per record of the report file, decoded again from the file
 // (records with the count 0 left out while zeroSkipExcel is 1).
+#include "shell/Progress.h"
 #include "shell/ReportSettings.h"
 #include "shell/Sheet.h"
 #include "stock/StockReport.h"
@@ -9,7 +10,9 @@
 namespace ecr {
 
 // Fills `sheet` and returns true; false when the report file cannot be opened, in which case the
-// workbook is to be discarded (neither shown nor saved).
-bool ExportStockSheet(const ReportSettings& settings, const StockReportState& state, Sheet& sheet);
+// workbook is to be discarded (neither shown nor saved). `progress` is told the bytes of the
+// report file read and may stop the fill.
+bool ExportStockSheet(const ReportSettings& settings, const StockReportState& state, Sheet& sheet,
+                      const Progress& progress = {});
 
 }  // namespace ecr

@@ -48,18 +48,18 @@ bool AssociatedReportDialog::InitialiseProgram() {
     return true;
 }
 
-void AssociatedReportDialog::Compose(LineStore& lines) {
+void AssociatedReportDialog::Load(LineStore& lines, const Progress& progress) {
     lines.Clear();
     lines.SetCaption(ReportCaption(ProgramId(), LanguageIndex(), settings_.reportName));
-    ComposeReport(lines);
+    ComposeReport(lines, progress);
 }
 
-void AssociatedReportDialog::Load(LineStore& lines) {
-    Compose(lines);
+std::string AssociatedReportDialog::LoadedFileName() const {
+    return settings_.reportName;
 }
 
 void AssociatedReportDialog::RebuildReport() {
-    RunLoad([this](LineStore& lines) { Compose(lines); });
+    RunLoad([this](LineStore& lines, const Progress& progress) { Load(lines, progress); });
 }
 
 void AssociatedReportDialog::OnFileAssociate() {

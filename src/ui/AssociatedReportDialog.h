@@ -26,15 +26,16 @@ class AssociatedReportDialog : public ReportDialog {
     // The working folder's option files, read once the command line has made it current;
     // false when the report cannot be built from this folder (no file association at start).
     virtual bool ReadFolderOptions() = 0;
-    // The report of Settings() into `lines`, which are cleared and captioned.
-    virtual void ComposeReport(LineStore& lines) = 0;
+    // The report of Settings() into `lines`, which are cleared and captioned, telling
+    // `progress`.
+    virtual void ComposeReport(LineStore& lines, const Progress& progress) = 0;
 
     DisplaySettings& Display() { return display_; }
 
   private:
     bool InitialiseProgram() override;
-    void Load(LineStore& lines) override;
-    void Compose(LineStore& lines);
+    void Load(LineStore& lines, const Progress& progress) override;
+    std::string LoadedFileName() const override;
     void TakeSettings();
     void OnFileAssociate();
     void OnSettings();

@@ -16,7 +16,7 @@ class HourgridDialog final : public AssociatedReportDialog {
 
   private:
     bool ReadFolderOptions() override { return true; }
-    void ComposeReport(LineStore& lines) override;
+    void ComposeReport(LineStore& lines, const Progress& progress) override;
 
     grouptime::GroupReportState state_;
 };

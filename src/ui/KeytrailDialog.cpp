@@ -19,8 +19,12 @@ bool KeytrailDialog::InitialiseProgram() {
     return true;
 }
 
-void KeytrailDialog::Load(LineStore& lines) {
-    keylog::LoadKeytrail(recordSizes_, LanguageIndex(), lines);
+void KeytrailDialog::Load(LineStore& lines, const Progress& progress) {
+    keylog::LoadKeytrail(recordSizes_, LanguageIndex(), lines, progress);
+}
+
+std::string KeytrailDialog::LoadedFileName() const {
+    return keylog::KeyTrailFileName();
 }
 
 }  // namespace ecr::ui

@@ -16,7 +16,8 @@ class KeytrailDialog final : public ReportDialog {
 
   private:
     bool InitialiseProgram() override;
-    void Load(LineStore& lines) override;
+    void Load(LineStore& lines, const Progress& progress) override;
+    std::string LoadedFileName() const override;
 
     keylog::RecordSizes recordSizes_;
 };

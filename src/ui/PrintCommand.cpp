@@ -3,7 +3,6 @@
 #include "shell/Captions.h"
 #include "shell/PrintLayout.h"
 #include "ui/ReportDialog.h"
-#include "ui/WaitCursor.h"
 #include "ui/print/PagePainter.h"
 
 namespace ecr::ui {
@@ -21,9 +20,12 @@ void PrintReport(ReportDialog& window, PrinterChooser& printers) {
     if (!printer) {
         return;
     }
-    const WaitCursor wait;
-    if (!PaintReport(*printer, window.Lines(), PrintedHeader(window))) {
-        printer->abort();
+    bool printed = false;
+    window.RunExport([&](const Progress& progress) {
+        printed = PaintReport(*printer, window.Lines(), PrintedHeader(window), progress);
+    });
+    if (!printed) {
+        printer->abort();  // the device stopped taking pages, or the print was cancelled
     }
 }
 

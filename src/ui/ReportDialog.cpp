@@ -4,7 +4,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <new>
+#include <utility>
 
+#include "platform/Cp1252.h"
+#include "platform/Format.h"
 #include "shell/ApplyCommandLine.h"
 #include "ui/AboutDialog.h"
 #include "ui/ListComforts.h"
@@ -12,7 +16,6 @@
 #include "ui/ProgramInfo.h"
 #include "ui/QtText.h"
 #include "ui/Templates.h"
-#include "ui/WaitCursor.h"
 
 namespace ecr::ui {
 
@@ -20,15 +23,18 @@ ReportDialog::ReportDialog(Program program, WindowServices services)
     : TemplateDialog(ReportTemplate(program), nullptr),
       program_(program),
       services_(std::move(services)),
-      list_(ControlAs<ReportListCtrl>(1000)) {
+      list_(ControlAs<ReportListCtrl>(1000)),
+      work_(nullptr) {
     setWindowIcon(ProgramIcon(program));
     loadTimer_.setSingleShot(true);
     loadTimer_.setInterval(InfoFor(program).loadDelayMs);
-    connect(&loadTimer_, &QTimer::timeout, this,
-            [this] { RunLoad([this](LineStore& lines) { Load(lines); }); });
+    connect(&loadTimer_, &QTimer::timeout, this, [this] {
+        RunLoad([this](LineStore& lines, const Progress& progress) { Load(lines, progress); });
+    });
     OnClicked(1, [this] { accept(); });
     OnClicked(2, [this] { reject(); });
     new ListComforts(*this, *list_);  // a child of the window
+    work_ = new WorkProgress(*list_, *this);
 }
 
 bool ReportDialog::Initialise() {
@@ -64,15 +70,56 @@ void ReportDialog::StartLoadTimer() {
     loadTimer_.start();
 }
 
-void ReportDialog::RunLoad(const std::function<void(LineStore&)>& load) {
-    const WaitCursor wait;
-    list_->Model().Load(load);
+void ReportDialog::RunLoad(const std::function<void(LineStore&, const Progress&)>& load) {
+    if (work_->Running()) {
+        loadTimer_.start();
+        return;
+    }
+    LineStore lines = list_->Model().TakeLines();
+    lines.SetLimits(list_->Model().Limits());
+    bool full = false;
+    loading_ = true;
+    superseded_ = false;
+    work_->Run(WorkProgress::Kind::Load, [&](const Progress& progress) {
+        try {
+            load(lines, progress);
+        } catch (const std::bad_alloc&) {
+            full = true;  // the rows before stay
+        }
+    });
+    loading_ = false;
+    if (superseded_) {
+        return;  // the list was cleared for the load that follows
+    }
+    list_->Model().Load([&lines](LineStore& shown) { shown = std::move(lines); });
     if (!Lines().Caption().empty()) {
         setWindowTitle(FromCp1252(Lines().Caption()));
     }
     if (list_->IsNumbered()) {
         list_->SelectFirstRow();
     }
+    if (full) {
+        Messages().ShowMessage(
+            Format("%s holds more rows than the window can keep: the first %zu are shown.",
+                   Utf8ToCp1252(LoadedFileName()).c_str(), Lines().Count()));
+    }
+}
+
+bool ReportDialog::RestartLoad() {
+    if (work_->Running() && !loading_) {
+        return false;
+    }
+    if (loading_) {
+        superseded_ = true;
+        work_->Cancel();
+    }
+    list_->Model().Clear();
+    StartLoadTimer();
+    return true;
+}
+
+bool ReportDialog::RunExport(const std::function<void(const Progress&)>& work) {
+    return work_->Run(WorkProgress::Kind::Export, work);
 }
 
 void ReportDialog::OnClicked(int id, std::function<void()> command) {
@@ -102,6 +149,10 @@ void ReportDialog::keyPressEvent(QKeyEvent* event) {
         ShowAbout();
         return;
     }
+    if (event->key() == Qt::Key_Escape && work_->Running()) {
+        work_->Cancel();  // rather than closing the window
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && event->modifiers() == Qt::NoModifier &&
         !qobject_cast<QPushButton*>(focusWidget())) {
@@ -110,6 +161,11 @@ void ReportDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     TemplateDialog::keyPressEvent(event);
+}
+
+void ReportDialog::done(int result) {
+    work_->Cancel();
+    TemplateDialog::done(result);
 }
 
 }  // namespace ecr::ui

@@ -2,7 +2,8 @@
 // The one window of every program (template 102): the report list and the command buttons. It
 // initialises once before it shows (command line, list columns, captions, the program's own start
 // steps), defers the first load to LoadTimer so that the window is on screen when it runs, and
-// shows the about box from its context menu and with F1.
+// shows the about box from its context menu and with F1. A load or an export that takes longer
+// than a moment shows its progress with a Cancel (WorkProgress.h); the window answers meanwhile.
 #include <QTimer>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "ui/OutputHooks.h"
 #include "ui/ReportListCtrl.h"
 #include "ui/TemplateDialog.h"
+#include "ui/WorkProgress.h"
 
 namespace ecr::ui {
 
@@ -50,19 +52,32 @@ class ReportDialog : public TemplateDialog {
 
     // Single-shot, id 1 of the window; starting it while pending starts it afresh.
     QTimer& LoadTimer() { return loadTimer_; }
+    // The progress bar of loads and exports.
+    WorkProgress& Work() { return *work_; }
+
+    // Runs an export with the window's progress. False when it was cancelled.
+    bool RunExport(const std::function<void(const Progress&)>& work);
 
     void ShowAbout();
 
   protected:
     // The program's start steps after the common ones; false ends the program.
     virtual bool InitialiseProgram() = 0;
-    // What LoadTimer runs, into the list's lines; the view is told once at the end.
-    virtual void Load(LineStore& lines) = 0;
+    // What LoadTimer runs, into the list's lines, telling `progress`; the view is told once at
+    // the end.
+    virtual void Load(LineStore& lines, const Progress& progress) = 0;
+    // The name of the register file the load reads, for the message of a list that is full.
+    virtual std::string LoadedFileName() const = 0;
 
     void StartLoadTimer();
-    // Runs `load` as one load of the list, under the wait cursor. A caption the load set becomes
-    // the window title; a numbered list then has its first row selected.
-    void RunLoad(const std::function<void(LineStore&)>& load);
+    // Runs `load` as one load of the list, with the window's progress. A caption the load set
+    // becomes the window title; a numbered list then has its first row selected. Where the list
+    // can keep no more rows (ReportListModel::Limits), it keeps those it has and says so. While
+    // another load or an export runs, the load waits for LoadTimer again.
+    void RunLoad(const std::function<void(LineStore&, const Progress&)>& load);
+    // Clears the list and starts LoadTimer; a load that runs now stops and its rows are dropped.
+    // False, and nothing done, while an export runs.
+    bool RestartLoad();
     // Wires a button to a command, or to one of the output hooks.
     void OnClicked(int id, std::function<void()> command);
     void OnClickedOutput(int id, OutputCommand OutputHooks::*hook);
@@ -72,6 +87,8 @@ class ReportDialog : public TemplateDialog {
 
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Closing the window stops the work that runs.
+    void done(int result) override;
 
     ReportSettings settings_;
 
@@ -79,8 +96,11 @@ class ReportDialog : public TemplateDialog {
     Program program_;
     WindowServices services_;
     ReportListCtrl* list_;
+    WorkProgress* work_;
     QTimer loadTimer_;
     bool initialised_ = false;
+    bool loading_ = false;
+    bool superseded_ = false;  // the running load was restarted
 };
 
 }  // namespace ecr::ui

@@ -12,7 +12,9 @@ const QColor kOddRowBackground(220, 220, 220);
 }  // namespace
 
 ReportListModel::ReportListModel(int columns, QObject* parent)
-    : QAbstractTableModel(parent), lines_(columns) {}
+    : QAbstractTableModel(parent),
+      lines_(columns),
+      limits_{static_cast<std::size_t>(std::numeric_limits<int>::max()), lines_.Limits().bytes} {}
 
 void ReportListModel::Load(const std::function<void(LineStore&)>& load) {
     beginResetModel();
@@ -22,6 +24,14 @@ void ReportListModel::Load(const std::function<void(LineStore&)>& load) {
 
 void ReportListModel::Clear() {
     Load([](LineStore& lines) { lines.Clear(); });
+}
+
+LineStore ReportListModel::TakeLines() {
+    beginResetModel();
+    LineStore taken = std::move(lines_);
+    lines_ = LineStore(taken.Columns());
+    endResetModel();
+    return taken;
 }
 
 int ReportListModel::rowCount(const QModelIndex& parent) const {

@@ -4,6 +4,7 @@
 // text.
 #include <QAbstractTableModel>
 #include <functional>
+#include <limits>
 
 #include "shell/LineStore.h"
 
@@ -21,6 +22,14 @@ class ReportListModel final : public QAbstractTableModel {
     // A whole load into the lines: the view is told once at the end, not once per line.
     void Load(const std::function<void(LineStore&)>& load);
     void Clear();
+    // The lines taken out for a load that runs with the window's events going on, which gives
+    // them back through Load; the list shows none meanwhile.
+    LineStore TakeLines();
+
+    // The most the list keeps: as many rows as its row count reaches, in the memory a LineStore
+    // takes by default.
+    const LineLimits& Limits() const { return limits_; }
+    void SetLimits(const LineLimits& limits) { limits_ = limits; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -29,6 +38,7 @@ class ReportListModel final : public QAbstractTableModel {
 
   private:
     LineStore lines_;
+    LineLimits limits_;
 };
 
 }  // namespace ecr::ui

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <system_error>
 
@@ -69,11 +70,20 @@ void ViewWorkbook(ReportDialog& window, const XlsxSheet& sheet, const SheetServi
 
 void SpreadsheetExport(ReportDialog& window, SheetMode mode, const SheetServices& services) {
     XlsxSheet sheet;
-    {
-        const WaitCursor wait;
-        if (!FillWindowSheet(window, sheet)) {
-            return;
+    bool filled = false;
+    bool enoughMemory = true;
+    const bool whole = window.RunExport([&](const Progress& progress) {
+        try {
+            filled = FillWindowSheet(window, sheet, progress);
+        } catch (const std::bad_alloc&) {
+            enoughMemory = false;
         }
+    });
+    if (!enoughMemory) {
+        window.Messages().ShowMessage("Not enough memory for the workbook.");
+    }
+    if (!whole || !filled || !enoughMemory) {
+        return;
     }
     if (mode == SheetMode::Save) {
         SaveWorkbook(window, sheet, *services.files);

@@ -12,8 +12,8 @@ bool ShelfcountDialog::ReadFolderOptions() {
     return found;
 }
 
-void ShelfcountDialog::ComposeReport(LineStore& lines) {
-    RebuildStockReport(Settings(), state_, lines);
+void ShelfcountDialog::ComposeReport(LineStore& lines, const Progress& progress) {
+    RebuildStockReport(Settings(), state_, lines, progress);
 }
 
 }  // namespace ecr::ui

@@ -19,7 +19,7 @@ class ShelfcountDialog final : public AssociatedReportDialog {
 
   private:
     bool ReadFolderOptions() override;
-    void ComposeReport(LineStore& lines) override;
+    void ComposeReport(LineStore& lines, const Progress& progress) override;
 
     StockReportState state_;
 };

@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <filesystem>
+#include <utility>
 
 #include "journal/JournalLoad.h"
 #include "shell/Captions.h"
@@ -31,8 +33,11 @@ TapescopeDialog::TapescopeDialog(WindowServices services)
     }
     // A journal dropped onto the window takes the place of the one chosen at start.
     new FileDrop(*this, [this](const QString& path) {
-        state_.filePath = QFile::encodeName(path).toStdString();
-        ReloadJournal();
+        const std::string previous =
+            std::exchange(state_.filePath, QFile::encodeName(path).toStdString());
+        if (!RestartLoad()) {
+            state_.filePath = previous;  // an export of the journal runs
+        }
     });
 }
 
@@ -78,12 +83,15 @@ void TapescopeDialog::OnCheckAll() {
 }
 
 void TapescopeDialog::ReloadJournal() {
-    List().Model().Clear();
-    StartLoadTimer();
+    RestartLoad();
 }
 
-void TapescopeDialog::Load(LineStore& lines) {
-    journal::LoadJournal(state_, Boxes().types, lines);
+void TapescopeDialog::Load(LineStore& lines, const Progress& progress) {
+    journal::LoadJournal(state_, Boxes().types, lines, progress);
+}
+
+std::string TapescopeDialog::LoadedFileName() const {
+    return std::filesystem::path(state_.filePath).filename().string();
 }
 
 }  // namespace ecr::ui

@@ -1,7 +1,8 @@
 #pragma once
 // Tapescope's window: the journal chosen at start, listed with a number per row, and the fourteen
 // transaction-type boxes with "CHECK ALL" above them. Every click on a box clears the list and
-// starts LoadTimer again, so clicks in quick succession end in one load after the last.
+// starts LoadTimer again, so clicks in quick succession end in one load after the last; a click
+// while a load runs stops that load and starts the new one.
 #include "journal/FilterBoxes.h"
 #include "journal/JournalState.h"
 #include "ui/ReportDialog.h"
@@ -22,7 +23,8 @@ class TapescopeDialog final : public ReportDialog {
 
   private:
     bool InitialiseProgram() override;
-    void Load(LineStore& lines) override;
+    void Load(LineStore& lines, const Progress& progress) override;
+    std::string LoadedFileName() const override;
     void ShowBoxes(const journal::FilterBoxes& boxes);
     void OnCheckAll();
     void ReloadJournal();

@@ -47,7 +47,17 @@ void ExportText(ReportDialog& window, SaveFileChooser& files) {
         window.Messages().ShowMessage("FILE OPEN ERROR");
         return;
     }
-    if (!file.Write(TextExportBytes(window.Lines()), &error) || !file.Commit(&error)) {
+    // Written a block at a time; a cancelled export leaves no file.
+    bool written = false;
+    const bool whole = window.RunExport([&](const Progress& progress) {
+        written = WriteTextExport(
+            window.Lines(), [&](std::string_view block) { return file.Write(block, &error); },
+            progress);
+    });
+    if (!whole) {
+        return;
+    }
+    if (!written || !file.Commit(&error)) {
         window.Messages().ShowMessage(Utf8ToCp1252(error));
     }
 }

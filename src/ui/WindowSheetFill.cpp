@@ -9,18 +9,18 @@
 
 namespace ecr::ui {
 
-bool FillWindowSheet(ReportDialog& window, Sheet& sheet) {
+bool FillWindowSheet(ReportDialog& window, Sheet& sheet, const Progress& progress) {
     if (auto* hourgrid = dynamic_cast<HourgridDialog*>(&window)) {
         grouptime::FillGroupSheet(hourgrid->Settings(), hourgrid->ReportState(), sheet,
                                   hourgrid->Messages());
         return true;
     }
     if (auto* shelfcount = dynamic_cast<ShelfcountDialog*>(&window)) {
-        return ExportStockSheet(shelfcount->Settings(), shelfcount->ReportState(), sheet);
+        return ExportStockSheet(shelfcount->Settings(), shelfcount->ReportState(), sheet, progress);
     }
     if (auto* tapescope = dynamic_cast<TapescopeDialog*>(&window)) {
         return journal::FillJournalSheet(tapescope->JournalState(), tapescope->Boxes().types, sheet,
-                                         tapescope->Messages());
+                                         tapescope->Messages(), progress);
     }
     return false;
 }

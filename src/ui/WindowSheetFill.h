@@ -2,6 +2,7 @@
 // The worksheet of a window's report, filled from the register files and the state its last
 // build or load left: Hourgrid's four columns, Shelfcount's stock rows, Tapescope's journal
 // under the boxes as they are ticked now.
+#include "shell/Progress.h"
 #include "shell/Sheet.h"
 
 namespace ecr::ui {
@@ -10,7 +11,7 @@ class ReportDialog;
 
 // False when the fill stopped early (Shelfcount's report file or Tapescope's journal cannot be
 // opened) or the program has no workbook (Keytrail): the workbook is then neither shown nor
-// saved.
-bool FillWindowSheet(ReportDialog& window, Sheet& sheet);
+// saved. `progress` is told how far the fill has read its register file.
+bool FillWindowSheet(ReportDialog& window, Sheet& sheet, const Progress& progress);
 
 }  // namespace ecr::ui

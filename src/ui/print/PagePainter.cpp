@@ -46,7 +46,8 @@ void PaintHeader(QPainter& painter, const TwipsMapping& map, const QString& head
 
 }  // namespace
 
-bool PaintReport(QPagedPaintDevice& device, const LineStore& lines, const std::string& header) {
+bool PaintReport(QPagedPaintDevice& device, const LineStore& lines, const std::string& header,
+                 const Progress& progress) {
     const int pages = PrintPageCount(lines.Count());
     if (pages == 0) {
         return true;
@@ -59,7 +60,7 @@ bool PaintReport(QPagedPaintDevice& device, const LineStore& lines, const std::s
     const TwipsMapping map(device);
     const QString headerText = ToQString(header);
     for (int page = 1; page <= pages; ++page) {
-        if (page > 1 && !device.newPage()) {
+        if ((page > 1 && !device.newPage()) || !GoOn(progress, page - 1, pages)) {
             painter.end();
             return false;
         }

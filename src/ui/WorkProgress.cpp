@@ -1,0 +1,119 @@
+#include "ui/WorkProgress.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QPushButton>
+#include <algorithm>
+
+#include "ui/ReportListCtrl.h"
+#include "ui/TemplateDialog.h"
+
+namespace ecr::ui {
+namespace {
+
+constexpr int kBarSteps = 1000;
+
+// The buttons that close a report window (CLOSE, EXIT) stay usable while work runs, and a load
+// leaves the check boxes, which restart it.
+bool StaysEnabled(const QAbstractButton& button, WorkProgress::Kind kind) {
+    return button.objectName() == ControlName(1) || button.objectName() == ControlName(2) ||
+           (kind == WorkProgress::Kind::Load && qobject_cast<const QCheckBox*>(&button) != nullptr);
+}
+
+}  // namespace
+
+WorkProgress::WorkProgress(ReportListCtrl& list, QWidget& window)
+    : QWidget(&window),
+      list_(list),
+      window_(window),
+      bar_(new QProgressBar(this)),
+      cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(bar_, 1);
+    layout->addWidget(cancel_);
+    bar_->setRange(0, kBarSteps);
+    cancel_->setAutoDefault(false);
+    connect(cancel_, &QPushButton::clicked, this, &WorkProgress::Cancel);
+    setAutoFillBackground(true);
+    hide();
+}
+
+bool WorkProgress::Run(Kind kind, const std::function<void(const Progress&)>& work) {
+    running_ = true;
+    cancelled_ = false;
+    lastEvents_ = 0;
+    bar_->reset();
+    clock_.start();
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    SetControlsEnabled(kind, false);
+    const Progress progress = [this](std::int64_t done, std::int64_t total) {
+        return Tell(done, total);
+    };
+    work(progress);
+    SetControlsEnabled(kind, true);
+    QApplication::restoreOverrideCursor();
+    hide();
+    running_ = false;
+    return !cancelled_;
+}
+
+void WorkProgress::Cancel() {
+    if (running_) {
+        cancelled_ = true;
+    }
+}
+
+bool WorkProgress::Tell(std::int64_t done, std::int64_t total) {
+    const qint64 now = clock_.elapsed();
+    if (isHidden() && now >= timing_.showAfterMs) {
+        ShowBar();
+    }
+    if (!isHidden()) {
+        // A size the system does not tell, or a file that has grown past it: a busy bar.
+        if (total <= 0 || done > total) {
+            bar_->setRange(0, 0);
+        } else {
+            bar_->setRange(0, kBarSteps);
+            bar_->setValue(static_cast<int>(done * kBarSteps / std::max<std::int64_t>(total, 1)));
+        }
+    }
+    if (now - lastEvents_ >= timing_.eventsEveryMs) {
+        lastEvents_ = now;
+        QApplication::processEvents();
+    }
+    return !cancelled_;
+}
+
+void WorkProgress::ShowBar() {
+    const QRect area = list_.geometry();
+    const int height = sizeHint().height();
+    setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
+    raise();
+    show();
+    // The arrow with a busy mark: the window answers meanwhile.
+    QApplication::changeOverrideCursor(QCursor(Qt::BusyCursor));
+}
+
+void WorkProgress::SetControlsEnabled(Kind kind, bool enabled) {
+    if (enabled) {
+        for (const QPointer<QAbstractButton>& button : disabled_) {
+            if (button) {
+                button->setEnabled(true);
+            }
+        }
+        disabled_.clear();
+        return;
+    }
+    for (QAbstractButton* button :
+         window_.findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (button->isEnabled() && !StaysEnabled(*button, kind)) {
+            button->setEnabled(false);
+            disabled_.emplace_back(button);
+        }
+    }
+}
+
+}  // namespace ecr::ui
