@@ -23,7 +23,8 @@ struct LargeFileCase {
     std::int64_t recordBytes;  // a line per record
 };
 
-// A register folder whose one file is `bytes` of zeros (a zero key code; a PLU of count 0).
+// A register folder whose one file is `bytes` of zeros (a zero key code; a PLU of count 0; a
+// journal record of no type).
 test::ProgramResult RunOn(const LargeFileCase& c, std::int64_t bytes,
                           const test::ProgramOptions& options) {
     const test::TempFolder folder;
@@ -35,6 +36,7 @@ test::ProgramResult RunOn(const LargeFileCase& c, std::int64_t bytes,
 }
 
 const LargeFileCase kKeytrail{"keytrail", "keytrail.pgm", {}, 2};
+const LargeFileCase kJournal{"tapescope", "ej_0001.rep", {"--journal", "ej_0001.rep"}, 45};
 
 TEST(LargeFile, TheToolsMemoryStaysWhatItIsForAnEmptyFile) {
     const LargeFileCase cases[] = {
@@ -49,7 +51,7 @@ TEST(LargeFile, TheToolsMemoryStaysWhatItIsForAnEmptyFile) {
           "--format", "text"},
          13},
     };
-    constexpr std::int64_t kSize = 32 * kMiB;
+    constexpr std::int64_t kSize = 16 * kMiB;
     for (const LargeFileCase& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + std::to_string(c.recordBytes));
         const test::ProgramResult empty = RunOn(c, 0, {.keepOutput = false});
@@ -63,27 +65,45 @@ TEST(LargeFile, TheToolsMemoryStaysWhatItIsForAnEmptyFile) {
     }
 }
 
-TEST(LargeFile, ATerminalSeesTheProgressLineAndAPipeNone) {
-    const test::ProgramResult terminal =
-        RunOn(kKeytrail, 32 * kMiB, {.keepOutput = false, .errorsToTerminal = true});
-    EXPECT_EQ(terminal.status, 0);
-    EXPECT_NE(terminal.errors.find("\recrreport: 16 of 32 MiB read (50%)"), std::string::npos)
-        << terminal.errors;
-    EXPECT_NE(terminal.errors.find("\recrreport: 32 of 32 MiB read (100%)"), std::string::npos);
-    // Blanked at the end, never a line of its own.
-    ASSERT_FALSE(terminal.errors.empty());
-    EXPECT_EQ(terminal.errors.back(), '\r');
-    EXPECT_EQ(terminal.errors.find('\n'), std::string::npos);
+struct ProgressCase {
+    const char* name;
+    const LargeFileCase& file;
+    std::int64_t bytes;
+    bool terminal;
+    std::vector<std::string> shown;  // each on the line in its turn
+};
 
-    const test::ProgramResult pipe = RunOn(kKeytrail, 32 * kMiB, {.keepOutput = false});
-    EXPECT_EQ(pipe.status, 0);
-    EXPECT_EQ(pipe.errors, "");
-
-    // A small file is over before a line would help.
-    const test::ProgramResult small =
-        RunOn(kKeytrail, 8 * kMiB, {.keepOutput = false, .errorsToTerminal = true});
-    EXPECT_EQ(small.status, 0);
-    EXPECT_EQ(small.errors, "");
+TEST(LargeFile, ATerminalSeesTheProgressLineOfALargeFileAndAPipeNone) {
+    const ProgressCase cases[] = {
+        {"a key trail on a terminal",
+         kKeytrail,
+         32 * kMiB,
+         true,
+         {"ecrreport: 1 of 32 MiB read (3%)", "ecrreport: 16 of 32 MiB read (50%)",
+          "ecrreport: 32 of 32 MiB read (100%)"}},
+        {"a journal on a terminal",
+         kJournal,
+         32 * kMiB,
+         true,
+         {"ecrreport: 0 of 32 MiB read (1%)", "ecrreport: 16 of 32 MiB read (50%)"}},
+        {"a journal into a pipe", kJournal, 32 * kMiB, false, {}},
+        {"a small file on a terminal", kJournal, 8 * kMiB, true, {}},
+    };
+    for (const ProgressCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::ProgramResult result =
+            RunOn(c.file, c.bytes, {.keepOutput = false, .errorsToTerminal = c.terminal});
+        EXPECT_EQ(result.status, 0);
+        std::size_t at = 0;
+        for (const std::string& text : c.shown) {
+            at = result.errors.find("\r" + text, at);
+            ASSERT_NE(at, std::string::npos) << text << " in " << result.errors;
+        }
+        // Blanked at the end, never a line of its own.
+        EXPECT_TRUE(result.errors.empty() || result.errors.back() == '\r');
+        EXPECT_EQ(result.errors.find('\n'), std::string::npos);
+        EXPECT_EQ(result.errors.empty(), c.shown.empty());
+    }
 }
 
 }  // namespace

@@ -1,0 +1,160 @@
+// The first load of Keytrail's and Tapescope's windows on large register files, as a user starts
+// them: key trails of zero words (a row each), journals of zeros (no record of a type, so no row)
+// and journals of one cash record over and over (a row each), all but the last made as sparse
+// files. A load runs once, with the window's own progress; the counters are the rows shown and
+// the peak memory of the process, so run one size at a time, each in a program of its own:
+//   bench_list_large_file_load --benchmark_filter='Keytrail/512$'
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "sample/Bytes.h"
+#include "sample/JournalSample.h"
+#include "ui/KeytrailDialog.h"
+#include "ui/TapescopeDialog.h"
+
+namespace {
+
+using namespace ecr;
+
+constexpr std::int64_t kMiB = std::int64_t{1} << 20;
+
+// A private folder for the run, removed at its end.
+class Folder {
+  public:
+    Folder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "large-load-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            std::perror("mkdtemp");
+            std::exit(1);
+        }
+        path_ = pattern;
+    }
+    ~Folder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+std::string SparseFile(const Folder& folder, const char* name, std::int64_t bytes) {
+    const std::string path = (folder.Path() / name).string();
+    sample::WriteFile(path, sample::Bytes{});
+    if (::truncate(path.c_str(), bytes) != 0) {
+        std::perror("truncate");
+        std::exit(1);
+    }
+    return path;
+}
+
+// `bytes` (rounded down to whole records) of one cash record over and over.
+std::string CashJournal(const Folder& folder, std::int64_t bytes) {
+    sample::Bytes block;
+    while (block.size() + 45 <= static_cast<std::size_t>(kMiB)) {
+        sample::AppendJournalRecord(block,
+                                    "CASH                            \x80"
+                                    "1.85",
+                                    1);
+    }
+    const std::string path = (folder.Path() / "ej_cash.rep").string();
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    for (std::int64_t written = 0; written + static_cast<std::int64_t>(block.size()) <= bytes;
+         written += static_cast<std::int64_t>(block.size())) {
+        std::fwrite(block.data(), 1, block.size(), file);
+    }
+    std::fclose(file);
+    return path;
+}
+
+class AnswerChooser final : public ui::FileChooser {
+  public:
+    explicit AnswerChooser(std::string path) : path_(std::move(path)) {}
+    std::optional<QString> ChooseFileToOpen(QWidget*, const QString&, const QString&) override {
+        return QString::fromStdString(path_);
+    }
+
+  private:
+    std::string path_;
+};
+
+class CountedMessages final : public UserMessages {
+  public:
+    void ShowMessage(std::string_view) override { ++shown; }
+    int shown = 0;
+};
+
+// Starts the window, lets its load run to the end and reports what it shows.
+void LoadOnce(benchmark::State& state, ui::ReportDialog& window, const CountedMessages& messages) {
+    for (auto _ : state) {
+        if (!window.Initialise()) {
+            state.SkipWithError("the window did not start");
+            return;
+        }
+        window.show();
+        while (window.LoadTimer().isActive() || window.Work().Running()) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+    }
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["rows"] = window.List().Model().rowCount();
+    state.counters["full_list_message"] = messages.shown;
+    state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void BM_Keytrail(benchmark::State& state) {
+    const Folder folder;
+    SparseFile(folder, "keytrail.pgm", state.range(0) * kMiB);
+    AnswerChooser chooser("");
+    CountedMessages messages;
+    ui::KeytrailDialog window(
+        ui::WindowServices{"Keytrail -F" + folder.Path().string(), &chooser, &messages, {}});
+    LoadOnce(state, window, messages);
+}
+
+void BM_TapescopeZeros(benchmark::State& state) {
+    const Folder folder;
+    AnswerChooser chooser(SparseFile(folder, "ej_zeros.rep", state.range(0) * kMiB));
+    CountedMessages messages;
+    ui::TapescopeDialog window(ui::WindowServices{"Tapescope", &chooser, &messages, {}});
+    LoadOnce(state, window, messages);
+}
+
+void BM_TapescopeCash(benchmark::State& state) {
+    const Folder folder;
+    AnswerChooser chooser(CashJournal(folder, state.range(0) * kMiB));
+    CountedMessages messages;
+    ui::TapescopeDialog window(ui::WindowServices{"Tapescope", &chooser, &messages, {}});
+    LoadOnce(state, window, messages);
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(64)->Arg(512)->Arg(2048)->Iterations(1)->Unit(benchmark::kSecond);
+}
+
+BENCHMARK(BM_Keytrail)->Apply(Sizes);
+BENCHMARK(BM_TapescopeZeros)->Apply(Sizes);
+BENCHMARK(BM_TapescopeCash)->Apply(Sizes);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
