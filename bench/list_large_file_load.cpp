@@ -3,7 +3,7 @@
 // and journals of one cash record over and over (a row each), all but the last made as sparse
 // files. A load runs once, with the window's own progress; the counters are the rows shown and
 // the peak memory of the process, so run one size at a time, each in a program of its own:
-//   bench_list_large_file_load --benchmark_filter='Keytrail/512$'
+//   bench_list_large_file_load --benchmark_filter='Keytrail/512/'
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>

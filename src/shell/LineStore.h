@@ -20,7 +20,8 @@ namespace ecr {
 
 struct LineLimits {
     std::size_t rows = std::numeric_limits<std::size_t>::max();
-    std::size_t bytes;  // of the cells' texts and their ends together
+    std::size_t bytes;  // of the cells' texts and their ends together, and of `bytesElsewhere`
+    std::size_t bytesElsewhere = 0;  // what each row costs outside the store (a view's share)
 };
 
 class LineStore final : public ReportLines {
@@ -63,9 +64,10 @@ class LineStore final : public ReportLines {
     // Room for one more row of `length` bytes in all, so that its cells cannot fail to go in.
     void BeginRow(std::size_t length) {
         const std::size_t endBytes = static_cast<std::size_t>(columns_) * sizeof(std::size_t);
-        const std::size_t used = bytes_.Size() + ends_.Size();
+        const std::size_t used = bytes_.Size() + ends_.Size() + rows_ * limits_.bytesElsewhere;
         const std::size_t room = limits_.bytes > used ? limits_.bytes - used : 0;
-        if (rows_ >= limits_.rows || length > room || endBytes > room - length) {
+        if (rows_ >= limits_.rows || length > room ||
+            endBytes + limits_.bytesElsewhere > room - length) {
             throw std::bad_alloc();
         }
         bytes_.MakeRoom(length);

@@ -8,13 +8,16 @@ namespace ecr::ui {
 namespace {
 
 const QColor kOddRowBackground(220, 220, 220);
+// The table view's vertical header keeps an item of its own for every row, hidden or not.
+constexpr std::size_t kViewBytesPerRow = 8;
 
 }  // namespace
 
 ReportListModel::ReportListModel(int columns, QObject* parent)
     : QAbstractTableModel(parent),
       lines_(columns),
-      limits_{static_cast<std::size_t>(std::numeric_limits<int>::max()), lines_.Limits().bytes} {}
+      limits_{static_cast<std::size_t>(std::numeric_limits<int>::max()), lines_.Limits().bytes,
+              kViewBytesPerRow} {}
 
 void ReportListModel::Load(const std::function<void(LineStore&)>& load) {
     beginResetModel();

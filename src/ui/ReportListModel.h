@@ -27,7 +27,7 @@ class ReportListModel final : public QAbstractTableModel {
     LineStore TakeLines();
 
     // The most the list keeps: as many rows as its row count reaches, in the memory a LineStore
-    // takes by default.
+    // takes by default with the view's share of each row counted in.
     const LineLimits& Limits() const { return limits_; }
     void SetLimits(const LineLimits& limits) { limits_ = limits; }
 

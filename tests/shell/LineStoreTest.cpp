@@ -68,6 +68,8 @@ TEST(LineStore, ARowPastALimitIsRefusedAndTheRowsBeforeStayWhole) {
         {"the bytes of two rows and a half", 2, {kNoLimit, 2 * 24 + 12}, 2},
         {"fewer bytes than a row", 2, {kNoLimit, 23}, 0},
         {"rows and bytes, the rows first", 2, {4, 5 * 24}, 4},
+        {"the bytes of two rows with their share elsewhere", 1, {kNoLimit, 2 * (14 + 10), 10}, 2},
+        {"a byte short of that", 1, {kNoLimit, 2 * (14 + 10) - 1, 10}, 1},
     };
     for (const LimitCase& c : cases) {
         SCOPED_TRACE(c.name);
