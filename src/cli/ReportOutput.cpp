@@ -2,12 +2,11 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <system_error>
 
+#include "cli/InputFiles.h"
 #include "cli/PdfOutput.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
-#include "platform/RegisterFile.h"
 #include "shell/PrintLayout.h"
 #include "shell/ReportTables.h"
 #include "shell/TextExport.h"
@@ -105,52 +104,11 @@ int FinishReport(const CliOptions& options, const LineStore& lines, StderrMessag
     return messages.Shown() || !written ? 1 : 0;
 }
 
-std::string FileOrDefault(const std::optional<std::string>& given,
-                          std::initializer_list<const char*> names) {
-    if (given) {
-        return *given;
-    }
-    for (const char* name : names) {
-        if (ResolveRegisterPath(name)) {
-            return name;
-        }
-    }
-    return *names.begin();
-}
-
-std::string ReportOrOnlyMatch(const std::optional<std::string>& given, std::string_view prefix) {
-    if (given) {
-        return *given;
-    }
-    auto lower = [](std::string s) {
-        for (char& c : s) {
-            if (c >= 'A' && c <= 'Z') {
-                c = static_cast<char>(c - 'A' + 'a');
-            }
-        }
-        return s;
-    };
-    std::string found;
-    int matches = 0;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(".", ec)) {
-        const std::string name = entry.path().filename().string();
-        const std::string low = lower(name);
-        if (!entry.is_regular_file(ec) || low.rfind(prefix, 0) != 0 ||
-            (low.size() > 4 && low.compare(low.size() - 4, 4, ".inf") == 0)) {
-            continue;
-        }
-        found = name;
-        ++matches;
-    }
-    return matches == 1 ? found : std::string();
-}
-
-ReportSettings AssociatedReportSettings(const CliOptions& options, std::string_view reportPrefix) {
+ReportSettings AssociatedReportSettings(const CliOptions& options, const std::string& reportFile) {
     ReportSettings settings;
     settings.languageIndex = options.language;
     settings.folder = options.folder;
-    settings.reportFile = ReportOrOnlyMatch(options.report, reportPrefix);
+    settings.reportFile = reportFile;
     settings.reportName = std::filesystem::path(settings.reportFile).filename().string();
     settings.fileTable = FileOrDefault(options.fileTable, {"file_tab.pgm", "filetab.dat"});
     settings.zeroSkipScreen = options.zeroSkipScreen.value_or(1);

@@ -2,8 +2,6 @@
 // Writing a finished report: "lines" (UTF-8, LF; two-column lists as number, TAB, text) or "text"
 // (the bytes of the window's text export), to standard output or to -o.
 #include <functional>
-#include <initializer_list>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,17 +38,8 @@ using SheetFill = std::function<bool(Sheet& sheet, UserMessages& messages)>;
 int FinishReport(const CliOptions& options, const LineStore& lines, StderrMessages& messages,
                  const SheetFill& fillSheet);
 
-// The working file for an option: the given value, else the first of `names` that exists in the
-// folder (matched without regard to case), else the first name.
-std::string FileOrDefault(const std::optional<std::string>& given,
-                          std::initializer_list<const char*> names);
-// The given value, else the one file of the folder whose name starts with `prefix` (without regard
-// to case) and is not a header file (".inf"); empty when there is none or more than one.
-std::string ReportOrOnlyMatch(const std::optional<std::string>& given, std::string_view prefix);
-
-// The settings Hourgrid and Shelfcount share, as the options give them: language, folder, the
-// report (the one "<reportPrefix>*" report in the folder by default) and its name, the file
-// table and the zero suppression.
-ReportSettings AssociatedReportSettings(const CliOptions& options, std::string_view reportPrefix);
+// The settings Hourgrid and Shelfcount share, as the options give them: language, folder,
+// `reportFile` and its name, the file table and the zero suppression.
+ReportSettings AssociatedReportSettings(const CliOptions& options, const std::string& reportFile);
 
 }  // namespace ecr::cli

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 extern char** environ;
 
 namespace ecr::test {
@@ -14,9 +16,19 @@ ProgramResult RunProgram(const std::vector<std::string>& argv) {
     if (argv.empty() || ::pipe(pipeFds) != 0) {
         return result;
     }
+    // Standard error into a file, read at the end: a second pipe could fill while the first is
+    // read.
+    std::FILE* errors = std::tmpfile();
+    if (errors == nullptr) {
+        ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
+        return result;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fileno(errors), STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fileno(errors));
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
     posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
 
@@ -41,6 +53,12 @@ ProgramResult RunProgram(const std::vector<std::string>& argv) {
         }
     }
     ::close(pipeFds[0]);
+    std::rewind(errors);
+    char block[4096];
+    for (std::size_t n; (n = std::fread(block, 1, sizeof block, errors)) > 0;) {
+        result.errors.append(block, n);
+    }
+    std::fclose(errors);
     return result;
 }
 
