@@ -12,18 +12,24 @@
 namespace ecr::cli {
 namespace {
 
+// A file named by an option: an empty name names none.
+const CLI::Validator kFileName(
+    [](const std::string& name) { return name.empty() ? "wants a file name" : std::string(); }, "");
+
 void AddCommonOptions(CLI::App& command, CliOptions& o) {
     command.add_option("-C,--folder", o.folder, "working folder (default: the current one)");
     command.add_option("-l,--language", o.language, "user-interface language 0-11")
         ->check(CLI::Range(0, 11));
     command.add_option("--format", o.format, "lines (default), text, xlsx or pdf")
         ->check(CLI::IsMember({"lines", "text", "xlsx", "pdf"}));
-    command.add_option("-o,--output", o.output, "output file (default: standard output)");
+    command.add_option("-o,--output", o.output, "output file (default: standard output)")
+        ->check(kFileName);
 }
 
 void AddReportFileOptions(CLI::App& command, CliOptions& o) {
-    command.add_option("--report", o.report, "the report file");
-    command.add_option("--file-table", o.fileTable, "the file table (file_tab.pgm)");
+    command.add_option("--report", o.report, "the report file")->check(kFileName);
+    command.add_option("--file-table", o.fileTable, "the file table (file_tab.pgm)")
+        ->check(kFileName);
 }
 
 void AddZeroSkipOptions(CLI::App& command, CliOptions& o) {
@@ -48,8 +54,9 @@ int RunCommandLineTool(int argc, const char* const* argv) {
     AddCommonOptions(*hourgrid, o);
     hourgrid->footer(ProgramExamples("hourgrid"));
     AddReportFileOptions(*hourgrid, o);
-    hourgrid->add_option("--time-periods", o.timePeriods, "the time-period program (time_per.pgm)");
-    hourgrid->add_option("--groups", o.groups, "the group program (group.pgm)");
+    hourgrid->add_option("--time-periods", o.timePeriods, "the time-period program (time_per.pgm)")
+        ->check(kFileName);
+    hourgrid->add_option("--groups", o.groups, "the group program (group.pgm)")->check(kFileName);
     hourgrid->add_option("--currency", o.currency, "currency symbol, at most 3 characters")
         ->check([](const std::string& s) {
             return Utf8ToCp1252(s).size() <= 3 ? std::string()
@@ -61,7 +68,8 @@ int RunCommandLineTool(int argc, const char* const* argv) {
     AddCommonOptions(*shelfcount, o);
     shelfcount->footer(ProgramExamples("shelfcount"));
     AddReportFileOptions(*shelfcount, o);
-    shelfcount->add_option("--descriptor-file", o.descriptorFile, "the PLU program (plu.pgm)");
+    shelfcount->add_option("--descriptor-file", o.descriptorFile, "the PLU program (plu.pgm)")
+        ->check(kFileName);
     shelfcount
         ->add_option("--has-descriptor", o.hasDescriptor,
                      "the stock records carry descriptors: 0 or 1")
@@ -71,7 +79,7 @@ int RunCommandLineTool(int argc, const char* const* argv) {
     CLI::App* tapescope = app.add_subcommand("tapescope", "electronic journal");
     AddCommonOptions(*tapescope, o);
     tapescope->footer(ProgramExamples("tapescope"));
-    tapescope->add_option("--journal", o.journal, "the journal file (ej_*.rep)");
+    tapescope->add_option("--journal", o.journal, "the journal file (ej_*.rep)")->check(kFileName);
     tapescope->add_option("--types", o.types,
                           "transaction types shown: bit numbers 0-13 separated by commas, "
                           "all or none (default: all)");

@@ -24,6 +24,20 @@ std::string CurrentFolder() {
     return error ? std::string(".") : folder.string();
 }
 
+struct FileOption {
+    std::optional<std::string> CliOptions::*file;
+    const char* option;
+};
+
+constexpr FileOption kFileOptions[] = {
+    {&CliOptions::report, "--report"},
+    {&CliOptions::fileTable, "--file-table"},
+    {&CliOptions::timePeriods, "--time-periods"},
+    {&CliOptions::groups, "--groups"},
+    {&CliOptions::descriptorFile, "--descriptor-file"},
+    {&CliOptions::journal, "--journal"},
+};
+
 }  // namespace
 
 FoundReport FindReport(const std::optional<std::string>& given, const ReportKind& kind) {
@@ -61,6 +75,21 @@ std::string FileOrDefault(const std::optional<std::string>& given,
         }
     }
     return *names.begin();
+}
+
+bool GivenFilesOpen(const CliOptions& options, const StderrMessages& messages) {
+    bool allOpen = true;
+    for (const FileOption& given : kFileOptions) {
+        const std::optional<std::string>& file = options.*given.file;
+        if (!file || RegisterFile::Open(*file)) {
+            continue;
+        }
+        allOpen = false;
+        if (!messages.Named(*file)) {
+            std::fprintf(stderr, "ecrreport: cannot open %s %s\n", given.option, file->c_str());
+        }
+    }
+    return allOpen;
 }
 
 }  // namespace ecr::cli

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/CliOptions.h"
+#include "cli/StderrMessages.h"
+
 namespace ecr::cli {
 
 // A kind of report file, the register's patterns for its name and the option that names one.
@@ -35,5 +38,9 @@ FoundReport FindReport(const std::optional<std::string>& given, const ReportKind
 // folder (matched without regard to case), else the first name.
 std::string FileOrDefault(const std::optional<std::string>& given,
                           std::initializer_list<const char*> names);
+
+// True when every file an option names (--report, --file-table, ...) can be opened. Says on
+// standard error which cannot, but for those a message of the report has named already.
+bool GivenFilesOpen(const CliOptions& options, const StderrMessages& messages);
 
 }  // namespace ecr::cli

@@ -1,5 +1,6 @@
 #include "cli/ReportOutput.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -13,12 +14,6 @@
 #include "shell/XlsxSheet.h"
 
 namespace ecr::cli {
-
-void StderrMessages::ShowMessage(std::string_view text) {
-    shown_ = true;
-    const std::string utf8 = Cp1252ToUtf8(text);
-    std::fprintf(stderr, "%s\n", utf8.c_str());
-}
 
 std::string LinesOutput(const LineStore& lines) {
     std::string out;
@@ -85,8 +80,10 @@ int WriteWorkbook(const CliOptions& options, StderrMessages& messages, const She
 
 }  // namespace
 
-int FinishReport(const CliOptions& options, const LineStore& lines, StderrMessages& messages,
-                 const SheetFill& fillSheet) {
+namespace {
+
+int WriteReport(const CliOptions& options, const LineStore& lines, StderrMessages& messages,
+                const SheetFill& fillSheet) {
     if (options.format == "xlsx") {
         return WriteWorkbook(options, messages, fillSheet);
     }
@@ -102,6 +99,14 @@ int FinishReport(const CliOptions& options, const LineStore& lines, StderrMessag
         options.format == "text" ? TextExportBytes(lines) : LinesOutput(lines);
     const bool written = WriteOutput(options, bytes);
     return messages.Shown() || !written ? 1 : 0;
+}
+
+}  // namespace
+
+int FinishReport(const CliOptions& options, const LineStore& lines, StderrMessages& messages,
+                 const SheetFill& fillSheet) {
+    const int status = WriteReport(options, lines, messages, fillSheet);
+    return GivenFilesOpen(options, messages) ? status : std::max(status, 1);
 }
 
 ReportSettings AssociatedReportSettings(const CliOptions& options, const std::string& reportFile) {

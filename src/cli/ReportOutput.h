@@ -6,22 +6,13 @@
 #include <string_view>
 
 #include "cli/CliOptions.h"
+#include "cli/StderrMessages.h"
 #include "shell/LineStore.h"
 #include "shell/ReportSettings.h"
 #include "shell/Sheet.h"
 #include "shell/UserMessages.h"
 
 namespace ecr::cli {
-
-// Messages go to standard error, one a line, in UTF-8; remembers that one was shown.
-class StderrMessages final : public UserMessages {
-  public:
-    void ShowMessage(std::string_view text) override;
-    bool Shown() const { return shown_; }
-
-  private:
-    bool shown_ = false;
-};
 
 // The report's lines as the "lines" format prints them.
 std::string LinesOutput(const LineStore& lines);
@@ -33,8 +24,9 @@ bool WriteOutput(const CliOptions& options, std::string_view bytes);
 // Fills a workbook's sheet for "xlsx"; false when the fill stopped early (nothing is saved then).
 using SheetFill = std::function<bool(Sheet& sheet, UserMessages& messages)>;
 
-// Writes the report in the chosen format and gives the exit status: 1 when a message was shown or
-// the output could not be written, else 0. `fillSheet` is empty for a program without a workbook.
+// Writes the report in the chosen format and gives the exit status: 1 when a message was shown, a
+// file an option names cannot be opened or the output could not be written, else 0. `fillSheet`
+// is empty for a program without a workbook.
 int FinishReport(const CliOptions& options, const LineStore& lines, StderrMessages& messages,
                  const SheetFill& fillSheet);
 

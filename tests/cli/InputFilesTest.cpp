@@ -1,5 +1,6 @@
 // The register files ecrreport reads: the report found by the register's own patterns beside
-// whatever else the folder holds, and what it says when there is none or more than one.
+// whatever else the folder holds, what it says when there is none or more than one, and the
+// files its options name.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -87,6 +88,72 @@ TEST_F(InputFiles, WithoutTheOneReportTheToolSaysWhatItFound) {
         if (c.added != nullptr) {
             std::filesystem::remove(File(c.added));
         }
+    }
+}
+
+// A file named on the command line that cannot be opened: exit 1 and a message that names it,
+// once, be it the report's own or the tool's; the lines made until then are still written.
+TEST_F(InputFiles, AFileAnOptionNamesThatCannotBeOpenedExitsWithOne) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {{"hourgrid", "--report", "nothere.rep"}, {"FILE OPEN ERROR : nothere.rep"}},
+        {{"hourgrid", "--file-table", "nothere.pgm"}, {"FILE OPEN ERROR : nothere.pgm"}},
+        {{"hourgrid", "--time-periods", "nothere.pgm"}, {"FILE OPEN ERROR : nothere.pgm"}},
+        {{"hourgrid", "--groups", "nothere.pgm"}, {"FILE OPEN ERROR : nothere.pgm"}},
+        // The report stops at the first; the tool names the second.
+        {{"hourgrid", "--time-periods", "nothere.pgm", "--groups", "gone.pgm"},
+         {"FILE OPEN ERROR : nothere.pgm", "ecrreport: cannot open --groups gone.pgm"}},
+        {{"shelfcount", "--report", "nothere.rep"},
+         {"ecrreport: cannot open the report file nothere.rep"}},
+        {{"shelfcount", "--descriptor-file", "nothere.pgm"},
+         {"ecrreport: cannot open --descriptor-file nothere.pgm"}},
+        {{"shelfcount", "--descriptor-file", "nothere.pgm", "--has-descriptor", "0"},
+         {"ecrreport: cannot open --descriptor-file nothere.pgm"}},
+        {{"shelfcount", "--file-table", "nothere.pgm"},
+         {"ecrreport: cannot open --file-table nothere.pgm"}},
+        {{"tapescope", "--journal", "nothere.rep"},
+         {"ecrreport: cannot open the journal nothere.rep"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        const test::ProgramResult result = Run(c.arguments);
+        EXPECT_EQ(result.status, 1);
+        std::string expected;
+        for (const std::string& message : c.messages) {
+            expected += message + "\n";
+        }
+        EXPECT_EQ(result.errors, expected);
+    }
+    const test::ProgramResult stock = Run({"shelfcount", "--descriptor-file", "nothere.pgm"});
+    EXPECT_NE(stock.output.find("000000000000000001"), std::string::npos);
+}
+
+// An empty name would leave a message without its file: it is a usage error.
+TEST_F(InputFiles, AnEmptyFileNameIsAUsageError) {
+    struct Case {
+        const char* program;
+        const char* option;
+    };
+    const Case cases[] = {
+        {"hourgrid", "--report"},
+        {"hourgrid", "--file-table"},
+        {"hourgrid", "--time-periods"},
+        {"hourgrid", "--groups"},
+        {"shelfcount", "--report"},
+        {"shelfcount", "--file-table"},
+        {"shelfcount", "--descriptor-file"},
+        {"tapescope", "--journal"},
+        {"keytrail", "-o"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.option);
+        const test::ProgramResult result = Run({c.program, c.option, ""});
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.output, "");
+        EXPECT_NE(result.errors.find("wants a file name\n"), std::string::npos) << result.errors;
     }
 }
 
