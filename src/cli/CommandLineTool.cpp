@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "cli/Commands.h"
@@ -57,10 +58,15 @@ int RunCommandLineTool(int argc, const char* const* argv) {
     hourgrid->add_option("--time-periods", o.timePeriods, "the time-period program (time_per.pgm)")
         ->check(kFileName);
     hourgrid->add_option("--groups", o.groups, "the group program (group.pgm)")->check(kFileName);
-    hourgrid->add_option("--currency", o.currency, "currency symbol, at most 3 characters")
+    hourgrid
+        ->add_option("--currency", o.currency,
+                     "currency symbol, at most 3 printable characters of Windows-1252")
         ->check([](const std::string& s) {
-            return Utf8ToCp1252(s).size() <= 3 ? std::string()
-                                               : std::string("at most 3 characters");
+            const std::optional<std::string> symbol = Utf8ToPrintableCp1252(s);
+            if (!symbol) {
+                return std::string("takes only printable characters of Windows-1252");
+            }
+            return symbol->size() <= 3 ? std::string() : std::string("at most 3 characters");
         });
     AddZeroSkipOptions(*hourgrid, o);
 
