@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/Commands.h"
 #include "cli/HelpExamples.h"
@@ -17,12 +18,23 @@ namespace {
 const CLI::Validator kFileName(
     [](const std::string& name) { return name.empty() ? "wants a file name" : std::string(); }, "");
 
-void AddCommonOptions(CLI::App& command, CliOptions& o) {
+const std::vector<std::string> kEveryFormat = {"lines", "text", "xlsx", "pdf"};
+
+// "lines (default), text, xlsx or pdf"
+std::string FormatHelp(const std::vector<std::string>& formats) {
+    std::string help = formats.front() + " (default)";
+    for (std::size_t i = 1; i < formats.size(); ++i) {
+        help += (i + 1 < formats.size() ? ", " : " or ") + formats[i];
+    }
+    return help;
+}
+
+// `formats`: those the program writes, the default first.
+void AddCommonOptions(CLI::App& command, CliOptions& o, const std::vector<std::string>& formats) {
     command.add_option("-C,--folder", o.folder, "working folder (default: the current one)");
     command.add_option("-l,--language", o.language, "user-interface language 0-11")
         ->check(CLI::Range(0, 11));
-    command.add_option("--format", o.format, "lines (default), text, xlsx or pdf")
-        ->check(CLI::IsMember({"lines", "text", "xlsx", "pdf"}));
+    command.add_option("--format", o.format, FormatHelp(formats))->check(CLI::IsMember(formats));
     command.add_option("-o,--output", o.output, "output file (default: standard output)")
         ->check(kFileName);
 }
@@ -52,7 +64,7 @@ int RunCommandLineTool(int argc, const char* const* argv) {
 
     CliOptions o;
     CLI::App* hourgrid = app.add_subcommand("hourgrid", "sales by time period and group");
-    AddCommonOptions(*hourgrid, o);
+    AddCommonOptions(*hourgrid, o, kEveryFormat);
     hourgrid->footer(ProgramExamples("hourgrid"));
     AddReportFileOptions(*hourgrid, o);
     hourgrid->add_option("--time-periods", o.timePeriods, "the time-period program (time_per.pgm)")
@@ -71,7 +83,7 @@ int RunCommandLineTool(int argc, const char* const* argv) {
     AddZeroSkipOptions(*hourgrid, o);
 
     CLI::App* shelfcount = app.add_subcommand("shelfcount", "PLU stock");
-    AddCommonOptions(*shelfcount, o);
+    AddCommonOptions(*shelfcount, o, kEveryFormat);
     shelfcount->footer(ProgramExamples("shelfcount"));
     AddReportFileOptions(*shelfcount, o);
     shelfcount->add_option("--descriptor-file", o.descriptorFile, "the PLU program (plu.pgm)")
@@ -83,7 +95,7 @@ int RunCommandLineTool(int argc, const char* const* argv) {
     AddZeroSkipOptions(*shelfcount, o);
 
     CLI::App* tapescope = app.add_subcommand("tapescope", "electronic journal");
-    AddCommonOptions(*tapescope, o);
+    AddCommonOptions(*tapescope, o, kEveryFormat);
     tapescope->footer(ProgramExamples("tapescope"));
     tapescope->add_option("--journal", o.journal, "the journal file (ej_*.rep)")->check(kFileName);
     tapescope->add_option("--types", o.types,
@@ -91,7 +103,8 @@ int RunCommandLineTool(int argc, const char* const* argv) {
                           "all or none (default: all)");
 
     CLI::App* keytrail = app.add_subcommand("keytrail", "key and event log");
-    AddCommonOptions(*keytrail, o);
+    // The key log is shown and printed, never exported.
+    AddCommonOptions(*keytrail, o, {"lines", "pdf"});
     keytrail->footer(ProgramExamples("keytrail"));
 
     try {
