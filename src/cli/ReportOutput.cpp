@@ -88,6 +88,13 @@ int WriteReport(const CliOptions& options, const LineStore& lines, StderrMessage
         return WriteWorkbook(options, messages, fillSheet);
     }
     if (options.format == "pdf") {
+        if (lines.Count() == 0) {
+            std::fprintf(stderr,
+                         "ecrreport: nothing to print: the report has no lines; nothing is "
+                         "written to %s\n",
+                         options.output.c_str());
+            return 1;
+        }
         std::string error;
         if (!WritePdf(options.output, lines, PrintHeaderOf(options, lines), &error)) {
             std::fprintf(stderr, "ecrreport: %s\n", error.c_str());

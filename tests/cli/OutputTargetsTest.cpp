@@ -1,4 +1,5 @@
-// Where ecrreport's output lands: the file named with -o, whatever bytes its name holds.
+// Where ecrreport's output lands: the file named with -o, whatever bytes its name holds, and
+// nothing at all when there is nothing to print.
 #include <gtest/gtest.h>
 
 #include "ToolOnSample.h"
@@ -30,6 +31,37 @@ TEST_F(OutputTargets, AnOutputFileIsReplacedWhateverTheBytesOfItsName) {
             }
             std::filesystem::remove(target);
         }
+    }
+}
+
+// A report without a line has no page: the tool says so and leaves the file as it was.
+TEST_F(OutputTargets, AReportWithoutLinesPrintsNoPdf) {
+    struct Case {
+        const char* name;
+        void (*spoil)(const test::TempFolder& folder);
+    };
+    const Case cases[] = {
+        {"an empty key log", [](const test::TempFolder& f) { f.Write("keytrail.pgm", ""); }},
+        {"no key log",
+         [](const test::TempFolder& f) { std::filesystem::remove(f.File("keytrail.pgm")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::TempFolder registers;
+        sample::WriteSample(registers.Path(), sample::SampleOptions{});
+        c.spoil(registers);
+        const std::string target = out_.Write("keys.pdf", "OLD\n");
+        const test::ProgramResult result =
+            test::RunProgram({ECRREPORT, "keytrail", "-C", registers.Path().string(), "--format",
+                              "pdf", "-o", target});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.errors.find("ecrreport: nothing to print: the report has no lines; "
+                                     "nothing is written to " +
+                                     target + "\n"),
+                  std::string::npos)
+            << result.errors;
+        EXPECT_EQ(test::FileBytes(target), "OLD\n");
+        EXPECT_EQ(test::FileNamesIn(out_.Path()), std::vector<std::string>{"keys.pdf"});
     }
 }
 
