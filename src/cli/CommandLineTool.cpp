@@ -35,7 +35,7 @@ void AddCommonOptions(CLI::App& command, CliOptions& o, const std::vector<std::s
     command.add_option("-l,--language", o.language, "user-interface language 0-11")
         ->check(CLI::Range(0, 11));
     command.add_option("--format", o.format, FormatHelp(formats))->check(CLI::IsMember(formats));
-    command.add_option("-o,--output", o.output, "output file (default: standard output)")
+    command.add_option("-o,--output", o.output, "output file; - or none: standard output")
         ->check(kFileName);
 }
 
@@ -118,12 +118,13 @@ int RunCommandLineTool(int argc, const char* const* argv) {
         return 2;
     }
     if ((o.format == "xlsx" || o.format == "pdf") && o.output.empty()) {
-        std::fprintf(stderr, "ecrreport: --format %s needs -o FILE\n", o.format.c_str());
+        std::fprintf(stderr, "ecrreport: --format %s needs -o FILE (-o - for standard output)\n",
+                     o.format.c_str());
         return 2;
     }
     // The output is named from where the tool was started, not from the register folder: a
     // relative -o must never land on (or replace) a register file.
-    if (!o.output.empty()) {
+    if (!o.ToStandardOutput()) {
         std::error_code error;
         const std::filesystem::path absolute = std::filesystem::absolute(o.output, error);
         if (!error) {

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "cli/InputFiles.h"
 #include "cli/PdfOutput.h"
+#include "cli/ScratchFolder.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
+#include "platform/RegisterFile.h"
 #include "shell/PrintLayout.h"
 #include "shell/ReportTables.h"
 #include "shell/TextExport.h"
@@ -31,7 +35,7 @@ std::string LinesOutput(const LineStore& lines) {
 }
 
 bool WriteOutput(const CliOptions& options, std::string_view bytes) {
-    if (options.output.empty()) {
+    if (options.ToStandardOutput()) {
         const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
         if (std::fflush(stdout) != 0 || !written) {
             std::fprintf(stderr, "ecrreport: cannot write the report to standard output\n");
@@ -48,6 +52,40 @@ bool WriteOutput(const CliOptions& options, std::string_view bytes) {
 }
 
 namespace {
+
+using FileWriter = std::function<bool(const std::string& path, std::string* error)>;
+
+// Writes the file `write` makes to -o; for standard output into a scratch file first, whose
+// bytes go out once it is complete. False, with the reason on standard error, when it cannot be
+// written.
+bool WriteWholeFile(const CliOptions& options, const FileWriter& write) {
+    std::string error;
+    if (!options.ToStandardOutput()) {
+        if (!write(options.output, &error)) {
+            std::fprintf(stderr, "ecrreport: %s\n", error.c_str());
+            return false;
+        }
+        return true;
+    }
+    const ScratchFolder scratch;
+    if (scratch.Path().empty()) {
+        std::fprintf(stderr, "ecrreport: cannot make a scratch folder for the report\n");
+        return false;
+    }
+    const std::string path = scratch.Path() + "/report." + options.format;
+    if (!write(path, &error)) {
+        std::fprintf(stderr, "ecrreport: %s\n", error.c_str());
+        return false;
+    }
+    std::optional<RegisterFile> file = RegisterFile::Open(path);
+    std::vector<unsigned char> bytes;
+    if (!file || !file->ReadAll(bytes)) {
+        std::fprintf(stderr, "ecrreport: cannot read back %s\n", path.c_str());
+        return false;
+    }
+    return WriteOutput(options,
+                       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
 
 // Hourgrid and Shelfcount print their window caption, the others "  %s" of their title.
 std::string PrintHeaderOf(const CliOptions& options, const LineStore& lines) {
@@ -70,12 +108,11 @@ int WriteWorkbook(const CliOptions& options, StderrMessages& messages, const She
     if (!fillSheet(sheet, messages)) {
         return 1;
     }
-    std::string error;
-    if (!sheet.SaveAs(options.output, &error)) {
-        std::fprintf(stderr, "ecrreport: %s\n", error.c_str());
-        return 1;
-    }
-    return messages.Shown() ? 1 : 0;
+    const bool written =
+        WriteWholeFile(options, [&sheet](const std::string& path, std::string* error) {
+            return sheet.SaveAs(path, error);
+        });
+    return messages.Shown() || !written ? 1 : 0;
 }
 
 }  // namespace
@@ -92,15 +129,14 @@ int WriteReport(const CliOptions& options, const LineStore& lines, StderrMessage
             std::fprintf(stderr,
                          "ecrreport: nothing to print: the report has no lines; nothing is "
                          "written to %s\n",
-                         options.output.c_str());
+                         options.ToStandardOutput() ? "standard output" : options.output.c_str());
             return 1;
         }
-        std::string error;
-        if (!WritePdf(options.output, lines, PrintHeaderOf(options, lines), &error)) {
-            std::fprintf(stderr, "ecrreport: %s\n", error.c_str());
-            return 1;
-        }
-        return messages.Shown() ? 1 : 0;
+        const bool written =
+            WriteWholeFile(options, [&](const std::string& path, std::string* error) {
+                return WritePdf(path, lines, PrintHeaderOf(options, lines), error);
+            });
+        return messages.Shown() || !written ? 1 : 0;
     }
     const std::string bytes =
         options.format == "text" ? TextExportBytes(lines) : LinesOutput(lines);

@@ -1,6 +1,8 @@
-// Where ecrreport's output lands: the file named with -o, whatever bytes its name holds, and
-// nothing at all when there is nothing to print.
+// Where ecrreport's output lands: the file named with -o, whatever bytes its name holds, or
+// standard output for "-o -"; nothing at all when there is nothing to print.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "ToolOnSample.h"
 #include "support/OutputReaders.h"
@@ -63,6 +65,42 @@ TEST_F(OutputTargets, AReportWithoutLinesPrintsNoPdf) {
         EXPECT_EQ(test::FileBytes(target), "OLD\n");
         EXPECT_EQ(test::FileNamesIn(out_.Path()), std::vector<std::string>{"keys.pdf"});
     }
+}
+
+// "-o -" is standard output in every format: a workbook or PDF whole, as -o FILE writes it, and
+// no file named "-" where the tool was started.
+TEST_F(OutputTargets, DashIsStandardOutputInEveryFormat) {
+    struct Case {
+        const char* program;
+        const char* format;
+        std::string (*read)(const std::string& path);  // what is compared
+    };
+    const Case cases[] = {
+        {"hourgrid", "lines", test::FileBytes},
+        {"shelfcount", "text", test::FileBytes},
+        {"tapescope", "xlsx", test::DumpWorkbook},
+        {"hourgrid", "xlsx", test::DumpWorkbook},
+        {"keytrail", "pdf", [](const std::string& path) { return test::PdfText(path); }},
+        {"shelfcount", "pdf", [](const std::string& path) { return test::PdfText(path); }},
+    };
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(out_.Path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.format);
+        const test::ProgramResult piped = Run({c.program, "--format", c.format, "-o", "-"});
+        EXPECT_EQ(piped.status, 0) << piped.errors;
+        EXPECT_EQ(test::FileNamesIn(out_.Path()), std::vector<std::string>{});
+        // The readers go by the extension.
+        const std::string fromPipe = out_.Write(std::string("piped.") + c.format, piped.output);
+        const std::string file = out_.File(std::string("file.") + c.format);
+        ASSERT_EQ(Run({c.program, "--format", c.format, "-o", file}).status, 0);
+        const std::string expected = c.read(file);
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(c.read(fromPipe), expected);
+        std::filesystem::remove(fromPipe);
+        std::filesystem::remove(file);
+    }
+    std::filesystem::current_path(here);
 }
 
 }  // namespace
