@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
+#include "cli/QuietQtStart.h"
 #include "platform/AtomicFile.h"
 #include "ui/print/PagePainter.h"
 
@@ -25,6 +26,7 @@ void EnsureGuiApplication() {
     static int argc = 1;
     static char name[] = "ecrreport";
     static char* argv[] = {name, nullptr};
+    const QuietQtStart quietStart;
     static QGuiApplication application(argc, argv);
 }
 
