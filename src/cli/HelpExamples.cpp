@@ -71,7 +71,9 @@ std::string ToolExamples() {
            "  ecrreport --help\n"
            "\n"
            "ecrreport PROGRAM --help lists the options of PROGRAM, with examples. The exit\n"
-           "status is 0, 1 when a register file could not be read, 2 for a usage error.\n";
+           "status is 0; 1 when a file could not be read or written, or there is nothing to\n"
+           "print; 2 for a usage error. Files are taken in the register folder, -o from the\n"
+           "folder the tool was started in.\n";
 }
 
 std::string ProgramExamples(std::string_view program) {
