@@ -7,6 +7,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
+#include "platform/ScopedCLocale.h"
 
 namespace ecr {
 namespace {
@@ -134,6 +135,8 @@ bool XlsxSheet::SaveAs(const std::string& path, std::string* error) const {
     if (!target.Open(error)) {
         return false;
     }
+    // The library writes numbers and widths with the C library's printf.
+    const ScopedCLocale numbers;
     lxw_workbook_options options{};
     options.use_zip64 = LXW_TRUE;
     lxw_workbook* workbook = workbook_new_opt(target.TemporaryPath().c_str(), &options);

@@ -66,4 +66,13 @@ inline std::map<std::string, std::string> WorkbookTexts(const std::string& path)
     return texts;
 }
 
+// The bytes of one part of a workbook, such as "xl/worksheets/sheet1.xml".
+inline std::string WorkbookPart(const std::string& path, const std::string& part) {
+    return RunProgram({"/usr/bin/python3", "-c",
+                       "import sys, zipfile\n"
+                       "sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]))",
+                       path, part})
+        .output;
+}
+
 }  // namespace ecr::test
