@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <clocale>
 
 #include "platform/AtomicFile.h"
 #include "ui/print/PagePainter.h"
@@ -11,6 +12,7 @@ namespace ecr::cli {
 namespace {
 
 // Fonts and painting need an application object; the tool has no window, so none is shown.
+// Making it sets the C library's locale from the desktop's; numbers stay in the C locale.
 void EnsureGuiApplication() {
     if (QGuiApplication::instance() != nullptr) {
         return;
@@ -22,6 +24,7 @@ void EnsureGuiApplication() {
     static char name[] = "ecrreport";
     static char* argv[] = {name, nullptr};
     static QGuiApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 }  // namespace

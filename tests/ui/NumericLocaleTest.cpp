@@ -1,17 +1,47 @@
-// The windows on a desktop whose numbers have a decimal comma: the workbook, the text export and
-// the printed pages hold the same bytes as under the C locale even where the process's locale is
+// The windows on a desktop whose numbers have a decimal comma: the programs' application object
+// keeps the C library's numbers in the C locale, and the workbook, the text export and the
+// printed pages hold the same bytes as under the C locale even where the process's locale is
 // the desktop's.
 #include <gtest/gtest.h>
+#include <langinfo.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "OutputDoubles.h"
 #include "SampleWindows.h"
 #include "support/CommaDecimalLocale.h"
 #include "support/FirstDifference.h"
 #include "support/OutputReaders.h"
+#include "ui/ProgramApplication.h"
 #include "ui/ProgramInfo.h"
 
 namespace ecr::test {
 namespace {
+
+// Makes Hourgrid's application object as the program does, writes a number and the character set
+// as the C library then has them to standard error, and ends the process.
+[[noreturn]] void StartHourgridAndTell() {
+    int argc = 1;
+    char name[] = "Hourgrid";
+    char* argv[] = {name, nullptr};
+    const ui::ProgramApplication application(Program::Hourgrid, argc, argv);
+    std::fprintf(stderr, "%.1f %s\n", 89.7, nl_langinfo(CODESET));
+    std::exit(0);
+}
+
+// The application object is made in a process of its own, as a program starts: the death test
+// runs this test again alone in a new process.
+TEST(ProgramApplicationDeathTest, KeepsNumbersInTheCLocaleAndTheDesktopsCharacterSet) {
+    const GeneratedLocale& german = CommaDecimalLocale();
+    if (!german.Ready()) {
+        GTEST_SKIP() << german.failure;
+    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const ScopedEnv path("LOCPATH", german.folder.c_str());
+    const ScopedEnv desktop("LC_ALL", german.name.c_str());
+    EXPECT_EXIT(StartHourgridAndTell(), ::testing::ExitedWithCode(0), "89\\.7 UTF-8");
+}
 
 // What a window's output commands wrote: the worksheet's parts, the text export, the pages' words.
 struct Outputs {
