@@ -31,6 +31,16 @@ mode_t Mode(const std::string& path) {
     return info.st_mode & 07777;
 }
 
+// Every entry under `folder`, links not followed, as paths from it, sorted.
+std::vector<std::string> EntriesUnder(const fs::path& folder) {
+    std::vector<std::string> entries;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        entries.push_back(entry.path().lexically_relative(folder).string());
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
 // Sets the process's umask for one test.
 class Umask {
   public:
@@ -76,6 +86,64 @@ TEST(AtomicFile, ALinkedTargetIsWrittenThroughTheLink) {
     EXPECT_EQ(Contents(real), "new");
     EXPECT_EQ(test::FileNamesIn(folder.Path() / "real"),
               std::vector<std::string>{"Shelfcount.INI"});
+}
+
+// A link that names no file yet is written through too: the file it names is made, the link
+// stays. A relative link is taken from its own folder, a chain is followed to its end, and links
+// that go round in a loop are refused with nothing written.
+TEST(AtomicFile, ALinkToNoFileYetIsWrittenThrough) {
+    struct Link {
+        const char* name;
+        const char* target;
+        bool absolute = false;  // `target` is then taken from the test's folder
+    };
+    struct Case {
+        const char* name;
+        std::vector<Link> links;
+        const char* written;  // the file that holds the new bytes; nullptr for a refusal
+    };
+    const Case cases[] = {
+        {"absolute", {{"Hourgrid.INI", "real/Hourgrid.INI", true}}, "real/Hourgrid.INI"},
+        {"relative to the link's folder",
+         {{"sub/export.txt", "../real/export.txt"}},
+         "real/export.txt"},
+        {"chain", {{"a.txt", "sub/b.txt"}, {"sub/b.txt", "c.txt"}}, "sub/c.txt"},
+        {"chain ending in an absolute link",
+         {{"a.txt", "sub/b.txt"}, {"sub/b.txt", "real/c.txt", true}},
+         "real/c.txt"},
+        {"loop", {{"a.txt", "b.txt"}, {"b.txt", "a.txt"}}, nullptr},
+        {"link to itself", {{"a.txt", "a.txt"}}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder folder;
+        fs::create_directory(folder.Path() / "real");
+        fs::create_directory(folder.Path() / "sub");
+        for (const Link& link : c.links) {
+            fs::create_symlink(link.absolute ? fs::path(folder.File(link.target)) : link.target,
+                               folder.File(link.name));
+        }
+        const std::string target = folder.File(c.links.front().name);
+        std::string error;
+        const bool written = WriteFileAtomically(target, "new", &error);
+        std::vector<std::string> entries{"real", "sub"};
+        for (const Link& link : c.links) {
+            entries.push_back(link.name);
+        }
+        if (c.written != nullptr) {
+            ASSERT_TRUE(written) << error;
+            EXPECT_EQ(Contents(folder.File(c.written)), "new");
+            entries.push_back(c.written);
+        } else {
+            EXPECT_FALSE(written);
+            EXPECT_EQ(error, target + ": Too many levels of symbolic links");
+        }
+        std::sort(entries.begin(), entries.end());
+        EXPECT_EQ(EntriesUnder(folder.Path()), entries);
+        for (const Link& link : c.links) {
+            EXPECT_TRUE(fs::is_symlink(folder.File(link.name))) << link.name;
+        }
+    }
 }
 
 TEST(AtomicFile, RefusesTargetsThatAreNotWritablePlainFiles) {
