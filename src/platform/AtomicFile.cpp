@@ -11,6 +11,8 @@
 #include <random>
 #include <utility>
 
+#include "platform/FilesRead.h"
+
 namespace ecr {
 namespace {
 
@@ -114,12 +116,18 @@ bool AtomicFile::Open(std::string* error) {
         return false;
     }
 
-    // An existing target must be a plain file open to writing: the rename would otherwise
-    // replace a folder, a device or a file its owner marked read-only.
+    // An existing target must be a plain file open to writing, and none of the files read: the
+    // rename would otherwise replace a register file, a folder, a device or a file its owner
+    // marked read-only.
     mode_t mode = 0666;
     struct stat info {};
     const bool replacing = ::stat(target_.c_str(), &info) == 0;
     if (replacing) {
+        if (IsFileRead(target_)) {
+            targetWasRead_ = true;
+            SetError(error, FileReadRefusal(target_));
+            return false;
+        }
         if (!S_ISREG(info.st_mode)) {
             SetError(error, target_ + ": not a plain file");
             return false;

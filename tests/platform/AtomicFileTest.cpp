@@ -8,11 +8,13 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "ChildProcess.h"
+#include "platform/RegisterFile.h"
 #include "support/TempFolder.h"
 
 namespace ecr {
@@ -142,6 +144,78 @@ TEST(AtomicFile, ALinkToNoFileYetIsWrittenThrough) {
         EXPECT_EQ(EntriesUnder(folder.Path()), entries);
         for (const Link& link : c.links) {
             EXPECT_TRUE(fs::is_symlink(folder.File(link.name))) << link.name;
+        }
+    }
+}
+
+// A register file once read is never the target of a write, under whatever name leads to it; a
+// file that merely sits in its place later, or next to it, is written as any other.
+TEST(AtomicFile, RefusesAFileTheReportWasReadFrom) {
+    struct Case {
+        const char* name;
+        // The path to write, made in `folder` where `read` is the file read.
+        std::function<std::string(const test::TempFolder& folder, const std::string& read)> output;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"the same path", [](const auto&, const std::string& read) { return read; }, true},
+        {"a relative path",
+         [](const auto&, const std::string& read) {
+             return fs::path(read).lexically_relative(fs::current_path()).string();
+         },
+         true},
+        {"a path through its folder's parent",
+         [](const auto& folder, const auto&) { return folder.File("real/../real/EJ_0001.REP"); },
+         true},
+        {"a symbolic link",
+         [](const auto& folder, const std::string& read) {
+             fs::create_symlink(read, folder.File("journal.txt"));
+             return folder.File("journal.txt");
+         },
+         true},
+        {"a chain of relative links",
+         [](const auto& folder, const auto&) {
+             fs::create_symlink("real/EJ_0001.REP", folder.File("b.txt"));
+             fs::create_symlink("b.txt", folder.File("a.txt"));
+             return folder.File("a.txt");
+         },
+         true},
+        {"a hard link",
+         [](const auto& folder, const std::string& read) {
+             fs::create_hard_link(read, folder.File("journal.txt"));
+             return folder.File("journal.txt");
+         },
+         true},
+        {"another file of the folder",
+         [](const auto& folder, const auto&) { return folder.Write("real/EJ_0002.REP", "x"); },
+         false},
+        {"a new file where the read one was deleted",
+         [](const auto& folder, const std::string& read) {
+             fs::remove(read);
+             return folder.Write("real/EJ_0001.REP", "the next journal");
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder folder;
+        fs::create_directory(folder.Path() / "real");
+        const std::string read = folder.Write("real/EJ_0001.REP", "the journal");
+        ASSERT_TRUE(RegisterFile::Open(read));
+        const std::string output = c.output(folder, read);
+        std::string error;
+        AtomicFile file(output);
+        const bool opened = file.Open(&error);
+        EXPECT_EQ(file.TargetWasRead(), c.refused);
+        if (c.refused) {
+            EXPECT_FALSE(opened);
+            const std::string named =
+                fs::is_symlink(output) ? fs::canonical(output).string() : output;
+            EXPECT_EQ(error, named + ": the report was read from this file; choose another name");
+            EXPECT_EQ(Contents(read), "the journal");
+        } else {
+            EXPECT_TRUE(opened && file.Write("new", &error) && file.Commit(&error)) << error;
+            EXPECT_EQ(Contents(output), "new");
         }
     }
 }
