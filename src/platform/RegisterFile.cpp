@@ -11,6 +11,8 @@
 #include <limits>
 #include <utility>
 
+#include "platform/FilesRead.h"
+
 namespace ecr {
 namespace {
 
@@ -77,6 +79,7 @@ std::optional<RegisterFile> RegisterFile::Open(const std::string& path) {
         ::close(fd);
         return std::nullopt;
     }
+    NoteFileRead(fd);
     return RegisterFile(fd);
 }
 

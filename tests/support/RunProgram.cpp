@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 extern char** environ;
 
 namespace ecr::test {
@@ -14,9 +16,18 @@ ProgramResult RunProgram(const std::vector<std::string>& argv) {
     if (argv.empty() || ::pipe(pipeFds) != 0) {
         return result;
     }
+    // Standard error goes to a file, read at the end, so that neither stream can block the other.
+    std::FILE* errors = std::tmpfile();
+    if (errors == nullptr) {
+        ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
+        return result;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fileno(errors), STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fileno(errors));
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
     posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
 
@@ -39,8 +50,13 @@ ProgramResult RunProgram(const std::vector<std::string>& argv) {
         if (::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
             result.status = WEXITSTATUS(status);
         }
+        std::rewind(errors);
+        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, errors)) > 0;) {
+            result.errors.append(buffer, got);
+        }
     }
     ::close(pipeFds[0]);
+    std::fclose(errors);
     return result;
 }
 
