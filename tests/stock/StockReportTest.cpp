@@ -10,6 +10,7 @@
 #include "sample/Sample.h"
 #include "sample/StockSample.h"
 #include "shell/LineStore.h"
+#include "support/InFolder.h"
 #include "support/TempFolder.h"
 
 namespace ecr {
@@ -146,18 +147,6 @@ TEST_F(StockReportTest, EachBuildStartsFromAnEmptyList) {
 }
 
 // The start of the window reads the option file and the file list from the current folder.
-class CurrentFolder {
-  public:
-    explicit CurrentFolder(const std::filesystem::path& path)
-        : previous_(std::filesystem::current_path()) {
-        std::filesystem::current_path(path);
-    }
-    ~CurrentFolder() { std::filesystem::current_path(previous_); }
-
-  private:
-    std::filesystem::path previous_;
-};
-
 TEST(StockStart, OptionFileAndFileListOfTheCurrentFolder) {
     struct Case {
         std::optional<sample::Bytes> option;
@@ -175,7 +164,7 @@ TEST(StockStart, OptionFileAndFileListOfTheCurrentFolder) {
             folder.Write("smode_opt.pgm", *c.option);
         }
         folder.Write("1000.dat", "83 48 1\n");
-        CurrentFolder inside(folder.Path());
+        const test::InFolder inside(folder.Path());
         ReportSettings settings;
         settings.hasDescriptor = 7;
         StockReportState state;
@@ -189,7 +178,7 @@ TEST(StockStart, OptionFileAndFileListOfTheCurrentFolder) {
 TEST(StockSampleFolder, GivesAReportNamedFromItsPluProgram) {
     test::TempFolder folder;
     sample::WriteStockSample(folder.Path(), sample::SampleOptions{});
-    CurrentFolder inside(folder.Path());
+    const test::InFolder inside(folder.Path());
     ReportSettings settings;
     settings.reportFile = "STOCK001.REP";
     settings.descriptorFile = "plu.pgm";
