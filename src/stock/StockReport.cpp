@@ -38,8 +38,8 @@ grouptime::HeaderWords StockHeaderWords(int languageIndex) {
     return words;
 }
 
-void RebuildStockReport(const ReportSettings& settings, StockReportState& state,
-                        ReportLines& lines) {
+void RebuildStockReport(const ReportSettings& settings, StockReportState& state, ReportLines& lines,
+                        UserMessages& messages) {
     lines.Clear();
     lines.SetCaption(Format("  %s : %s",
                             ReportTitle(Program::Shelfcount, settings.languageIndex).c_str(),
@@ -51,8 +51,9 @@ void RebuildStockReport(const ReportSettings& settings, StockReportState& state,
     const StockScan scan{settings.reportFile, settings.hasDescriptor, settings.zeroSkipScreen};
     std::string line;
     char countText[kCountTextRoom];
-    ScanStockRecords(scan, descriptors, [&](const StockEntry& entry) {
-        ComposeStockLine(entry.codeText, entry.descriptor, CountText(entry.count, countText), line);
+    ScanStockRecords(scan, descriptors, messages, [&](const StockEntry& entry) {
+        ComposeStockLine(entry.codeText, entry.descriptor,
+                         entry.count ? CountText(*entry.count, countText) : kNoCountText, line);
         lines.AppendLine(line);
     });
 }

@@ -6,6 +6,7 @@
 #include "grouptime/ReportHeader.h"
 #include "shell/ReportLines.h"
 #include "shell/ReportSettings.h"
+#include "shell/UserMessages.h"
 
 namespace ecr {
 
@@ -31,9 +32,11 @@ grouptime::HeaderWords StockHeaderWords(int languageIndex);
 
 // RebuildReport: clears `lines`, sets the caption "  PLU STOCK : <report name>", appends the
 // header lines, the heading and the rule, and a line for every record of the report file
-// (records with the count 0 left out while zeroSkipScreen is 1). A report file that cannot be
-// opened gives the header part only.
-void RebuildStockReport(const ReportSettings& settings, StockReportState& state,
-                        ReportLines& lines);
+// (records with the count 0 left out while zeroSkipScreen is 1). The count column of a record
+// whose count field holds no number shows kNoCountText. A report file that cannot be opened gives
+// the header part only; so does one that neither record layout reads, with the message
+// "FILE FORMAT ERROR : <report file>".
+void RebuildStockReport(const ReportSettings& settings, StockReportState& state, ReportLines& lines,
+                        UserMessages& messages);
 
 }  // namespace ecr

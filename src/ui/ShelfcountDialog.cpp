@@ -13,7 +13,7 @@ bool ShelfcountDialog::ReadFolderOptions() {
 }
 
 void ShelfcountDialog::ComposeReport(LineStore& lines) {
-    RebuildStockReport(Settings(), state_, lines);
+    RebuildStockReport(Settings(), state_, lines, Messages());
 }
 
 }  // namespace ecr::ui

@@ -11,24 +11,19 @@
 #include "sample/StockSample.h"
 #include "shell/LineStore.h"
 #include "support/InFolder.h"
+#include "support/RecordedMessages.h"
 #include "support/TempFolder.h"
 
 namespace ecr {
 namespace {
 
 using test::Join;
+using test::kStockHeading;
+using test::kStockRule;
 using test::PluRecord;
+using test::StockLineText;
 using test::StockRecord;
 using test::StockRecordWithDescriptor;
-
-const std::string kHeading = "                 #           DESCRIPTOR     COUNT";
-const std::string kRule(49, '-');
-
-std::string Line(const std::string& code, const std::string& descriptor, const std::string& count) {
-    return std::string(18 - code.size(), '0') + code + " " +
-           std::string(20 - descriptor.size(), ' ') + descriptor + " " +
-           std::string(9 - count.size(), ' ') + count;
-}
 
 std::vector<std::string> Lines(const LineStore& store) {
     std::vector<std::string> out;
@@ -51,13 +46,14 @@ class StockReportTest : public testing::Test {
     }
 
     std::vector<std::string> Build(const ReportSettings& settings) {
-        RebuildStockReport(settings, state, store);
+        RebuildStockReport(settings, state, store, messages);
         return Lines(store);
     }
 
     test::TempFolder folder;
     StockReportState state;
     LineStore store;
+    test::RecordedMessages messages;
 };
 
 TEST_F(StockReportTest, RecordsWithoutDescriptorsAreNamedFromThePluProgram) {
@@ -68,14 +64,15 @@ TEST_F(StockReportTest, RecordsWithoutDescriptorsAreNamedFromThePluProgram) {
                                        StockRecord(55, {0x00, 0x01, 0x25, 0x0D}),
                                        StockRecord(56, {0x00, 0x00, 0x00, 0x0D})}));
     state.pluRecordSize = 48;
-    EXPECT_EQ(Build(Settings(0)), (std::vector<std::string>{
-                                      kHeading, kRule, Line("123", "", "12.50"),
-                                      Line("124", "COLA", "-0.05"), Line("55", "TEA", "-12.50")}));
+    EXPECT_EQ(Build(Settings(0)),
+              (std::vector<std::string>{
+                  kStockHeading, kStockRule, StockLineText("123", "", "12.50"),
+                  StockLineText("124", "COLA", "-0.05"), StockLineText("55", "TEA", "-12.50")}));
     EXPECT_EQ(store.Caption(), "  PLU STOCK : STOCK001.REP");
 
     // Without a record size from "1000.dat" no descriptor is found.
     state.pluRecordSize = 0;
-    EXPECT_EQ(Build(Settings(0))[3], Line("124", "", "-0.05"));
+    EXPECT_EQ(Build(Settings(0))[3], StockLineText("124", "", "-0.05"));
 }
 
 TEST_F(StockReportTest, RecordsWithDescriptorsCarryTheirOwn) {
@@ -91,7 +88,7 @@ TEST_F(StockReportTest, RecordsWithDescriptorsCarryTheirOwn) {
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[2], std::string(15, '0') + "123 " + std::string(16, ' ') + "COLA " +
                             std::string(4, ' ') + "12.50");
-    EXPECT_EQ(lines[3], Line("7", "ABCDEFGHIJKLMNOPQRST", "999999.99"));
+    EXPECT_EQ(lines[3], StockLineText("7", "ABCDEFGHIJKLMNOPQRST", "999999.99"));
 }
 
 TEST_F(StockReportTest, ZeroCountsShowOnlyWithoutZeroSkip) {
@@ -101,9 +98,10 @@ TEST_F(StockReportTest, ZeroCountsShowOnlyWithoutZeroSkip) {
     ReportSettings settings = Settings(0);
     EXPECT_EQ(Build(settings).size(), 3u);
     settings.zeroSkipScreen = 0;
-    EXPECT_EQ(Build(settings),
-              (std::vector<std::string>{kHeading, kRule, Line("1", "", "0.00"),
-                                        Line("2", "", "0.00"), Line("3", "", "1.00")}));
+    EXPECT_EQ(
+        Build(settings),
+        (std::vector<std::string>{kStockHeading, kStockRule, StockLineText("1", "", "0.00"),
+                                  StockLineText("2", "", "0.00"), StockLineText("3", "", "1.00")}));
 }
 
 TEST_F(StockReportTest, HeaderLinesComeFromTheHeaderFileAndAreKept) {
@@ -116,8 +114,8 @@ TEST_F(StockReportTest, HeaderLinesComeFromTheHeaderFileAndAreKept) {
                          "DATE        05/03/2010      TIME   14:30",
                          "PLU STOCK REPORT",
                          "Z1 REPORT    " + std::string(23, ' ') + "0042",
-                         kHeading,
-                         kRule,
+                         kStockHeading,
+                         kStockRule,
                      }));
     EXPECT_EQ(state.headerLines.titleLine, "PLU STOCK REPORT");
     EXPECT_EQ(state.headerLines.wideDateLine,
@@ -126,7 +124,7 @@ TEST_F(StockReportTest, HeaderLinesComeFromTheHeaderFileAndAreKept) {
     // A later build without a header file keeps what the last one left for the workbook.
     ReportSettings other = Settings(0);
     other.reportFile = folder.File("STOCK002.REP");
-    EXPECT_EQ(Build(other), (std::vector<std::string>{kHeading, kRule}));
+    EXPECT_EQ(Build(other), (std::vector<std::string>{kStockHeading, kStockRule}));
     EXPECT_EQ(state.headerLines.titleLine, "PLU STOCK REPORT");
 }
 
@@ -137,7 +135,7 @@ TEST_F(StockReportTest, PortugueseHasItsOwnHeading) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "                 #           DESCRI\xC7\xC3O        QTD");
     settings.languageIndex = 8;
-    EXPECT_EQ(Build(settings)[0], kHeading);
+    EXPECT_EQ(Build(settings)[0], kStockHeading);
 }
 
 TEST_F(StockReportTest, EachBuildStartsFromAnEmptyList) {
@@ -187,7 +185,8 @@ TEST(StockSampleFolder, GivesAReportNamedFromItsPluProgram) {
     EXPECT_EQ(settings.hasDescriptor, 0);
     EXPECT_EQ(state.pluRecordSize, sample::kSamplePluRecordSize);
     LineStore store;
-    RebuildStockReport(settings, state, store);
+    test::RecordedMessages messages;
+    RebuildStockReport(settings, state, store, messages);
     ASSERT_GT(store.Count(), 100u);
     std::size_t named = 0;
     for (std::size_t i = 5; i < store.Count(); ++i) {
