@@ -24,8 +24,8 @@ ReportSettings ShelfcountSettings(const CliOptions& options) {
 int RunShelfcount(const CliOptions& options) {
     ReportSettings settings = ShelfcountSettings(options);
     StockReportState state;
-    // Without "1000.dat" the PLU record size stays 0 and descriptors looked up in the PLU
-    // program stay blank, as in a build the window makes after such a start.
+    // Without "1000.dat" (here or beside the report) the PLU record size stays 0 and descriptors
+    // looked up in the PLU program stay blank, as in a build the window makes after such a start.
     ReadStockStartFiles(settings, state);
     if (options.hasDescriptor) {
         settings.hasDescriptor = *options.hasDescriptor;

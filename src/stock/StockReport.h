@@ -21,10 +21,17 @@ struct StockReportState {
 // the register file list at `fileListPath`. True when that entry was found.
 bool ReadPluRecordSize(const std::string& fileListPath, StockReportState& state);
 
-// The start of the report window, in the current folder: "SMODE_OPT.PGM" sets
-// `settings.hasDescriptor` when it can be read, then "1000.dat" gives the PLU record size. The
-// result is that of ReadPluRecordSize: without it the window goes no further.
+// The start of the report window: "SMODE_OPT.PGM" sets `settings.hasDescriptor` when it can be
+// read, then "1000.dat" gives the PLU record size. Each is read in the current folder, or, where
+// the current folder has none (a start from the desktop's menu, a folder copied without them),
+// beside `settings.reportFile`. The result is that of ReadPluRecordSize: without it the window
+// goes no further.
 bool ReadStockStartFiles(ReportSettings& settings, StockReportState& state);
+
+// A report newly chosen: what the current folder has none of, "SMODE_OPT.PGM" and "1000.dat",
+// is read again beside `settings.reportFile`, as the start reads it. A file of the current folder
+// was read at the start and is not read again.
+void ReadReportFolderFiles(ReportSettings& settings, StockReportState& state);
 
 // Header words of Shelfcount for a language: its title, the date and time words of the stock
 // columns, the stock heading and a rule of 49.

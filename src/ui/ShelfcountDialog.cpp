@@ -12,6 +12,12 @@ bool ShelfcountDialog::ReadFolderOptions() {
     return found;
 }
 
+void ShelfcountDialog::ReadReportFolderOptions() {
+    ReportSettings settings = Settings();
+    ReadReportFolderFiles(settings, state_);
+    Display().SetHasDescriptor(settings.hasDescriptor);
+}
+
 void ShelfcountDialog::ComposeReport(LineStore& lines) {
     RebuildStockReport(Settings(), state_, lines, Messages());
 }

@@ -172,6 +172,57 @@ TEST(StockStart, OptionFileAndFileListOfTheCurrentFolder) {
     }
 }
 
+// Where the current folder has no option file or file list, the report's own folder stands in:
+// at the start, and when a report is chosen later, which leaves what the current folder gave.
+TEST(StockStart, TheReportsFolderStandsInForWhatTheCurrentFolderLacks) {
+    struct Case {
+        const char* name;
+        bool optionHere, listHere, optionBesideReport, listBesideReport;
+        int startDescriptor, startSize;
+        bool startFound;
+        int chosenDescriptor, chosenSize;  // after a report is chosen, from 5 and 99
+    };
+    // Here: option 0x08 and PLU records of 48 bytes; beside the report: 0xF7 and 64.
+    const Case cases[] = {
+        {"BothHere", true, true, true, true, 1, 48, true, 5, 99},
+        {"NoneHere", false, false, true, true, 0, 64, true, 0, 64},
+        {"OnlyTheOptionHere", true, false, true, true, 1, 64, true, 5, 64},
+        {"OnlyTheListHere", false, true, true, true, 0, 48, true, 0, 99},
+        {"NeitherHereNorBesideTheReport", false, false, false, false, 7, 0, false, 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder here;
+        test::TempFolder reportFolder;
+        if (c.optionHere) {
+            here.Write("SMODE_OPT.PGM", sample::Bytes{0x08});
+        }
+        if (c.listHere) {
+            here.Write("1000.dat", "83 48 1\n");
+        }
+        if (c.optionBesideReport) {
+            reportFolder.Write("smode_opt.pgm", sample::Bytes{0xF7});
+        }
+        if (c.listBesideReport) {
+            reportFolder.Write("1000.dat", "83 64 1\n");
+        }
+        const test::InFolder inside(here.Path());
+        ReportSettings settings;
+        settings.reportFile = reportFolder.File("STOCK001.REP");
+        settings.hasDescriptor = 7;
+        StockReportState state;
+        EXPECT_EQ(ReadStockStartFiles(settings, state), c.startFound);
+        EXPECT_EQ(settings.hasDescriptor, c.startDescriptor);
+        EXPECT_EQ(state.pluRecordSize, c.startSize);
+
+        settings.hasDescriptor = 5;
+        state.pluRecordSize = 99;
+        ReadReportFolderFiles(settings, state);
+        EXPECT_EQ(settings.hasDescriptor, c.chosenDescriptor);
+        EXPECT_EQ(state.pluRecordSize, c.chosenSize);
+    }
+}
+
 // The sample folder: its file list, option file, PLU program and report fit together.
 TEST(StockSampleFolder, GivesAReportNamedFromItsPluProgram) {
     test::TempFolder folder;
