@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "faults/InFolder.h"
+#include "support/InFolder.h"
 #include "sample/Sample.h"
 #include "support/OutputReaders.h"
 #include "support/RunProgram.h"
