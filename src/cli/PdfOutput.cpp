@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <clocale>
 
 #include "cli/QuietQtStart.h"
 #include "platform/AtomicFile.h"
@@ -16,6 +17,7 @@ namespace ecr::cli {
 namespace {
 
 // Fonts and painting need an application object; the tool has no window, so none is shown.
+// Making it sets the C library's locale from the desktop's; numbers stay in the C locale.
 void EnsureGuiApplication() {
     if (QGuiApplication::instance() != nullptr) {
         return;
@@ -28,6 +30,7 @@ void EnsureGuiApplication() {
     static char* argv[] = {name, nullptr};
     const QuietQtStart quietStart;
     static QGuiApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 }  // namespace

@@ -29,27 +29,30 @@ int RunShelfcount(const CliOptions& options) {
     }
     ReportSettings settings = ShelfcountSettings(options, report.file);
     StockReportState state;
-    // Without "1000.dat" the PLU record size stays 0 and descriptors looked up in the PLU
-    // program stay blank, as in a build the window makes after such a start.
+    // Without "1000.dat" (here or beside the report) the PLU record size stays 0 and descriptors
+    // looked up in the PLU program stay blank, as in a build the window makes after such a start.
     ReadStockStartFiles(settings, state);
     if (options.hasDescriptor) {
         settings.hasDescriptor = *options.hasDescriptor;
     }
 
     LineStore lines;
-    RebuildStockReport(settings, state, lines);
     StderrMessages messages;
+    RebuildStockReport(settings, state, lines, messages);
     // The window shows the header part alone and says nothing; the tool says why, and exits
     // with 1 as for any register file it cannot read.
-    if (!RegisterFile::Open(settings.reportFile)) {
+    const bool reportOpens = RegisterFile::Open(settings.reportFile).has_value();
+    if (!reportOpens) {
         messages.ShowMessage("ecrreport: cannot open the report file " + settings.reportFile);
     }
-    const SheetFill fill = [&](Sheet& sheet, UserMessages&) {
-        if (ExportStockSheet(settings, state, sheet)) {
+    const SheetFill fill = [&](Sheet& sheet, UserMessages& sheetMessages) {
+        if (ExportStockSheet(settings, state, sheet, sheetMessages)) {
             return true;
         }
-        std::fprintf(stderr, "ecrreport: cannot open the report file %s\n",
-                     settings.reportFile.c_str());
+        if (!reportOpens) {
+            std::fprintf(stderr, "ecrreport: cannot open the report file %s\n",
+                         settings.reportFile.c_str());
+        }
         return false;
     };
     return FinishReport(options, lines, messages, fill);

@@ -7,8 +7,11 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <utility>
+
+#include "platform/FilesRead.h"
 
 namespace ecr {
 namespace {
@@ -23,15 +26,37 @@ void SetError(std::string* error, std::string text) {
     }
 }
 
-// The file a write to `target` lands in: a symbolic link is followed, so that the link stays.
-std::string RealTarget(const std::string& target) {
-    struct stat info {};
-    if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-        return target;
+// The kernel's own limit on the links followed in one path.
+constexpr int kMostLinksFollowed = 40;
+
+// The file a write to `target` lands in, so that a symbolic link stays: a link is followed, link
+// by link, to the file it names, which need not exist yet; a relative link is taken from the
+// link's own folder. Nothing, with `error` set, when the links go round in a loop or cannot be
+// read.
+std::optional<std::string> RealTarget(const std::string& target, std::string* error) {
+    namespace fs = std::filesystem;
+    fs::path path = target;
+    for (int followed = 0;; ++followed) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) {
+            if (followed == 0) {
+                return target;
+            }
+            const fs::path real = fs::weakly_canonical(path, ec);
+            return ec ? path.string() : real.string();
+        }
+        if (followed == kMostLinksFollowed) {
+            errno = ELOOP;
+            SetError(error, SystemError(target));
+            return std::nullopt;
+        }
+        const fs::path next = fs::read_symlink(path, ec);
+        if (ec) {
+            SetError(error, target + ": " + ec.message());
+            return std::nullopt;
+        }
+        path = next.is_absolute() ? next : path.parent_path() / next;
     }
-    std::error_code ec;
-    std::filesystem::path real = std::filesystem::canonical(target, ec);
-    return ec ? target : real.string();
 }
 
 std::string RandomSuffix() {
@@ -63,7 +88,7 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
-AtomicFile::AtomicFile(std::string target) : target_(RealTarget(target)) {}
+AtomicFile::AtomicFile(std::string target) : target_(std::move(target)) {}
 
 AtomicFile::~AtomicFile() {
     if (fd_ >= 0) {
@@ -79,6 +104,11 @@ bool AtomicFile::Open(std::string* error) {
         SetError(error, target_ + ": already open");
         return false;
     }
+    const std::optional<std::string> real = RealTarget(target_, error);
+    if (!real) {
+        return false;
+    }
+    target_ = *real;
     const std::string folder = FolderOf(target_);
     const std::string name = target_.substr(folder.size());
     if (name.empty() || name == "." || name == "..") {
@@ -86,12 +116,18 @@ bool AtomicFile::Open(std::string* error) {
         return false;
     }
 
-    // An existing target must be a plain file open to writing: the rename would otherwise
-    // replace a folder, a device or a file its owner marked read-only.
+    // An existing target must be a plain file open to writing, and none of the files read: the
+    // rename would otherwise replace a register file, a folder, a device or a file its owner
+    // marked read-only.
     mode_t mode = 0666;
     struct stat info {};
     const bool replacing = ::stat(target_.c_str(), &info) == 0;
     if (replacing) {
+        if (IsFileRead(target_)) {
+            targetWasRead_ = true;
+            SetError(error, FileReadRefusal(target_));
+            return false;
+        }
         if (!S_ISREG(info.st_mode)) {
             SetError(error, target_ + ": not a plain file");
             return false;

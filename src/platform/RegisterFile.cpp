@@ -13,6 +13,8 @@
 #include <limits>
 #include <utility>
 
+#include "platform/FilesRead.h"
+
 namespace ecr {
 namespace {
 
@@ -97,6 +99,7 @@ std::optional<RegisterFile> RegisterFile::Open(const std::string& path) {
         ::close(fd);
         return std::nullopt;
     }
+    NoteFileRead(fd);
     return RegisterFile(fd);
 }
 

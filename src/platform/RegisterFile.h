@@ -22,7 +22,8 @@ std::vector<std::string> FindRegisterFiles(const std::string& folder,
 
 class RegisterFile {
   public:
-    // Opens read-only (never creates, never truncates). Nothing when the file cannot be opened.
+    // Opens read-only (never creates, never truncates) and notes the file as read, so that no
+    // output replaces it (FilesRead.h). Nothing when the file cannot be opened.
     static std::optional<RegisterFile> Open(const std::string& path);
 
     RegisterFile(RegisterFile&& other) noexcept;

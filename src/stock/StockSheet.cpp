@@ -1,6 +1,7 @@
 #include "stock/StockSheet.h"
 
 #include "shell/ReportTables.h"
+#include "stock/StockDigits.h"
 #include "stock/StockRecords.h"
 
 namespace ecr {
@@ -14,7 +15,8 @@ constexpr int kFirstRecordRow = 5;
 
 }  // namespace
 
-bool ExportStockSheet(const ReportSettings& settings, const StockReportState& state, Sheet& sheet) {
+bool ExportStockSheet(const ReportSettings& settings, const StockReportState& state, Sheet& sheet,
+                      UserMessages& messages) {
     const int language = settings.languageIndex;
     sheet.SetText(1, kNumberColumn, state.headerLines.wideDateLine);
     sheet.SetText(2, kNumberColumn, state.headerLines.titleLine);
@@ -31,10 +33,14 @@ bool ExportStockSheet(const ReportSettings& settings, const StockReportState& st
     PluDescriptorLookup descriptors(settings.descriptorFile, state.pluRecordSize);
     const StockScan scan{settings.reportFile, settings.hasDescriptor, settings.zeroSkipExcel};
     int row = kFirstRecordRow;
-    return ScanStockRecords(scan, descriptors, [&](const StockEntry& entry) {
+    return ScanStockRecords(scan, descriptors, messages, [&](const StockEntry& entry) {
         sheet.SetText(row, kNumberColumn, entry.codeText);
         sheet.SetText(row, kDescriptorColumn, entry.descriptor);
-        sheet.SetNumber(row, kCountColumn, entry.count * 0.01);
+        if (entry.count) {
+            sheet.SetNumber(row, kCountColumn, *entry.count * 0.01);
+        } else {
+            sheet.SetText(row, kCountColumn, kNoCountText);
+        }
         ++row;
     });
 }

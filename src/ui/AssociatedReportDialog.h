@@ -26,6 +26,9 @@ class AssociatedReportDialog : public ReportDialog {
     // The working folder's option files, read once the command line has made it current;
     // false when the report cannot be built from this folder (no file association at start).
     virtual bool ReadFolderOptions() = 0;
+    // After OK in the file-association dialog, before the build: the options that come with the
+    // chosen report's own folder. None by default.
+    virtual void ReadReportFolderOptions() {}
     // The report of Settings() into `lines`, which are cleared and captioned.
     virtual void ComposeReport(LineStore& lines) = 0;
 
@@ -36,6 +39,8 @@ class AssociatedReportDialog : public ReportDialog {
     void Load(LineStore& lines) override;
     void Compose(LineStore& lines);
     void TakeSettings();
+    // The files the file-association dialog was confirmed with, and what comes with them.
+    void TakeChosenFiles();
     void OnFileAssociate();
     void OnSettings();
 

@@ -1,6 +1,5 @@
 #include "ui/ViewerApp.h"
 
-#include <QApplication>
 #include <cstdio>
 
 #include "platform/InstanceLock.h"
@@ -8,8 +7,8 @@
 #include "ui/HourgridDialog.h"
 #include "ui/KeytrailDialog.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ProgramApplication.h"
 #include "ui/ProgramHelp.h"
-#include "ui/ProgramIcon.h"
 #include "ui/ProgramInfo.h"
 #include "ui/QtText.h"
 #include "ui/ShelfcountDialog.h"
@@ -31,10 +30,7 @@ int ViewerApp::Run(int argc, char** argv) {
     for (const std::string& argument : given) {
         arguments.push_back(argument.c_str());
     }
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(FromUtf8(InfoFor(program_).name));
-    QApplication::setWindowIcon(ProgramIcon(program_));
-    QGuiApplication::setDesktopFileName(DesktopId(program_));
+    const ProgramApplication application(program_, argc, argv);
     return InitInstance(static_cast<int>(arguments.size()), arguments.data());
 }
 

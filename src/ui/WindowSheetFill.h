@@ -8,9 +8,9 @@ namespace ecr::ui {
 
 class ReportDialog;
 
-// False when the fill stopped early (Shelfcount's report file or Tapescope's journal cannot be
-// opened) or the program has no workbook (Keytrail): the workbook is then neither shown nor
-// saved.
+// False when the fill stopped early (Shelfcount's report file cannot be opened or read in either
+// record layout, Tapescope's journal cannot be opened) or the program has no workbook (Keytrail):
+// the workbook is then neither shown nor saved.
 bool FillWindowSheet(ReportDialog& window, Sheet& sheet);
 
 }  // namespace ecr::ui

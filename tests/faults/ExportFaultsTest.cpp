@@ -13,9 +13,7 @@
 #include <string>
 
 #include "FaultFolder.h"
-#include "InFolder.h"
 #include "ProgramReport.h"
-#include "RecordedMessages.h"
 #include "ToolRun.h"
 #include "cli/PdfOutput.h"
 #include "grouptime/GroupReport.h"
@@ -24,6 +22,8 @@
 #include "shell/LineStore.h"
 #include "shell/TextExport.h"
 #include "shell/XlsxSheet.h"
+#include "support/InFolder.h"
+#include "support/RecordedMessages.h"
 
 namespace ecr {
 namespace {

@@ -8,11 +8,13 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "ChildProcess.h"
+#include "platform/RegisterFile.h"
 #include "support/TempFolder.h"
 
 namespace ecr {
@@ -29,6 +31,16 @@ mode_t Mode(const std::string& path) {
     struct stat info {};
     ::stat(path.c_str(), &info);
     return info.st_mode & 07777;
+}
+
+// Every entry under `folder`, links not followed, as paths from it, sorted.
+std::vector<std::string> EntriesUnder(const fs::path& folder) {
+    std::vector<std::string> entries;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        entries.push_back(entry.path().lexically_relative(folder).string());
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
 }
 
 // Sets the process's umask for one test.
@@ -76,6 +88,136 @@ TEST(AtomicFile, ALinkedTargetIsWrittenThroughTheLink) {
     EXPECT_EQ(Contents(real), "new");
     EXPECT_EQ(test::FileNamesIn(folder.Path() / "real"),
               std::vector<std::string>{"Shelfcount.INI"});
+}
+
+// A link that names no file yet is written through too: the file it names is made, the link
+// stays. A relative link is taken from its own folder, a chain is followed to its end, and links
+// that go round in a loop are refused with nothing written.
+TEST(AtomicFile, ALinkToNoFileYetIsWrittenThrough) {
+    struct Link {
+        const char* name;
+        const char* target;
+        bool absolute = false;  // `target` is then taken from the test's folder
+    };
+    struct Case {
+        const char* name;
+        std::vector<Link> links;
+        const char* written;  // the file that holds the new bytes; nullptr for a refusal
+    };
+    const Case cases[] = {
+        {"absolute", {{"Hourgrid.INI", "real/Hourgrid.INI", true}}, "real/Hourgrid.INI"},
+        {"relative to the link's folder",
+         {{"sub/export.txt", "../real/export.txt"}},
+         "real/export.txt"},
+        {"chain", {{"a.txt", "sub/b.txt"}, {"sub/b.txt", "c.txt"}}, "sub/c.txt"},
+        {"chain ending in an absolute link",
+         {{"a.txt", "sub/b.txt"}, {"sub/b.txt", "real/c.txt", true}},
+         "real/c.txt"},
+        {"loop", {{"a.txt", "b.txt"}, {"b.txt", "a.txt"}}, nullptr},
+        {"link to itself", {{"a.txt", "a.txt"}}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder folder;
+        fs::create_directory(folder.Path() / "real");
+        fs::create_directory(folder.Path() / "sub");
+        for (const Link& link : c.links) {
+            fs::create_symlink(link.absolute ? fs::path(folder.File(link.target)) : link.target,
+                               folder.File(link.name));
+        }
+        const std::string target = folder.File(c.links.front().name);
+        std::string error;
+        const bool written = WriteFileAtomically(target, "new", &error);
+        std::vector<std::string> entries{"real", "sub"};
+        for (const Link& link : c.links) {
+            entries.push_back(link.name);
+        }
+        if (c.written != nullptr) {
+            ASSERT_TRUE(written) << error;
+            EXPECT_EQ(Contents(folder.File(c.written)), "new");
+            entries.push_back(c.written);
+        } else {
+            EXPECT_FALSE(written);
+            EXPECT_EQ(error, target + ": Too many levels of symbolic links");
+        }
+        std::sort(entries.begin(), entries.end());
+        EXPECT_EQ(EntriesUnder(folder.Path()), entries);
+        for (const Link& link : c.links) {
+            EXPECT_TRUE(fs::is_symlink(folder.File(link.name))) << link.name;
+        }
+    }
+}
+
+// A register file once read is never the target of a write, under whatever name leads to it; a
+// file that merely sits in its place later, or next to it, is written as any other.
+TEST(AtomicFile, RefusesAFileTheReportWasReadFrom) {
+    struct Case {
+        const char* name;
+        // The path to write, made in `folder` where `read` is the file read.
+        std::function<std::string(const test::TempFolder& folder, const std::string& read)> output;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"the same path", [](const auto&, const std::string& read) { return read; }, true},
+        {"a relative path",
+         [](const auto&, const std::string& read) {
+             return fs::path(read).lexically_relative(fs::current_path()).string();
+         },
+         true},
+        {"a path through its folder's parent",
+         [](const auto& folder, const auto&) { return folder.File("real/../real/EJ_0001.REP"); },
+         true},
+        {"a symbolic link",
+         [](const auto& folder, const std::string& read) {
+             fs::create_symlink(read, folder.File("journal.txt"));
+             return folder.File("journal.txt");
+         },
+         true},
+        {"a chain of relative links",
+         [](const auto& folder, const auto&) {
+             fs::create_symlink("real/EJ_0001.REP", folder.File("b.txt"));
+             fs::create_symlink("b.txt", folder.File("a.txt"));
+             return folder.File("a.txt");
+         },
+         true},
+        {"a hard link",
+         [](const auto& folder, const std::string& read) {
+             fs::create_hard_link(read, folder.File("journal.txt"));
+             return folder.File("journal.txt");
+         },
+         true},
+        {"another file of the folder",
+         [](const auto& folder, const auto&) { return folder.Write("real/EJ_0002.REP", "x"); },
+         false},
+        {"a new file where the read one was deleted",
+         [](const auto& folder, const std::string& read) {
+             fs::remove(read);
+             return folder.Write("real/EJ_0001.REP", "the next journal");
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder folder;
+        fs::create_directory(folder.Path() / "real");
+        const std::string read = folder.Write("real/EJ_0001.REP", "the journal");
+        ASSERT_TRUE(RegisterFile::Open(read));
+        const std::string output = c.output(folder, read);
+        std::string error;
+        AtomicFile file(output);
+        const bool opened = file.Open(&error);
+        EXPECT_EQ(file.TargetWasRead(), c.refused);
+        if (c.refused) {
+            EXPECT_FALSE(opened);
+            const std::string named =
+                fs::is_symlink(output) ? fs::canonical(output).string() : output;
+            EXPECT_EQ(error, named + ": the report was read from this file; choose another name");
+            EXPECT_EQ(Contents(read), "the journal");
+        } else {
+            EXPECT_TRUE(opened && file.Write("new", &error) && file.Commit(&error)) << error;
+            EXPECT_EQ(Contents(output), "new");
+        }
+    }
 }
 
 TEST(AtomicFile, RefusesTargetsThatAreNotWritablePlainFiles) {

@@ -16,8 +16,7 @@ ProgramResult RunProgram(const std::vector<std::string>& argv) {
     if (argv.empty() || ::pipe(pipeFds) != 0) {
         return result;
     }
-    // Standard error into a file, read at the end: a second pipe could fill while the first is
-    // read.
+    // Standard error goes to a file, read at the end, so that neither stream can block the other.
     std::FILE* errors = std::tmpfile();
     if (errors == nullptr) {
         ::close(pipeFds[0]);
@@ -51,13 +50,12 @@ ProgramResult RunProgram(const std::vector<std::string>& argv) {
         if (::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
             result.status = WEXITSTATUS(status);
         }
+        std::rewind(errors);
+        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, errors)) > 0;) {
+            result.errors.append(buffer, got);
+        }
     }
     ::close(pipeFds[0]);
-    std::rewind(errors);
-    char block[4096];
-    for (std::size_t n; (n = std::fread(block, 1, sizeof block, errors)) > 0;) {
-        result.errors.append(block, n);
-    }
     std::fclose(errors);
     return result;
 }

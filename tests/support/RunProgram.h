@@ -1,6 +1,6 @@
 #pragma once
-// Runs a program (no shell between) and collects what it writes to standard output and standard
-// error.
+// Runs a program (no shell between) and collects what it writes to standard output and to
+// standard error.
 #include <string>
 #include <vector>
 
