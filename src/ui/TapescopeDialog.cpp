@@ -6,6 +6,7 @@
 #include "journal/JournalLoad.h"
 #include "shell/Captions.h"
 #include "ui/FileDrop.h"
+#include "ui/FileFilter.h"
 #include "ui/QtText.h"
 
 namespace ecr::ui {
@@ -29,8 +30,9 @@ TapescopeDialog::TapescopeDialog(WindowServices services)
             OnClicked(box, [this] { ReloadJournal(); });
         }
     }
-    // A journal dropped onto the window takes the place of the one chosen at start.
-    new FileDrop(*this, [this](const QString& path) {
+    // A journal dropped onto the window takes the place of the one chosen at start; the drop
+    // takes what the open dialog's journal filter lists.
+    new FileDrop(*this, FirstFilterPatterns(FromUtf8(kJournalFilter)), [this](const QString& path) {
         state_.filePath = QFile::encodeName(path).toStdString();
         ReloadJournal();
     });
