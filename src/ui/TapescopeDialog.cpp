@@ -41,13 +41,13 @@ TapescopeDialog::TapescopeDialog(WindowServices services)
 bool TapescopeDialog::InitialiseProgram() {
     ScanCommandLine();
     state_.languageIndex = LanguageIndex();
-    const std::optional<QString> chosen =
-        Files().ChooseFileToOpen(this, FromUtf8(kJournalFilter), QString());
+    const std::optional<std::string> chosen =
+        Files().ChooseFileToOpen(this, FromUtf8(kJournalFilter), std::string());
     if (!chosen) {
         Messages().ShowMessage("FILE OPEN ERROR!");
         return false;
     }
-    state_.filePath = QFile::encodeName(*chosen).toStdString();
+    state_.filePath = *chosen;
     List().SetUpColumns();
     ApplyCaptions(ReportWindowCaptions(Program::Tapescope, LanguageIndex()));
     ShowBoxes(journal::FilterBoxes{});

@@ -48,8 +48,7 @@ bool DragAndDrop(QWidget& window, const QList<QUrl>& urls) {
 class JournalDropTest : public ::testing::Test {
   protected:
     JournalDropTest() {
-        chooser_.Answer(QString::fromStdString(
-            folder_.Write("ej_0001.rep", Journal({{"FIRST DAY CASH", 0x0001}}))));
+        chooser_.Answer(folder_.Write("ej_0001.rep", Journal({{"FIRST DAY CASH", 0x0001}})));
         window_ = std::make_unique<ui::TapescopeDialog>(
             ui::WindowServices{"/usr/bin/Tapescope", &chooser_, &messages_, {}});
         EXPECT_TRUE(window_->Initialise());

@@ -12,9 +12,7 @@ std::unique_ptr<ui::ReportDialog> StartOnSample(Program program,
     const std::string in = folder.string() + "/";
     std::string options = "-L" + std::to_string(languageIndex) + "*-F" + folder.string();
     std::vector<ModalScript::Action> confirm;
-    auto answer = [&chooser, &in](const char* name) {
-        chooser.Answer(QString::fromStdString(in + name));
-    };
+    auto answer = [&chooser, &in](const char* name) { chooser.Answer(in + name); };
     switch (program) {
         case Program::Hourgrid:
             options += "*-ft" + in + "file_tab.pgm";

@@ -190,7 +190,7 @@ TEST_F(SheetCommandsTest, JournalCellsStayTextsAndFollowTheBoxesTickedNow) {
                  0x0001);
     AppendRecord(journal, "CLERK 2 IN", 0x2000);
     const std::string journalPath = out_.Write("ej_0002.rep", journal);
-    chooser_.Answer(QString::fromStdString(journalPath));
+    chooser_.Answer(journalPath);
     ui::TapescopeDialog window({"/usr/bin/Tapescope", &chooser_, &messages_, outputs_.Hooks()});
     ASSERT_TRUE(window.Initialise());
     window.show();
