@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "FakeDesktop.h"
 #include "OutputDoubles.h"
 #include "SampleWindows.h"
 #include "platform/Cp1252.h"
@@ -136,6 +137,20 @@ TEST_F(SheetCommandsTest, ViewWithoutASpreadsheetProgramSaysExcelCannotStart) {
     ASSERT_EQ(outputs_.workbooks.opened.size(), 1u);
     EXPECT_FALSE(fs::exists(outputs_.workbooks.opened[0])) << "the unopened workbook is removed";
     EXPECT_TRUE(outputs_.files.Requests().empty());
+}
+
+TEST_F(SheetCommandsTest, ViewOnADesktopWithoutAProgramForWorkbooksSaysExcelCannotStart) {
+    const FakeDesktop desktop;
+    desktop.AnswerWorkbookQuery("calc.desktop");  // a default left behind by a removed program
+    desktop.InstallOpener();
+    ui::DesktopWorkbookOpener workbooks;
+    auto window = StartOnSample(
+        Program::Shelfcount, sample_.Path(), 0, chooser_, messages_,
+        ui::MakeOutputHooks({&outputs_.printers, &outputs_.files, &workbooks, &outputs_.view}));
+    ASSERT_NE(window, nullptr);
+    View(*window);
+    EXPECT_EQ(messages_.texts,
+              std::vector<std::string>{"Couldn't start Excel and get Application object."});
 }
 
 TEST_F(SheetCommandsTest, AReportFileGoneSinceTheLoadSavesAndShowsNothing) {
