@@ -121,6 +121,10 @@ TEST_F(SheetCommandsTest, ViewOpensAWorkbookInAFolderOfTheUsersOwn) {
     struct stat info {};
     ASSERT_EQ(::stat(first.parent_path().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
+    for (const fs::path& viewed : {first, second}) {
+        ASSERT_EQ(::stat(viewed.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0400u) << viewed << ": saving it asks for a new name";
+    }
 
     Save(*window, out_.File("saved.xlsx"));
     EXPECT_EQ(DumpWorkbook(first), DumpWorkbook(out_.File("saved.xlsx")));
