@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/InputFiles.h"
 #include "cli/ReportOutput.h"
+#include "platform/Cp1252.h"
 #include "platform/RegisterFile.h"
 #include "shell/LineStore.h"
 #include "shell/ReportSettings.h"
@@ -43,7 +44,8 @@ int RunShelfcount(const CliOptions& options) {
     // with 1 as for any register file it cannot read.
     const bool reportOpens = RegisterFile::Open(settings.reportFile).has_value();
     if (!reportOpens) {
-        messages.ShowMessage("ecrreport: cannot open the report file " + settings.reportFile);
+        messages.ShowMessage("ecrreport: cannot open the report file " +
+                             Utf8ToCp1252(settings.reportFile));
     }
     const SheetFill fill = [&](Sheet& sheet, UserMessages& sheetMessages) {
         if (ExportStockSheet(settings, state, sheet, sheetMessages)) {

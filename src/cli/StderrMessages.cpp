@@ -14,9 +14,11 @@ void StderrMessages::ShowMessage(std::string_view text) {
 }
 
 bool StderrMessages::Named(std::string_view file) const {
-    return std::any_of(shown_.begin(), shown_.end(), [file](std::string_view text) {
-        return text.size() > file.size() && text.ends_with(file) &&
-               text[text.size() - file.size() - 1] == ' ';
+    // The messages hold a file name in its Windows-1252 form.
+    const std::string name = Utf8ToCp1252(file);
+    return std::any_of(shown_.begin(), shown_.end(), [&name](std::string_view text) {
+        return text.size() > name.size() && text.ends_with(name) &&
+               text[text.size() - name.size() - 1] == ' ';
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/Cp1252.h"
 #include "platform/Format.h"
 #include "platform/RegisterFile.h"
 #include "stock/StockDigits.h"
@@ -24,7 +25,8 @@ bool ScanStockRecords(const StockScan& scan, PluDescriptorLookup& descriptors,
     }
     const std::optional<int> recordSize = StockRecordSizeOf(*file, scan.hasDescriptor);
     if (!recordSize) {
-        messages.ShowMessage(Format("FILE FORMAT ERROR : %s", scan.reportFile.c_str()));
+        messages.ShowMessage(
+            Format("FILE FORMAT ERROR : %s", Utf8ToCp1252(scan.reportFile).c_str()));
         return false;
     }
     const bool withDescriptor = *recordSize == kStockRecordWithDescriptorSize;

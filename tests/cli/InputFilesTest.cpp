@@ -116,6 +116,10 @@ TEST_F(InputFiles, AFileAnOptionNamesThatCannotBeOpenedExitsWithOne) {
          {"ecrreport: cannot open --file-table nothere.pgm"}},
         {{"tapescope", "--journal", "nothere.rep"},
          {"ecrreport: cannot open the journal nothere.rep"}},
+        // A name outside ASCII is spelt as given, once.
+        {{"hourgrid", "--groups", "grupp\xC3\xA9.pgm"}, {"FILE OPEN ERROR : grupp\xC3\xA9.pgm"}},
+        {{"shelfcount", "--report", "lager\xC3\xA9.rep"},
+         {"ecrreport: cannot open the report file lager\xC3\xA9.rep"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));

@@ -86,6 +86,20 @@ TEST_P(StockLayout, TheWorkbookRowsAreReadInTheSameLayout) {
     EXPECT_EQ(sheet.cells.count({row, 1}), 0u) << "rows beyond the records";
 }
 
+// The message is Windows-1252 text: the report's name joins it in its Windows-1252 form.
+TEST(StockLayoutMessage, NamesAReportOutsideAsciiInItsWindows1252Form) {
+    test::TempFolder folder;
+    const test::InFolder inside(folder.Path());
+    folder.Write("lager\xC3\xA9.rep", sample::Bytes(66, 0xFF));
+    ReportSettings settings;
+    settings.reportFile = settings.reportName = "lager\xC3\xA9.rep";
+    StockReportState state;
+    test::RecordedMessages messages;
+    LineStore lines;
+    RebuildStockReport(settings, state, lines, messages);
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"FILE FORMAT ERROR : lager\xE9.rep"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, StockLayout, ::testing::ValuesIn(test::StockLayoutCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
