@@ -59,15 +59,17 @@ std::optional<std::string> RealTarget(const std::string& target, std::string* er
     }
 }
 
-std::string RandomSuffix() {
+// A name for the temporary: short, so that beside a target of any length it stays within the
+// filesystem's limit on a name.
+std::string FreshTemporaryName() {
     static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device device;
     std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
-    std::string suffix;
-    for (int i = 0; i < 6; ++i) {
-        suffix.push_back(kLetters[pick(device)]);
+    std::string name = ".ecr";
+    for (int i = 0; i < 8; ++i) {
+        name.push_back(kLetters[pick(device)]);
     }
-    return suffix;
+    return name;
 }
 
 // The folder part of `path` with its final "/", or "" for a bare name.
@@ -143,9 +145,8 @@ bool AtomicFile::Open(std::string* error) {
     }
 
     // Created with the target's own bits (or the usual ones under the umask for a new file).
-    const std::string prefix = folder + "." + name + ".";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string candidate = prefix + RandomSuffix();
+        std::string candidate = folder + FreshTemporaryName();
         fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (fd_ >= 0) {
             temporary_ = std::move(candidate);

@@ -2,6 +2,8 @@
 // Writes a file so that a reader sees either the old file or the whole new one: the bytes go to a
 // temporary file in the target's folder, which is renamed over the target once complete. A failed
 // write (a full disk, a folder without write permission) leaves an existing target as it was.
+// The temporary's name is short, ".ecr" and eight letters, so that any target name the filesystem
+// takes can be written.
 // A replaced file keeps its permission bits. A symbolic link is written through, never replaced:
 // the file it names is written, or made when it does not exist yet.
 // Open refuses a target that is read-only or not a plain file (a folder, a device), one of the

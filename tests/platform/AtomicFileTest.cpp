@@ -303,7 +303,9 @@ TEST(AtomicFile, TheTemporaryFileGoesUnlessCommitted) {
         AtomicFile file(path);
         ASSERT_TRUE(file.Open(&error)) << error;
         EXPECT_EQ(fs::path(file.TemporaryPath()).parent_path(), folder.Path());
-        EXPECT_EQ(fs::path(file.TemporaryPath()).filename().string().rfind(".book.xlsx.", 0), 0U);
+        const std::string temporary = fs::path(file.TemporaryPath()).filename().string();
+        EXPECT_EQ(temporary.substr(0, 4), ".ecr");
+        EXPECT_EQ(temporary.size(), 12U);
         ASSERT_TRUE(file.Write("half", &error));
         EXPECT_FALSE(file.Open(&error));
     }
@@ -317,6 +319,29 @@ TEST(AtomicFile, TheTemporaryFileGoesUnlessCommitted) {
     EXPECT_FALSE(file.Commit(&error));
     EXPECT_EQ(Contents(path), "by name");
     EXPECT_EQ(test::FileNamesIn(folder.Path()), std::vector<std::string>{"book.xlsx"});
+}
+
+// The temporary's name is short, so that any name the filesystem takes, up to 255 bytes, can be
+// written; a longer one is refused with the system's message.
+TEST(AtomicFile, AnyNameTheFilesystemTakesIsWritten) {
+    const std::size_t lengths[] = {1, 200, 247, 248, 255, 256};
+    for (const std::size_t length : lengths) {
+        SCOPED_TRACE("a name of " + std::to_string(length) + " bytes");
+        test::TempFolder folder;
+        const std::string name(length, 'n');
+        const std::string path = folder.File(name);
+        std::string error;
+        const bool written = WriteFileAtomically(path, "new", &error);
+        if (length <= 255) {
+            EXPECT_TRUE(written) << error;
+            EXPECT_EQ(Contents(path), "new");
+            EXPECT_EQ(test::FileNamesIn(folder.Path()), std::vector<std::string>{name});
+        } else {
+            EXPECT_FALSE(written);
+            EXPECT_EQ(error, path + ": File name too long");
+            EXPECT_TRUE(test::FileNamesIn(folder.Path()).empty());
+        }
+    }
 }
 
 }  // namespace
