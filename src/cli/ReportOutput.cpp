@@ -1,10 +1,14 @@
 #include "cli/ReportOutput.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <system_error>
+#include <optional>
+#include <vector>
 
+#include "cli/InputFiles.h"
 #include "cli/PdfOutput.h"
+#include "cli/ScratchFolder.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "platform/RegisterFile.h"
@@ -14,12 +18,6 @@
 #include "shell/XlsxSheet.h"
 
 namespace ecr::cli {
-
-void StderrMessages::ShowMessage(std::string_view text) {
-    shown_ = true;
-    const std::string utf8 = Cp1252ToUtf8(text);
-    std::fprintf(stderr, "%s\n", utf8.c_str());
-}
 
 std::string LinesOutput(const LineStore& lines) {
     std::string out;
@@ -37,7 +35,7 @@ std::string LinesOutput(const LineStore& lines) {
 }
 
 bool WriteOutput(const CliOptions& options, std::string_view bytes) {
-    if (options.output.empty()) {
+    if (options.ToStandardOutput()) {
         const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
         if (std::fflush(stdout) != 0 || !written) {
             std::fprintf(stderr, "ecrreport: cannot write the report to standard output\n");
@@ -54,6 +52,40 @@ bool WriteOutput(const CliOptions& options, std::string_view bytes) {
 }
 
 namespace {
+
+using FileWriter = std::function<bool(const std::string& path, std::string* error)>;
+
+// Writes the file `write` makes to -o; for standard output into a scratch file first, whose
+// bytes go out once it is complete. False, with the reason on standard error, when it cannot be
+// written.
+bool WriteWholeFile(const CliOptions& options, const FileWriter& write) {
+    std::string error;
+    if (!options.ToStandardOutput()) {
+        if (!write(options.output, &error)) {
+            std::fprintf(stderr, "ecrreport: %s\n", error.c_str());
+            return false;
+        }
+        return true;
+    }
+    const ScratchFolder scratch;
+    if (scratch.Path().empty()) {
+        std::fprintf(stderr, "ecrreport: cannot make a scratch folder for the report\n");
+        return false;
+    }
+    const std::string path = scratch.Path() + "/report." + options.format;
+    if (!write(path, &error)) {
+        std::fprintf(stderr, "ecrreport: %s\n", error.c_str());
+        return false;
+    }
+    std::optional<RegisterFile> file = RegisterFile::Open(path);
+    std::vector<unsigned char> bytes;
+    if (!file || !file->ReadAll(bytes)) {
+        std::fprintf(stderr, "ecrreport: cannot read back %s\n", path.c_str());
+        return false;
+    }
+    return WriteOutput(options,
+                       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
 
 // Hourgrid and Shelfcount print their window caption, the others "  %s" of their title.
 std::string PrintHeaderOf(const CliOptions& options, const LineStore& lines) {
@@ -76,28 +108,35 @@ int WriteWorkbook(const CliOptions& options, StderrMessages& messages, const She
     if (!fillSheet(sheet, messages)) {
         return 1;
     }
-    std::string error;
-    if (!sheet.SaveAs(options.output, &error)) {
-        std::fprintf(stderr, "ecrreport: %s\n", error.c_str());
-        return 1;
-    }
-    return messages.Shown() ? 1 : 0;
+    const bool written =
+        WriteWholeFile(options, [&sheet](const std::string& path, std::string* error) {
+            return sheet.SaveAs(path, error);
+        });
+    return messages.Shown() || !written ? 1 : 0;
 }
 
 }  // namespace
 
-int FinishReport(const CliOptions& options, const LineStore& lines, StderrMessages& messages,
-                 const SheetFill& fillSheet) {
+namespace {
+
+int WriteReport(const CliOptions& options, const LineStore& lines, StderrMessages& messages,
+                const SheetFill& fillSheet) {
     if (options.format == "xlsx") {
         return WriteWorkbook(options, messages, fillSheet);
     }
     if (options.format == "pdf") {
-        std::string error;
-        if (!WritePdf(options.output, lines, PrintHeaderOf(options, lines), &error)) {
-            std::fprintf(stderr, "ecrreport: %s\n", error.c_str());
+        if (lines.Count() == 0) {
+            std::fprintf(stderr,
+                         "ecrreport: nothing to print: the report has no lines; nothing is "
+                         "written to %s\n",
+                         options.ToStandardOutput() ? "standard output" : options.output.c_str());
             return 1;
         }
-        return messages.Shown() ? 1 : 0;
+        const bool written =
+            WriteWholeFile(options, [&](const std::string& path, std::string* error) {
+                return WritePdf(path, lines, PrintHeaderOf(options, lines), error);
+            });
+        return messages.Shown() || !written ? 1 : 0;
     }
     const std::string bytes =
         options.format == "text" ? TextExportBytes(lines) : LinesOutput(lines);
@@ -105,52 +144,19 @@ int FinishReport(const CliOptions& options, const LineStore& lines, StderrMessag
     return messages.Shown() || !written ? 1 : 0;
 }
 
-std::string FileOrDefault(const std::optional<std::string>& given,
-                          std::initializer_list<const char*> names) {
-    if (given) {
-        return *given;
-    }
-    for (const char* name : names) {
-        if (ResolveRegisterPath(name)) {
-            return name;
-        }
-    }
-    return *names.begin();
+}  // namespace
+
+int FinishReport(const CliOptions& options, const LineStore& lines, StderrMessages& messages,
+                 const SheetFill& fillSheet) {
+    const int status = WriteReport(options, lines, messages, fillSheet);
+    return GivenFilesOpen(options, messages) ? status : std::max(status, 1);
 }
 
-std::string ReportOrOnlyMatch(const std::optional<std::string>& given, std::string_view prefix) {
-    if (given) {
-        return *given;
-    }
-    auto lower = [](std::string s) {
-        for (char& c : s) {
-            if (c >= 'A' && c <= 'Z') {
-                c = static_cast<char>(c - 'A' + 'a');
-            }
-        }
-        return s;
-    };
-    std::string found;
-    int matches = 0;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(".", ec)) {
-        const std::string name = entry.path().filename().string();
-        const std::string low = lower(name);
-        if (!entry.is_regular_file(ec) || low.rfind(prefix, 0) != 0 ||
-            (low.size() > 4 && low.compare(low.size() - 4, 4, ".inf") == 0)) {
-            continue;
-        }
-        found = name;
-        ++matches;
-    }
-    return matches == 1 ? found : std::string();
-}
-
-ReportSettings AssociatedReportSettings(const CliOptions& options, std::string_view reportPrefix) {
+ReportSettings AssociatedReportSettings(const CliOptions& options, const std::string& reportFile) {
     ReportSettings settings;
     settings.languageIndex = options.language;
     settings.folder = options.folder;
-    settings.reportFile = ReportOrOnlyMatch(options.report, reportPrefix);
+    settings.reportFile = reportFile;
     settings.reportName = std::filesystem::path(settings.reportFile).filename().string();
     settings.fileTable = FileOrDefault(options.fileTable, {"file_tab.pgm", "filetab.dat"});
     settings.zeroSkipScreen = options.zeroSkipScreen.value_or(1);

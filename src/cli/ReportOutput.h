@@ -2,28 +2,17 @@
 // Writing a finished report: "lines" (UTF-8, LF; two-column lists as number, TAB, text) or "text"
 // (the bytes of the window's text export), to standard output or to -o.
 #include <functional>
-#include <initializer_list>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "cli/CliOptions.h"
+#include "cli/StderrMessages.h"
 #include "shell/LineStore.h"
 #include "shell/ReportSettings.h"
 #include "shell/Sheet.h"
 #include "shell/UserMessages.h"
 
 namespace ecr::cli {
-
-// Messages go to standard error, one a line, in UTF-8; remembers that one was shown.
-class StderrMessages final : public UserMessages {
-  public:
-    void ShowMessage(std::string_view text) override;
-    bool Shown() const { return shown_; }
-
-  private:
-    bool shown_ = false;
-};
 
 // The report's lines as the "lines" format prints them.
 std::string LinesOutput(const LineStore& lines);
@@ -35,22 +24,14 @@ bool WriteOutput(const CliOptions& options, std::string_view bytes);
 // Fills a workbook's sheet for "xlsx"; false when the fill stopped early (nothing is saved then).
 using SheetFill = std::function<bool(Sheet& sheet, UserMessages& messages)>;
 
-// Writes the report in the chosen format and gives the exit status: 1 when a message was shown or
-// the output could not be written, else 0. `fillSheet` is empty for a program without a workbook.
+// Writes the report in the chosen format and gives the exit status: 1 when a message was shown, a
+// file an option names cannot be opened or the output could not be written, else 0. `fillSheet`
+// is empty for a program without a workbook.
 int FinishReport(const CliOptions& options, const LineStore& lines, StderrMessages& messages,
                  const SheetFill& fillSheet);
 
-// The working file for an option: the given value, else the first of `names` that exists in the
-// folder (matched without regard to case), else the first name.
-std::string FileOrDefault(const std::optional<std::string>& given,
-                          std::initializer_list<const char*> names);
-// The given value, else the one file of the folder whose name starts with `prefix` (without regard
-// to case) and is not a header file (".inf"); empty when there is none or more than one.
-std::string ReportOrOnlyMatch(const std::optional<std::string>& given, std::string_view prefix);
-
-// The settings Hourgrid and Shelfcount share, as the options give them: language, folder, the
-// report (the one "<reportPrefix>*" report in the folder by default) and its name, the file
-// table and the zero suppression.
-ReportSettings AssociatedReportSettings(const CliOptions& options, std::string_view reportPrefix);
+// The settings Hourgrid and Shelfcount share, as the options give them: language, folder,
+// `reportFile` and its name, the file table and the zero suppression.
+ReportSettings AssociatedReportSettings(const CliOptions& options, const std::string& reportFile);
 
 }  // namespace ecr::cli

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "cli/Commands.h"
+#include "cli/InputFiles.h"
 #include "cli/ReportOutput.h"
 #include "platform/RegisterFile.h"
 #include "shell/LineStore.h"
@@ -13,8 +14,8 @@ namespace {
 
 // The window's settings as the options give them, with the register's usual names in the
 // working folder where an option is not given.
-ReportSettings ShelfcountSettings(const CliOptions& options) {
-    ReportSettings settings = AssociatedReportSettings(options, "stock");
+ReportSettings ShelfcountSettings(const CliOptions& options, const std::string& reportFile) {
+    ReportSettings settings = AssociatedReportSettings(options, reportFile);
     settings.descriptorFile = FileOrDefault(options.descriptorFile, {"plu.pgm"});
     return settings;
 }
@@ -22,7 +23,11 @@ ReportSettings ShelfcountSettings(const CliOptions& options) {
 }  // namespace
 
 int RunShelfcount(const CliOptions& options) {
-    ReportSettings settings = ShelfcountSettings(options);
+    const FoundReport report = FindReport(options.report, kStockReport);
+    if (report.status != 0) {
+        return report.status;
+    }
+    ReportSettings settings = ShelfcountSettings(options, report.file);
     StockReportState state;
     // Without "1000.dat" (here or beside the report) the PLU record size stays 0 and descriptors
     // looked up in the PLU program stay blank, as in a build the window makes after such a start.

@@ -37,7 +37,8 @@ TEST_F(ShelfcountReportFolder, TheOptionFileBesideTheReportChoosesBetweenLayouts
     const test::TempFolder other;
     other.Write("SMODE_OPT.PGM", sample::Bytes{test::kWithoutDescriptors});
     const std::string report = other.Write("STOCK001.REP", test::TwoLayoutsAlike());
-    const test::ProgramResult alike = RunOn(report, other.File("plu.pgm"));
+    // A PLU program named on the command line must open; this one names no PLU.
+    const test::ProgramResult alike = RunOn(report, other.Write("plu.pgm", sample::Bytes{}));
     EXPECT_EQ(alike.status, 0);
     EXPECT_EQ(alike.output, test::kStockHeading + "\n" + test::kStockRule + "\n" +
                                 test::StockLineText("1", "", "1.00") + "\n");

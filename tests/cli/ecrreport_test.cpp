@@ -3,32 +3,16 @@
 
 #include <filesystem>
 
-#include "sample/Sample.h"
+#include "ToolOnSample.h"
 #include "support/CommaDecimalLocale.h"
 #include "support/FirstDifference.h"
 #include "support/OutputReaders.h"
-#include "support/RunProgram.h"
 #include "support/ScopedEnv.h"
-#include "support/TempFolder.h"
 
 namespace ecr {
 namespace {
 
-class EcrReport : public ::testing::Test {
-  protected:
-    void SetUp() override { sample::WriteSample(folder_.Path(), sample::SampleOptions{}); }
-
-    // ecrreport PROGRAM -C <sample folder> OPTIONS...
-    test::ProgramResult Run(const std::vector<std::string>& programAndOptions) const {
-        std::vector<std::string> argv{ECRREPORT, programAndOptions.front(), "-C", Folder()};
-        argv.insert(argv.end(), programAndOptions.begin() + 1, programAndOptions.end());
-        return test::RunProgram(argv);
-    }
-    std::string Folder() const { return folder_.Path().string(); }
-    std::string File(const std::string& name) const { return folder_.File(name); }
-
-    test::TempFolder folder_;
-};
+class EcrReport : public test::ToolOnSample {};
 
 std::string FirstLine(const std::string& text) {
     return text.substr(0, text.find('\n'));

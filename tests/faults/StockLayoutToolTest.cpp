@@ -23,6 +23,9 @@ class StockLayoutTool : public ::testing::TestWithParam<StockLayoutCase> {
             folder_.Write("SMODE_OPT.PGM", sample::Bytes{*GetParam().option});
         }
         folder_.Write("STOCK001.REP", GetParam().report);
+        // The tool is given "plu.pgm" by name, as the window's settings name it: a file named
+        // on its command line must open. Empty, it names no PLU, as a missing one in the window.
+        folder_.Write("plu.pgm", sample::Bytes{});
     }
 
     test::TempFolder folder_;
