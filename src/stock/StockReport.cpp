@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/Format.h"
 #include "platform/RegisterFile.h"
+#include "shell/Captions.h"
 #include "shell/ReportTables.h"
 #include "stock/DescriptorOption.h"
 #include "stock/RegisterFileList.h"
@@ -70,9 +70,8 @@ grouptime::HeaderWords StockHeaderWords(int languageIndex) {
 void RebuildStockReport(const ReportSettings& settings, StockReportState& state, ReportLines& lines,
                         UserMessages& messages) {
     lines.Clear();
-    lines.SetCaption(Format("  %s : %s",
-                            ReportTitle(Program::Shelfcount, settings.languageIndex).c_str(),
-                            settings.reportName.c_str()));
+    lines.SetCaption(
+        ReportCaption(Program::Shelfcount, settings.languageIndex, settings.reportName));
     grouptime::ComposeHeader(settings.reportFile, StockHeaderWords(settings.languageIndex), lines,
                              state.headerLines);
 

@@ -6,6 +6,7 @@
 #include "journal/JournalLoad.h"
 #include "shell/Captions.h"
 #include "ui/FileDrop.h"
+#include "ui/FileFilter.h"
 #include "ui/QtText.h"
 
 namespace ecr::ui {
@@ -29,8 +30,9 @@ TapescopeDialog::TapescopeDialog(WindowServices services)
             OnClicked(box, [this] { ReloadJournal(); });
         }
     }
-    // A journal dropped onto the window takes the place of the one chosen at start.
-    new FileDrop(*this, [this](const QString& path) {
+    // A journal dropped onto the window takes the place of the one chosen at start; the drop
+    // takes what the open dialog's journal filter lists.
+    new FileDrop(*this, FirstFilterPatterns(FromUtf8(kJournalFilter)), [this](const QString& path) {
         state_.filePath = QFile::encodeName(path).toStdString();
         ReloadJournal();
     });
@@ -39,13 +41,13 @@ TapescopeDialog::TapescopeDialog(WindowServices services)
 bool TapescopeDialog::InitialiseProgram() {
     ScanCommandLine();
     state_.languageIndex = LanguageIndex();
-    const std::optional<QString> chosen =
-        Files().ChooseFileToOpen(this, FromUtf8(kJournalFilter), QString());
+    const std::optional<std::string> chosen =
+        Files().ChooseFileToOpen(this, FromUtf8(kJournalFilter), std::string());
     if (!chosen) {
         Messages().ShowMessage("FILE OPEN ERROR!");
         return false;
     }
-    state_.filePath = QFile::encodeName(*chosen).toStdString();
+    state_.filePath = *chosen;
     List().SetUpColumns();
     ApplyCaptions(ReportWindowCaptions(Program::Tapescope, LanguageIndex()));
     ShowBoxes(journal::FilterBoxes{});

@@ -14,6 +14,7 @@
 #include "ui/QtText.h"
 #include "ui/ShelfcountDialog.h"
 #include "ui/TapescopeDialog.h"
+#include "ui/ViewFolder.h"
 
 namespace ecr::ui {
 
@@ -37,8 +38,12 @@ int ViewerApp::Run(int argc, char** argv) {
 }
 
 int ViewerApp::InitInstance(int argc, const char* const* argv) {
-    if (ClaimInstanceLock(kSuiteLockName) == InstanceLock::HeldElsewhere) {
+    const InstanceLock lock = ClaimInstanceLock(kSuiteLockName);
+    if (lock == InstanceLock::HeldElsewhere) {
         return 0;
+    }
+    if (lock == InstanceLock::Acquired) {
+        RemoveEarlierViewFolders(InfoFor(program_).name);
     }
     CaptureCommandLine(argc, argv);
     DesktopFileChooser files;

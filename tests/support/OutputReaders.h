@@ -32,6 +32,19 @@ inline std::string PdfText(const std::string& pdf, int page = 0) {
     return RunProgram({"pdftotext", "-layout", "-f", number, "-l", number, pdf, "-"}).output;
 }
 
+// The first line of `text` that is not blank, without blanks around it: a page's header, whose
+// leading blanks pdftotext gives as the page's left edge.
+inline std::string FirstTextLine(const std::string& text) {
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first != std::string::npos) {
+            return line.substr(first, line.find_last_not_of(' ') + 1 - first);
+        }
+    }
+    return "";
+}
+
 // How many lines of `text` hold `word`.
 inline int CountLinesHolding(const std::string& text, const std::string& word) {
     std::istringstream in(text);

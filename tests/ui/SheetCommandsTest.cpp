@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "FakeDesktop.h"
 #include "OutputDoubles.h"
 #include "SampleWindows.h"
 #include "platform/Cp1252.h"
@@ -120,6 +121,10 @@ TEST_F(SheetCommandsTest, ViewOpensAWorkbookInAFolderOfTheUsersOwn) {
     struct stat info {};
     ASSERT_EQ(::stat(first.parent_path().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
+    for (const fs::path& viewed : {first, second}) {
+        ASSERT_EQ(::stat(viewed.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0400u) << viewed << ": saving it asks for a new name";
+    }
 
     Save(*window, out_.File("saved.xlsx"));
     EXPECT_EQ(DumpWorkbook(first), DumpWorkbook(out_.File("saved.xlsx")));
@@ -136,6 +141,20 @@ TEST_F(SheetCommandsTest, ViewWithoutASpreadsheetProgramSaysExcelCannotStart) {
     ASSERT_EQ(outputs_.workbooks.opened.size(), 1u);
     EXPECT_FALSE(fs::exists(outputs_.workbooks.opened[0])) << "the unopened workbook is removed";
     EXPECT_TRUE(outputs_.files.Requests().empty());
+}
+
+TEST_F(SheetCommandsTest, ViewOnADesktopWithoutAProgramForWorkbooksSaysExcelCannotStart) {
+    const FakeDesktop desktop;
+    desktop.AnswerWorkbookQuery("calc.desktop");  // a default left behind by a removed program
+    desktop.InstallOpener();
+    ui::DesktopWorkbookOpener workbooks;
+    auto window = StartOnSample(
+        Program::Shelfcount, sample_.Path(), 0, chooser_, messages_,
+        ui::MakeOutputHooks({&outputs_.printers, &outputs_.files, &workbooks, &outputs_.view}));
+    ASSERT_NE(window, nullptr);
+    View(*window);
+    EXPECT_EQ(messages_.texts,
+              std::vector<std::string>{"Couldn't start Excel and get Application object."});
 }
 
 TEST_F(SheetCommandsTest, AReportFileGoneSinceTheLoadSavesAndShowsNothing) {
@@ -190,7 +209,7 @@ TEST_F(SheetCommandsTest, JournalCellsStayTextsAndFollowTheBoxesTickedNow) {
                  0x0001);
     AppendRecord(journal, "CLERK 2 IN", 0x2000);
     const std::string journalPath = out_.Write("ej_0002.rep", journal);
-    chooser_.Answer(QString::fromStdString(journalPath));
+    chooser_.Answer(journalPath);
     ui::TapescopeDialog window({"/usr/bin/Tapescope", &chooser_, &messages_, outputs_.Hooks()});
     ASSERT_TRUE(window.Initialise());
     window.show();

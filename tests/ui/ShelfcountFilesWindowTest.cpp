@@ -100,8 +100,8 @@ TEST(ShelfcountReportFolderWindow, TakesTheOptionFilesBesideTheChosenReport) {
             EXPECT_EQ(script.Opened(), 0) << "no file list: no file association at start";
         }
         window.show();
-        chooser.Answer(QString::fromStdString(registerFolder.File("STOCK001.REP")));
-        chooser.Answer(QString::fromStdString(registerFolder.File("plu.pgm")));
+        chooser.Answer(registerFolder.File("STOCK001.REP"));
+        chooser.Answer(registerFolder.File("plu.pgm"));
         {
             const ModalScript script({[](QDialog& dialog) {
                 Click(dialog, 1002);
