@@ -59,16 +59,20 @@ std::optional<std::string> RealTarget(const std::string& target, std::string* er
     }
 }
 
-std::string RandomSuffix() {
+// A name for the temporary: short, so that beside a target of any length it stays within the
+// filesystem's limit on a name.
+std::string FreshTemporaryName() {
     static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device device;
     std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
-    std::string suffix;
-    for (int i = 0; i < 6; ++i) {
-        suffix.push_back(kLetters[pick(device)]);
+    std::string name = ".ecr";
+    for (int i = 0; i < 8; ++i) {
+        name.push_back(kLetters[pick(device)]);
     }
-    return suffix;
+    return name;
 }
+
+constexpr int kNameAttempts = 100;
 
 // The folder part of `path` with its final "/", or "" for a bare name.
 std::string FolderOf(const std::string& path) {
@@ -76,10 +80,13 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? "" : path.substr(0, slash + 1);
 }
 
+const char* FolderOrHere(const std::string& folder) {
+    return folder.empty() ? "." : folder.c_str();
+}
+
 // Syncs the folder so that the rename itself survives a power cut.
 void SyncFolder(const std::string& folder) {
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(FolderOrHere(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -94,13 +101,13 @@ AtomicFile::~AtomicFile() {
     if (fd_ >= 0) {
         ::close(fd_);
     }
-    if (!committed_ && !temporary_.empty()) {
-        ::unlink(temporary_.c_str());
+    if (!committed_ && !temporaryName_.empty()) {
+        ::unlink(temporaryName_.c_str());
     }
 }
 
 bool AtomicFile::Open(std::string* error) {
-    if (fd_ >= 0 || !temporary_.empty()) {
+    if (fd_ >= 0 || !temporaryPath_.empty()) {
         SetError(error, target_ + ": already open");
         return false;
     }
@@ -143,23 +150,60 @@ bool AtomicFile::Open(std::string* error) {
     }
 
     // Created with the target's own bits (or the usual ones under the umask for a new file).
-    const std::string prefix = folder + "." + name + ".";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string candidate = prefix + RandomSuffix();
-        fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
-        if (fd_ >= 0) {
-            temporary_ = std::move(candidate);
-            if (replacing && ::fchmod(fd_, mode) != 0) {
-                SetError(error, SystemError(temporary_));
-                return false;
-            }
+    if (!OpenUnnamed(folder, mode)) {
+        const bool created = MakeNamed([&](const std::string& candidate) {
+            fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                         mode);
+            return fd_ >= 0;
+        });
+        if (!created) {
+            SetError(error,
+                     SystemError("cannot create a file in " + std::string(FolderOrHere(folder))));
+            return false;
+        }
+        temporaryPath_ = temporaryName_;
+    }
+    if (replacing && ::fchmod(fd_, mode) != 0) {
+        SetError(error, SystemError(target_));
+        return false;
+    }
+    return true;
+}
+
+// Writers that take a file name open the unnamed file again through /proc, as does the link that
+// names it once complete; without /proc it is given up for a named one.
+bool AtomicFile::OpenUnnamed(const std::string& folder, mode_t mode) {
+    const int fd = ::open(FolderOrHere(folder), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (fd < 0) {
+        return false;
+    }
+    std::string path = "/proc/self/fd/" + std::to_string(fd);
+    if (::access(path.c_str(), W_OK) != 0) {
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    temporaryPath_ = std::move(path);
+    return true;
+}
+
+template <typename Make>
+bool AtomicFile::MakeNamed(Make make) {
+    const std::string folder = FolderOf(target_);
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        std::string candidate = folder + FreshTemporaryName();
+        listed_.emplace(candidate);
+        if (make(candidate)) {
+            temporaryName_ = std::move(candidate);
             return true;
         }
+        const int cause = errno;
+        listed_.reset();
+        errno = cause;
         if (errno != EEXIST) {
-            break;
+            return false;
         }
     }
-    SetError(error, SystemError("cannot create a file in " + (folder.empty() ? "." : folder)));
     return false;
 }
 
@@ -190,27 +234,27 @@ bool AtomicFile::Commit(std::string* error) {
         SetError(error, target_ + ": not open");
         return false;
     }
-    // A close can report a lost write. The sync goes through a fresh descriptor: a writer given
-    // TemporaryPath may have written the file through its own.
-    bool written = ::close(std::exchange(fd_, -1)) == 0;
-    if (written) {
-        const int synced = ::open(temporary_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        written = synced >= 0 && ::fsync(synced) == 0;
-        const int cause = errno;
-        if (synced >= 0) {
-            ::close(synced);
-        }
-        errno = cause;
+    // The sync covers what a writer given TemporaryPath wrote through its own descriptor.
+    bool written = ::fsync(fd_) == 0;
+    if (written && temporaryName_.empty()) {
+        // A link cannot replace a file: the unnamed file gets a temporary name first.
+        written = MakeNamed([&](const std::string& candidate) {
+            return ::linkat(AT_FDCWD, temporaryPath_.c_str(), AT_FDCWD, candidate.c_str(),
+                            AT_SYMLINK_FOLLOW) == 0;
+        });
     }
+    // A close can report a lost write.
+    written = written && ::close(std::exchange(fd_, -1)) == 0;
     if (!written) {
         SetError(error, SystemError("cannot write " + target_));
         return false;
     }
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    if (::rename(temporaryName_.c_str(), target_.c_str()) != 0) {
         SetError(error, SystemError("cannot replace " + target_));
         return false;
     }
     committed_ = true;
+    listed_.reset();
     SyncFolder(FolderOf(target_));
     return true;
 }

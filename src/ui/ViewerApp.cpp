@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/InstanceLock.h"
+#include "platform/InterruptCleanup.h"
 #include "shell/CommandLine.h"
 #include "ui/HourgridDialog.h"
 #include "ui/KeytrailDialog.h"
@@ -21,6 +22,7 @@ ViewerApp::ViewerApp(Program program, OutputHooks outputs)
     : program_(program), outputs_(std::move(outputs)) {}
 
 int ViewerApp::Run(int argc, char** argv) {
+    InstallInterruptCleanup();
     if (AsksForHelp(argc, argv)) {
         std::fputs(ProgramHelp(program_).c_str(), stdout);
         return 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 
 #include <algorithm>
 #include <csignal>
@@ -14,8 +15,11 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "platform/InterruptCleanup.h"
 #include "platform/RegisterFile.h"
+#include "support/SignalAtCall.h"
 #include "support/TempFolder.h"
+#include "support/UnnamedFiles.h"
 
 namespace ecr {
 namespace {
@@ -41,6 +45,35 @@ std::vector<std::string> EntriesUnder(const fs::path& folder) {
     }
     std::sort(entries.begin(), entries.end());
     return entries;
+}
+
+// What the filesystem of the target's folder allows: unnamed files, or only named ones (a memory
+// stick's, a network share's).
+enum class Filesystem { Unnamed, NamedOnly };
+
+constexpr Filesystem kFilesystems[] = {Filesystem::Unnamed, Filesystem::NamedOnly};
+
+const char* FilesystemText(Filesystem filesystem) {
+    return filesystem == Filesystem::Unnamed ? "unnamed files" : "named files only";
+}
+
+// Runs `body`, which checks with EXPECT, as on such a filesystem; without unnamed files it runs
+// in a child process, which reports its own failures.
+void OnFilesystem(Filesystem filesystem, const std::function<void()>& body) {
+    if (filesystem == Filesystem::Unnamed) {
+        body();
+        return;
+    }
+    EXPECT_EQ(test::RunInChild([&] {
+                  test::RefuseUnnamedFiles();
+                  body();
+                  return ::testing::Test::HasFailure() ? 1 : 0;
+              }),
+              0);
+}
+
+bool TemporaryFolderMakesUnnamedFiles() {
+    return test::MakesUnnamedFiles(fs::temp_directory_path());
 }
 
 // Sets the process's umask for one test.
@@ -295,28 +328,115 @@ TEST(AtomicFile, AFolderWithoutWritePermissionFailsCleanly) {
     EXPECT_EQ(test::FileNamesIn(folder.Path()), std::vector<std::string>{"export.txt"});
 }
 
+// Until the commit nobody sees the temporary: it has no name, or a short hidden one, and it goes
+// with the writer unless committed. A writer given its path may write it by name.
 TEST(AtomicFile, TheTemporaryFileGoesUnlessCommitted) {
-    test::TempFolder folder;
-    const std::string path = folder.Write("book.xlsx", "old");
-    std::string error;
-    {
-        AtomicFile file(path);
-        ASSERT_TRUE(file.Open(&error)) << error;
-        EXPECT_EQ(fs::path(file.TemporaryPath()).parent_path(), folder.Path());
-        EXPECT_EQ(fs::path(file.TemporaryPath()).filename().string().rfind(".book.xlsx.", 0), 0U);
-        ASSERT_TRUE(file.Write("half", &error));
-        EXPECT_FALSE(file.Open(&error));
+    if (!TemporaryFolderMakesUnnamedFiles()) {
+        GTEST_SKIP() << "the temporary folder's filesystem makes no unnamed files";
     }
-    EXPECT_EQ(Contents(path), "old");
-    EXPECT_EQ(test::FileNamesIn(folder.Path()), std::vector<std::string>{"book.xlsx"});
+    for (const Filesystem filesystem : kFilesystems) {
+        SCOPED_TRACE(FilesystemText(filesystem));
+        test::TempFolder folder;
+        const std::string path = folder.Write("book.xlsx", "old");
+        OnFilesystem(filesystem, [&] {
+            std::string error;
+            {
+                AtomicFile file(path);
+                ASSERT_TRUE(file.Open(&error)) << error;
+                ASSERT_TRUE(file.Write("half", &error));
+                EXPECT_FALSE(file.Open(&error));
+                std::vector<std::string> names = test::FileNamesIn(folder.Path());
+                if (filesystem == Filesystem::NamedOnly) {
+                    ASSERT_EQ(names.size(), 2U);
+                    EXPECT_EQ(names.front().substr(0, 4), ".ecr");
+                    EXPECT_EQ(names.front().size(), 12U);
+                    EXPECT_EQ(file.TemporaryPath(), folder.File(names.front()));
+                    names.erase(names.begin());
+                }
+                EXPECT_EQ(names, std::vector<std::string>{"book.xlsx"});
+            }
+            EXPECT_EQ(Contents(path), "old");
+            EXPECT_EQ(test::FileNamesIn(folder.Path()), std::vector<std::string>{"book.xlsx"});
 
-    AtomicFile file(path);
-    ASSERT_TRUE(file.Open(&error)) << error;
-    std::ofstream(file.TemporaryPath(), std::ios::binary | std::ios::trunc) << "by name";
-    ASSERT_TRUE(file.Commit(&error)) << error;
-    EXPECT_FALSE(file.Commit(&error));
-    EXPECT_EQ(Contents(path), "by name");
-    EXPECT_EQ(test::FileNamesIn(folder.Path()), std::vector<std::string>{"book.xlsx"});
+            AtomicFile file(path);
+            ASSERT_TRUE(file.Open(&error)) << error;
+            std::ofstream(file.TemporaryPath(), std::ios::binary | std::ios::trunc) << "by name";
+            ASSERT_TRUE(file.Commit(&error)) << error;
+            EXPECT_FALSE(file.Commit(&error));
+            EXPECT_EQ(Contents(path), "by name");
+            EXPECT_EQ(test::FileNamesIn(folder.Path()), std::vector<std::string>{"book.xlsx"});
+        });
+    }
+}
+
+// An export stopped by a signal while it writes leaves the old file as it was and no temporary:
+// at the flush, when every byte is written, and at the close, once an unnamed file has its
+// temporary name. A kill cannot be handled, so only an unnamed file guards against it.
+TEST(AtomicFile, AnInterruptedWriteLeavesTheOldFileAndNoTemporary) {
+    if (!TemporaryFolderMakesUnnamedFiles()) {
+        GTEST_SKIP() << "the temporary folder's filesystem makes no unnamed files";
+    }
+    struct Case {
+        const char* name;
+        long call;
+        int signal;
+        Filesystem filesystem;
+    };
+    const Case cases[] = {
+        {"Ctrl+C at the flush", SYS_fsync, SIGINT, Filesystem::Unnamed},
+        {"SIGTERM at the flush", SYS_fsync, SIGTERM, Filesystem::Unnamed},
+        {"SIGKILL at the flush", SYS_fsync, SIGKILL, Filesystem::Unnamed},
+        {"Ctrl+C once named", SYS_close, SIGINT, Filesystem::Unnamed},
+        {"SIGTERM once named", SYS_close, SIGTERM, Filesystem::Unnamed},
+        {"Ctrl+C at the flush", SYS_fsync, SIGINT, Filesystem::NamedOnly},
+        {"SIGTERM at the flush", SYS_fsync, SIGTERM, Filesystem::NamedOnly},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ", " + FilesystemText(c.filesystem));
+        test::TempFolder folder;
+        const std::string path = folder.Write("export.txt", "the old export");
+        const test::Interruption stopped = test::SignalAtCall(folder.Path(), c.call, c.signal, [&] {
+            if (c.filesystem == Filesystem::NamedOnly) {
+                test::RefuseUnnamedFiles();
+            }
+            InstallInterruptCleanup();
+            std::string error;
+            WriteFileAtomically(path, "the new export", &error);
+        });
+        ASSERT_TRUE(stopped.reached) << "the write never got there";
+        EXPECT_TRUE(WIFSIGNALED(stopped.status) && WTERMSIG(stopped.status) == c.signal)
+            << "wait status " << stopped.status;
+        EXPECT_EQ(Contents(path), "the old export");
+        EXPECT_EQ(test::FileNamesIn(folder.Path()), std::vector<std::string>{"export.txt"});
+    }
+}
+
+// The temporary's name is short, so that any name the filesystem takes, up to 255 bytes, can be
+// written; a longer one is refused with the system's message.
+TEST(AtomicFile, AnyNameTheFilesystemTakesIsWritten) {
+    const std::size_t lengths[] = {1, 200, 247, 248, 255, 256};
+    for (const Filesystem filesystem : kFilesystems) {
+        for (const std::size_t length : lengths) {
+            SCOPED_TRACE(std::string(FilesystemText(filesystem)) + ", a name of " +
+                         std::to_string(length) + " bytes");
+            test::TempFolder folder;
+            const std::string name(length, 'n');
+            const std::string path = folder.File(name);
+            OnFilesystem(filesystem, [&] {
+                std::string error;
+                const bool written = WriteFileAtomically(path, "new", &error);
+                if (length <= 255) {
+                    EXPECT_TRUE(written) << error;
+                    EXPECT_EQ(Contents(path), "new");
+                    EXPECT_EQ(test::FileNamesIn(folder.Path()), std::vector<std::string>{name});
+                } else {
+                    EXPECT_FALSE(written);
+                    EXPECT_EQ(error, path + ": File name too long");
+                    EXPECT_TRUE(test::FileNamesIn(folder.Path()).empty());
+                }
+            });
+        }
+    }
 }
 
 }  // namespace
