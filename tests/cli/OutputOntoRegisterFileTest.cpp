@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "support/InFolder.h"
 #include "sample/Sample.h"
+#include "support/InFolder.h"
 #include "support/OutputReaders.h"
 #include "support/RunProgram.h"
 #include "support/TempFolder.h"
