@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "SilentMessages.h"
 #include "grouptime/GroupReport.h"
 #include "sample/HourgridSample.h"
 #include "sample/Sample.h"
@@ -15,11 +16,7 @@ namespace {
 
 constexpr int kBusyScale = 6;  // 96 periods over the opening hours, all 99 groups selling
 
-class SilentMessages final : public ecr::UserMessages {
-  public:
-    void ShowMessage(std::string_view) override { ++shown; }
-    int shown = 0;
-};
+using ecr::bench::SilentMessages;
 
 // The sample folder at the busy scale, written once for the program's run and removed at its end.
 class BusySample {

@@ -81,8 +81,9 @@ std::string CashJournal(const Folder& folder, std::int64_t bytes) {
 class AnswerChooser final : public ui::FileChooser {
   public:
     explicit AnswerChooser(std::string path) : path_(std::move(path)) {}
-    std::optional<QString> ChooseFileToOpen(QWidget*, const QString&, const QString&) override {
-        return QString::fromStdString(path_);
+    std::optional<std::string> ChooseFileToOpen(QWidget*, const QString&,
+                                                const std::string&) override {
+        return path_;
     }
 
   private:

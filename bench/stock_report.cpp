@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "SilentMessages.h"
 #include "platform/Format.h"
 #include "platform/RegisterFile.h"
 #include "sample/StockSample.h"
@@ -148,9 +149,13 @@ void BM_StockReport(benchmark::State& state) {
     ecr::StockReportState report;
     report.pluRecordSize = kPluRecordSize;
     LineStore lines;
+    ecr::bench::SilentMessages messages;
     for (auto _ : state) {
-        ecr::RebuildStockReport(settings, report, lines);
+        ecr::RebuildStockReport(settings, report, lines, messages);
         benchmark::DoNotOptimize(lines.Count());
+    }
+    if (messages.shown != 0) {
+        state.SkipWithError("the stock report could not be read");
     }
     // The heading and the rule are not stock lines.
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines.Count() - 2));
@@ -175,7 +180,8 @@ void BM_StockReportPlain(benchmark::State& state) {
     ecr::StockReportState report;
     report.pluRecordSize = kPluRecordSize;
     LineStore ours;
-    ecr::RebuildStockReport(settings, report, ours);
+    ecr::bench::SilentMessages messages;
+    ecr::RebuildStockReport(settings, report, ours, messages);
     if (StockLines(ours, 2) != StockLines(lines, 0)) {
         state.SkipWithError("the plain build gives other lines");
     }

@@ -70,7 +70,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 # The libraries come from dpkg-shlibdeps; the fonts are what "Courier New" resolves to, on the
-# screen and in the PDF pages, and xdg-open starts the spreadsheet program of "View on Excel".
+# screen and in the PDF pages, and xdg-mime and xdg-open find and start the spreadsheet program of
+# "View on Excel".
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fontconfig")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")

@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     LineStore lines;
-    RebuildStockReport(settings, state, lines);
+    fuzz::MessageSink messages("FILE FORMAT ERROR : ");
+    RebuildStockReport(settings, state, lines, messages);
     fuzz::RequireCStringLines(lines);
     // The date, title and counter lines when there is a header file; then the heading, the rule
     // and the stock lines, 49 columns each.
@@ -51,11 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t row = headerLines; row < lines.Count(); ++row) {
         fuzz::Require(lines.Text(row).size() == kStockLineWidth, "a stock line of another width");
     }
+    // The shorter layout holds the most records; a file that no layout reads gives none.
     const std::size_t records =
-        folder.files[3].size() / static_cast<std::size_t>(StockRecordSize(settings.hasDescriptor));
+        messages.Shown() > 0 ? 0
+                             : folder.files[3].size() / static_cast<std::size_t>(kStockRecordSize);
     fuzz::Require(lines.Count() - headerLines - 2 <= records, "more stock lines than records");
 
     fuzz::NullSheet sheet;
-    ExportStockSheet(settings, state, sheet);
+    ExportStockSheet(settings, state, sheet, messages);
     return 0;
 }

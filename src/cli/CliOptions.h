@@ -11,7 +11,7 @@ struct CliOptions {
     std::string folder;   // -C; empty: the current folder
     int language = 0;
     std::string format = "lines";  // lines, text, xlsx, pdf
-    std::string output;            // -o; empty: standard output
+    std::string output;            // -o; empty or "-": standard output
 
     std::optional<std::string> report;
     std::optional<std::string> timePeriods;
@@ -24,6 +24,8 @@ struct CliOptions {
     std::optional<int> zeroSkipExcel;
     std::optional<std::string> journal;
     std::optional<std::string> types;
+
+    bool ToStandardOutput() const { return output.empty() || output == "-"; }
 };
 
 }  // namespace ecr::cli

@@ -3,7 +3,9 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/Commands.h"
 #include "cli/HelpExamples.h"
@@ -12,18 +14,35 @@
 namespace ecr::cli {
 namespace {
 
-void AddCommonOptions(CLI::App& command, CliOptions& o) {
+// A file named by an option: an empty name names none.
+const CLI::Validator kFileName(
+    [](const std::string& name) { return name.empty() ? "wants a file name" : std::string(); }, "");
+
+const std::vector<std::string> kEveryFormat = {"lines", "text", "xlsx", "pdf"};
+
+// "lines (default), text, xlsx or pdf"
+std::string FormatHelp(const std::vector<std::string>& formats) {
+    std::string help = formats.front() + " (default)";
+    for (std::size_t i = 1; i < formats.size(); ++i) {
+        help += (i + 1 < formats.size() ? ", " : " or ") + formats[i];
+    }
+    return help;
+}
+
+// `formats`: those the program writes, the default first.
+void AddCommonOptions(CLI::App& command, CliOptions& o, const std::vector<std::string>& formats) {
     command.add_option("-C,--folder", o.folder, "working folder (default: the current one)");
     command.add_option("-l,--language", o.language, "user-interface language 0-11")
         ->check(CLI::Range(0, 11));
-    command.add_option("--format", o.format, "lines (default), text, xlsx or pdf")
-        ->check(CLI::IsMember({"lines", "text", "xlsx", "pdf"}));
-    command.add_option("-o,--output", o.output, "output file (default: standard output)");
+    command.add_option("--format", o.format, FormatHelp(formats))->check(CLI::IsMember(formats));
+    command.add_option("-o,--output", o.output, "output file; - or none: standard output")
+        ->check(kFileName);
 }
 
 void AddReportFileOptions(CLI::App& command, CliOptions& o) {
-    command.add_option("--report", o.report, "the report file");
-    command.add_option("--file-table", o.fileTable, "the file table (file_tab.pgm)");
+    command.add_option("--report", o.report, "the report file")->check(kFileName);
+    command.add_option("--file-table", o.fileTable, "the file table (file_tab.pgm)")
+        ->check(kFileName);
 }
 
 void AddZeroSkipOptions(CLI::App& command, CliOptions& o) {
@@ -45,23 +64,30 @@ int RunCommandLineTool(int argc, const char* const* argv) {
 
     CliOptions o;
     CLI::App* hourgrid = app.add_subcommand("hourgrid", "sales by time period and group");
-    AddCommonOptions(*hourgrid, o);
+    AddCommonOptions(*hourgrid, o, kEveryFormat);
     hourgrid->footer(ProgramExamples("hourgrid"));
     AddReportFileOptions(*hourgrid, o);
-    hourgrid->add_option("--time-periods", o.timePeriods, "the time-period program (time_per.pgm)");
-    hourgrid->add_option("--groups", o.groups, "the group program (group.pgm)");
-    hourgrid->add_option("--currency", o.currency, "currency symbol, at most 3 characters")
+    hourgrid->add_option("--time-periods", o.timePeriods, "the time-period program (time_per.pgm)")
+        ->check(kFileName);
+    hourgrid->add_option("--groups", o.groups, "the group program (group.pgm)")->check(kFileName);
+    hourgrid
+        ->add_option("--currency", o.currency,
+                     "currency symbol, at most 3 printable characters of Windows-1252")
         ->check([](const std::string& s) {
-            return Utf8ToCp1252(s).size() <= 3 ? std::string()
-                                               : std::string("at most 3 characters");
+            const std::optional<std::string> symbol = Utf8ToPrintableCp1252(s);
+            if (!symbol) {
+                return std::string("takes only printable characters of Windows-1252");
+            }
+            return symbol->size() <= 3 ? std::string() : std::string("at most 3 characters");
         });
     AddZeroSkipOptions(*hourgrid, o);
 
     CLI::App* shelfcount = app.add_subcommand("shelfcount", "PLU stock");
-    AddCommonOptions(*shelfcount, o);
+    AddCommonOptions(*shelfcount, o, kEveryFormat);
     shelfcount->footer(ProgramExamples("shelfcount"));
     AddReportFileOptions(*shelfcount, o);
-    shelfcount->add_option("--descriptor-file", o.descriptorFile, "the PLU program (plu.pgm)");
+    shelfcount->add_option("--descriptor-file", o.descriptorFile, "the PLU program (plu.pgm)")
+        ->check(kFileName);
     shelfcount
         ->add_option("--has-descriptor", o.hasDescriptor,
                      "the stock records carry descriptors: 0 or 1")
@@ -69,15 +95,16 @@ int RunCommandLineTool(int argc, const char* const* argv) {
     AddZeroSkipOptions(*shelfcount, o);
 
     CLI::App* tapescope = app.add_subcommand("tapescope", "electronic journal");
-    AddCommonOptions(*tapescope, o);
+    AddCommonOptions(*tapescope, o, kEveryFormat);
     tapescope->footer(ProgramExamples("tapescope"));
-    tapescope->add_option("--journal", o.journal, "the journal file (ej_*.rep)");
+    tapescope->add_option("--journal", o.journal, "the journal file (ej_*.rep)")->check(kFileName);
     tapescope->add_option("--types", o.types,
                           "transaction types shown: bit numbers 0-13 separated by commas, "
                           "all or none (default: all)");
 
     CLI::App* keytrail = app.add_subcommand("keytrail", "key and event log");
-    AddCommonOptions(*keytrail, o);
+    // The key log is shown and printed, never exported.
+    AddCommonOptions(*keytrail, o, {"lines", "pdf"});
     keytrail->footer(ProgramExamples("keytrail"));
 
     try {
@@ -91,12 +118,13 @@ int RunCommandLineTool(int argc, const char* const* argv) {
         return 2;
     }
     if ((o.format == "xlsx" || o.format == "pdf") && o.output.empty()) {
-        std::fprintf(stderr, "ecrreport: --format %s needs -o FILE\n", o.format.c_str());
+        std::fprintf(stderr, "ecrreport: --format %s needs -o FILE (-o - for standard output)\n",
+                     o.format.c_str());
         return 2;
     }
     // The output is named from where the tool was started, not from the register folder: a
     // relative -o must never land on (or replace) a register file.
-    if (!o.output.empty()) {
+    if (!o.ToStandardOutput()) {
         std::error_code error;
         const std::filesystem::path absolute = std::filesystem::absolute(o.output, error);
         if (!error) {

@@ -44,7 +44,7 @@ constexpr Examples kExamples[] = {
      "  ecrreport tapescope -C /srv/register --journal ej_0001.rep --types 0,1 -l 8\n"
      "      cash and cheque transactions only, in German\n"
      "  ecrreport tapescope --folder /srv/register --types none --format text -o ~/journal.txt\n"
-     "      the records that carry no transaction type\n"
+     "      no type ticked: the title row alone, as the text export writes it\n"
      "  ecrreport tapescope -C /srv/register --language 9 --format xlsx --output ~/journal.xlsx\n"
      "      the workbook of \"Export to Excel\" in Danish\n"
      "  Types: 0 cash, 1 cheque, 2 misc tender, 3 with %, 4 RA/PO, 5 return, 6 error\n"
@@ -71,7 +71,9 @@ std::string ToolExamples() {
            "  ecrreport --help\n"
            "\n"
            "ecrreport PROGRAM --help lists the options of PROGRAM, with examples. The exit\n"
-           "status is 0, 1 when a register file could not be read, 2 for a usage error.\n";
+           "status is 0; 1 when a file could not be read or written, or there is nothing to\n"
+           "print; 2 for a usage error. Files are taken in the register folder, -o from the\n"
+           "folder the tool was started in.\n";
 }
 
 std::string ProgramExamples(std::string_view program) {

@@ -1,9 +1,15 @@
 #include "cli/PdfOutput.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <clocale>
 
+#include "cli/QuietQtStart.h"
 #include "platform/AtomicFile.h"
 #include "ui/print/PagePainter.h"
 
@@ -11,6 +17,7 @@ namespace ecr::cli {
 namespace {
 
 // Fonts and painting need an application object; the tool has no window, so none is shown.
+// Making it sets the C library's locale from the desktop's; numbers stay in the C locale.
 void EnsureGuiApplication() {
     if (QGuiApplication::instance() != nullptr) {
         return;
@@ -21,7 +28,9 @@ void EnsureGuiApplication() {
     static int argc = 1;
     static char name[] = "ecrreport";
     static char* argv[] = {name, nullptr};
+    const QuietQtStart quietStart;
     static QGuiApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 }  // namespace
@@ -34,11 +43,23 @@ bool WritePdf(const std::string& path, const LineStore& lines, const std::string
         return false;
     }
     {
-        QPdfWriter writer(QString::fromStdString(target.TemporaryPath()));
+        // Qt gets the file open, not its name: a name that is not UTF-8 would not survive
+        // Qt's conversion to Unicode.
+        QFile file;
+        const int fd = ::open(target.TemporaryPath().c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0 || !file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+            if (fd >= 0) {
+                ::close(fd);
+            }
+            *error = "cannot write the pages to " + path;
+            return false;
+        }
+        QPdfWriter writer(&file);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));  // a PDF page has no unprintable edge
         writer.setResolution(1440);
-        if (!PaintReport(writer, lines, header)) {
+        if (!PaintReport(writer, lines, header) || !file.flush() ||
+            file.error() != QFileDevice::NoError) {
             *error = "cannot write the pages to " + path;
             return false;
         }

@@ -1,13 +1,16 @@
 #include "cli/ReportOutput.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <new>
-#include <system_error>
+#include <optional>
+#include <vector>
 
+#include "cli/InputFiles.h"
 #include "cli/PdfOutput.h"
 #include "cli/RowFormat.h"
-#include "platform/Cp1252.h"
+#include "cli/ScratchFolder.h"
 #include "platform/Format.h"
 #include "platform/RegisterFile.h"
 #include "shell/PrintLayout.h"
@@ -15,14 +18,64 @@
 #include "shell/XlsxSheet.h"
 
 namespace ecr::cli {
+namespace {
 
-void StderrMessages::ShowMessage(std::string_view text) {
-    shown_ = true;
-    const std::string utf8 = Cp1252ToUtf8(text);
-    std::fprintf(stderr, "%s\n", utf8.c_str());
+using FileWriter = std::function<bool(const std::string& path, std::string* error)>;
+
+// Where the streamed formats write: "" for standard output.
+std::string StreamPath(const CliOptions& options) {
+    return options.ToStandardOutput() ? std::string() : options.output;
 }
 
-namespace {
+// A whole file, copied to standard output a block at a time. False, with the reason on standard
+// error, when it cannot be read back or written.
+bool CopyToStandardOutput(const std::string& path) {
+    std::optional<RegisterFile> file = RegisterFile::Open(path);
+    if (!file) {
+        std::fprintf(stderr, "ecrreport: cannot read back %s\n", path.c_str());
+        return false;
+    }
+    OutputStream out("");
+    std::vector<char> block(std::size_t{1} << 20);
+    for (std::int64_t offset = 0;;) {
+        const std::optional<std::size_t> got = file->ReadBlock(offset, block.data(), block.size());
+        if (!got) {
+            std::fprintf(stderr, "ecrreport: cannot read back %s\n", path.c_str());
+            return false;
+        }
+        if (*got == 0) {
+            return out.Finish();
+        }
+        out.Pending().append(block.data(), *got);
+        out.FlushFull();
+        offset += static_cast<std::int64_t>(*got);
+    }
+}
+
+// Writes the file `write` makes to -o; for standard output into a scratch file first, whose
+// bytes go out once it is complete. False, with the reason on standard error, when it cannot be
+// written.
+bool WriteWholeFile(const CliOptions& options, const FileWriter& write) {
+    std::string error;
+    if (!options.ToStandardOutput()) {
+        if (!write(options.output, &error)) {
+            std::fprintf(stderr, "ecrreport: %s\n", error.c_str());
+            return false;
+        }
+        return true;
+    }
+    const ScratchFolder scratch;
+    if (scratch.Path().empty()) {
+        std::fprintf(stderr, "ecrreport: cannot make a scratch folder for the report\n");
+        return false;
+    }
+    const std::string path = scratch.Path() + "/report." + options.format;
+    if (!write(path, &error)) {
+        std::fprintf(stderr, "ecrreport: %s\n", error.c_str());
+        return false;
+    }
+    return CopyToStandardOutput(path);
+}
 
 // Hourgrid and Shelfcount print their window caption, the others "  %s" of their title.
 std::string PrintHeaderOf(const CliOptions& options, const LineStore& lines) {
@@ -50,12 +103,11 @@ int WriteWorkbook(const CliOptions& options, StderrMessages& messages, const She
         std::fprintf(stderr, "ecrreport: not enough memory for the workbook\n");
         return 1;
     }
-    std::string error;
-    if (!sheet.SaveAs(options.output, &error)) {
-        std::fprintf(stderr, "ecrreport: %s\n", error.c_str());
-        return 1;
-    }
-    return messages.Shown() ? 1 : 0;
+    const bool written =
+        WriteWholeFile(options, [&sheet](const std::string& path, std::string* error) {
+            return sheet.SaveAs(path, error);
+        });
+    return messages.Shown() || !written ? 1 : 0;
 }
 
 RowFormat RowFormatOf(const std::string& format) {
@@ -66,7 +118,7 @@ RowFormat RowFormatOf(const std::string& format) {
 
 ReportOutput::ReportOutput(const CliOptions& options, int columns)
     : options_(options),
-      stream_(options.output),
+      stream_(StreamPath(options)),
       streamed_(columns, RowFormatOf(options.format), stream_),
       kept_(columns),
       lines_(options.format == "pdf"    ? static_cast<ReportLines&>(kept_)
@@ -93,68 +145,38 @@ void ReportOutput::Build(StderrMessages& messages, const ReportBuild& build) {
     }
 }
 
-int ReportOutput::Finish(StderrMessages& messages, const SheetFill& fillSheet) {
+int ReportOutput::Write(StderrMessages& messages, const SheetFill& fillSheet) {
     if (options_.format == "xlsx") {
         return WriteWorkbook(options_, messages, fillSheet);
     }
     if (options_.format == "pdf") {
-        std::string error;
-        if (!WritePdf(options_.output, kept_, PrintHeaderOf(options_, kept_), &error)) {
-            std::fprintf(stderr, "ecrreport: %s\n", error.c_str());
+        if (kept_.Count() == 0) {
+            std::fprintf(stderr,
+                         "ecrreport: nothing to print: the report has no lines; nothing is "
+                         "written to %s\n",
+                         options_.ToStandardOutput() ? "standard output" : options_.output.c_str());
             return 1;
         }
-        return messages.Shown() ? 1 : 0;
+        const bool written =
+            WriteWholeFile(options_, [this](const std::string& path, std::string* error) {
+                return WritePdf(path, kept_, PrintHeaderOf(options_, kept_), error);
+            });
+        return messages.Shown() || !written ? 1 : 0;
     }
     const bool written = stream_.Finish();
     return messages.Shown() || !written ? 1 : 0;
 }
 
-std::string FileOrDefault(const std::optional<std::string>& given,
-                          std::initializer_list<const char*> names) {
-    if (given) {
-        return *given;
-    }
-    for (const char* name : names) {
-        if (ResolveRegisterPath(name)) {
-            return name;
-        }
-    }
-    return *names.begin();
+int ReportOutput::Finish(StderrMessages& messages, const SheetFill& fillSheet) {
+    const int status = Write(messages, fillSheet);
+    return GivenFilesOpen(options_, messages) ? status : std::max(status, 1);
 }
 
-std::string ReportOrOnlyMatch(const std::optional<std::string>& given, std::string_view prefix) {
-    if (given) {
-        return *given;
-    }
-    auto lower = [](std::string s) {
-        for (char& c : s) {
-            if (c >= 'A' && c <= 'Z') {
-                c = static_cast<char>(c - 'A' + 'a');
-            }
-        }
-        return s;
-    };
-    std::string found;
-    int matches = 0;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(".", ec)) {
-        const std::string name = entry.path().filename().string();
-        const std::string low = lower(name);
-        if (!entry.is_regular_file(ec) || low.rfind(prefix, 0) != 0 ||
-            (low.size() > 4 && low.compare(low.size() - 4, 4, ".inf") == 0)) {
-            continue;
-        }
-        found = name;
-        ++matches;
-    }
-    return matches == 1 ? found : std::string();
-}
-
-ReportSettings AssociatedReportSettings(const CliOptions& options, std::string_view reportPrefix) {
+ReportSettings AssociatedReportSettings(const CliOptions& options, const std::string& reportFile) {
     ReportSettings settings;
     settings.languageIndex = options.language;
     settings.folder = options.folder;
-    settings.reportFile = ReportOrOnlyMatch(options.report, reportPrefix);
+    settings.reportFile = reportFile;
     settings.reportName = std::filesystem::path(settings.reportFile).filename().string();
     settings.fileTable = FileOrDefault(options.fileTable, {"file_tab.pgm", "filetab.dat"});
     settings.zeroSkipScreen = options.zeroSkipScreen.value_or(1);

@@ -6,14 +6,13 @@
 // the register files afterwards.
 #include <cstddef>
 #include <functional>
-#include <initializer_list>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "cli/CliOptions.h"
 #include "cli/OutputStream.h"
 #include "cli/ProgressLine.h"
+#include "cli/StderrMessages.h"
 #include "cli/StreamedLines.h"
 #include "shell/LineStore.h"
 #include "shell/Progress.h"
@@ -23,16 +22,6 @@
 #include "shell/UserMessages.h"
 
 namespace ecr::cli {
-
-// Messages go to standard error, one a line, in UTF-8; remembers that one was shown.
-class StderrMessages final : public UserMessages {
-  public:
-    void ShowMessage(std::string_view text) override;
-    bool Shown() const { return shown_; }
-
-  private:
-    bool shown_ = false;
-};
 
 // Fills a workbook's sheet for "xlsx"; false when the fill stopped early (nothing is saved then).
 using SheetFill = std::function<bool(Sheet& sheet, UserMessages& messages)>;
@@ -52,9 +41,9 @@ class ReportOutput {
     // build that runs out of memory ends there with a message; its rows until then stay.
     void Build(StderrMessages& messages, const ReportBuild& build);
 
-    // Writes what is left of the report and gives the exit status: 1 when a message was shown
-    // or the output could not be written, else 0. `fillSheet` is empty for a program without a
-    // workbook.
+    // Writes what is left of the report and gives the exit status: 1 when a message was shown, a
+    // file an option names cannot be opened or the output could not be written, else 0.
+    // `fillSheet` is empty for a program without a workbook.
     int Finish(StderrMessages& messages, const SheetFill& fillSheet);
 
   private:
@@ -69,6 +58,7 @@ class ReportOutput {
     };
 
     std::size_t Count() const;
+    int Write(StderrMessages& messages, const SheetFill& fillSheet);
 
     const CliOptions& options_;
     OutputStream stream_;
@@ -79,17 +69,8 @@ class ReportOutput {
     ProgressLine progressLine_;
 };
 
-// The working file for an option: the given value, else the first of `names` that exists in the
-// folder (matched without regard to case), else the first name.
-std::string FileOrDefault(const std::optional<std::string>& given,
-                          std::initializer_list<const char*> names);
-// The given value, else the one file of the folder whose name starts with `prefix` (without regard
-// to case) and is not a header file (".inf"); empty when there is none or more than one.
-std::string ReportOrOnlyMatch(const std::optional<std::string>& given, std::string_view prefix);
-
-// The settings Hourgrid and Shelfcount share, as the options give them: language, folder, the
-// report (the one "<reportPrefix>*" report in the folder by default) and its name, the file
-// table and the zero suppression.
-ReportSettings AssociatedReportSettings(const CliOptions& options, std::string_view reportPrefix);
+// The settings Hourgrid and Shelfcount share, as the options give them: language, folder,
+// `reportFile` and its name, the file table and the zero suppression.
+ReportSettings AssociatedReportSettings(const CliOptions& options, const std::string& reportFile);
 
 }  // namespace ecr::cli

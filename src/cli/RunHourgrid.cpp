@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/InputFiles.h"
 #include "cli/ReportOutput.h"
 #include "grouptime/GroupReport.h"
 #include "grouptime/GroupSheet.h"
@@ -10,8 +11,8 @@ namespace {
 
 // The window's settings as the options give them, with the register's usual names in the
 // working folder where an option is not given.
-ReportSettings HourgridSettings(const CliOptions& options) {
-    ReportSettings settings = AssociatedReportSettings(options, "gr_tm");
+ReportSettings HourgridSettings(const CliOptions& options, const std::string& reportFile) {
+    ReportSettings settings = AssociatedReportSettings(options, reportFile);
     settings.timePeriodFile = FileOrDefault(options.timePeriods, {"time_per.pgm"});
     settings.groupFile = FileOrDefault(options.groups, {"group.pgm"});
     // Arguments are UTF-8; the report's texts are Windows-1252 ("€" is one byte there).
@@ -22,7 +23,11 @@ ReportSettings HourgridSettings(const CliOptions& options) {
 }  // namespace
 
 int RunHourgrid(const CliOptions& options) {
-    const ReportSettings settings = HourgridSettings(options);
+    const FoundReport report = FindReport(options.report, kGroupReport);
+    if (report.status != 0) {
+        return report.status;
+    }
+    const ReportSettings settings = HourgridSettings(options, report.file);
     grouptime::GroupReportState state;
     ReportOutput output(options, 1);
     StderrMessages messages;

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "cli/Commands.h"
+#include "cli/InputFiles.h"
 #include "cli/ReportOutput.h"
 #include "journal/JournalLoad.h"
 #include "journal/JournalSheet.h"
@@ -18,15 +19,13 @@ int RunTapescope(const CliOptions& options) {
                      "none\n");
         return 2;
     }
-    journal::JournalState state;
-    state.filePath = ReportOrOnlyMatch(options.journal, "ej_");
-    state.languageIndex = options.language;
-    if (state.filePath.empty()) {
-        std::fprintf(stderr,
-                     "ecrreport: no journal: give --journal, or keep exactly one ej_* file in "
-                     "the folder\n");
-        return 1;
+    const FoundReport journalFile = FindReport(options.journal, kJournal);
+    if (journalFile.status != 0) {
+        return journalFile.status;
     }
+    journal::JournalState state;
+    state.filePath = journalFile.file;
+    state.languageIndex = options.language;
     ReportOutput output(options, 2);
     StderrMessages messages;
     int loaded = 0;

@@ -9,7 +9,7 @@
 #include "grouptime/DecimalEngine.h"
 #include "grouptime/ProgramFiles.h"
 #include "grouptime/ReportRecord.h"
-#include "platform/Format.h"
+#include "shell/Captions.h"
 #include "shell/ReportTables.h"
 
 namespace ecr::grouptime {
@@ -38,8 +38,7 @@ class Composition {
     int Run() {
         const int language = settings_.languageIndex;
         lines_.Clear();
-        lines_.SetCaption(Format("  %s : %s", ReportTitle(Program::Hourgrid, language).c_str(),
-                                 settings_.reportName.c_str()));
+        lines_.SetCaption(ReportCaption(Program::Hourgrid, language, settings_.reportName));
         state_.totalCountText.clear();
         state_.totalAmountText.clear();
         ComposeHeader(settings_.reportFile, HourgridHeaderWords(language), lines_, state_.header);

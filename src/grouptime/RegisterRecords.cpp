@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "platform/Cp1252.h"
 #include "platform/Format.h"
 
 namespace ecr::grouptime {
@@ -23,7 +24,7 @@ RegisterRecords::RegisterRecords(std::string fileTable, UserMessages& messages,
 std::optional<HeldFile> RegisterRecords::OpenReported(const std::string& path) {
     std::optional<RegisterFile> file = RegisterFile::Open(path);
     if (!file) {
-        messages_.ShowMessage(Format("FILE OPEN ERROR : %s", path.c_str()));
+        messages_.ShowMessage(Format("FILE OPEN ERROR : %s", Utf8ToCp1252(path).c_str()));
         return std::nullopt;
     }
     ++fileOpens_;

@@ -7,8 +7,11 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <utility>
+
+#include "platform/FilesRead.h"
 
 namespace ecr {
 namespace {
@@ -23,27 +26,53 @@ void SetError(std::string* error, std::string text) {
     }
 }
 
-// The file a write to `target` lands in: a symbolic link is followed, so that the link stays.
-std::string RealTarget(const std::string& target) {
-    struct stat info {};
-    if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-        return target;
+// The kernel's own limit on the links followed in one path.
+constexpr int kMostLinksFollowed = 40;
+
+// The file a write to `target` lands in, so that a symbolic link stays: a link is followed, link
+// by link, to the file it names, which need not exist yet; a relative link is taken from the
+// link's own folder. Nothing, with `error` set, when the links go round in a loop or cannot be
+// read.
+std::optional<std::string> RealTarget(const std::string& target, std::string* error) {
+    namespace fs = std::filesystem;
+    fs::path path = target;
+    for (int followed = 0;; ++followed) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) {
+            if (followed == 0) {
+                return target;
+            }
+            const fs::path real = fs::weakly_canonical(path, ec);
+            return ec ? path.string() : real.string();
+        }
+        if (followed == kMostLinksFollowed) {
+            errno = ELOOP;
+            SetError(error, SystemError(target));
+            return std::nullopt;
+        }
+        const fs::path next = fs::read_symlink(path, ec);
+        if (ec) {
+            SetError(error, target + ": " + ec.message());
+            return std::nullopt;
+        }
+        path = next.is_absolute() ? next : path.parent_path() / next;
     }
-    std::error_code ec;
-    std::filesystem::path real = std::filesystem::canonical(target, ec);
-    return ec ? target : real.string();
 }
 
-std::string RandomSuffix() {
+// A name for the temporary: short, so that beside a target of any length it stays within the
+// filesystem's limit on a name.
+std::string FreshTemporaryName() {
     static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device device;
     std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
-    std::string suffix;
-    for (int i = 0; i < 6; ++i) {
-        suffix.push_back(kLetters[pick(device)]);
+    std::string name = ".ecr";
+    for (int i = 0; i < 8; ++i) {
+        name.push_back(kLetters[pick(device)]);
     }
-    return suffix;
+    return name;
 }
+
+constexpr int kNameAttempts = 100;
 
 // The folder part of `path` with its final "/", or "" for a bare name.
 std::string FolderOf(const std::string& path) {
@@ -51,10 +80,13 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? "" : path.substr(0, slash + 1);
 }
 
+const char* FolderOrHere(const std::string& folder) {
+    return folder.empty() ? "." : folder.c_str();
+}
+
 // Syncs the folder so that the rename itself survives a power cut.
 void SyncFolder(const std::string& folder) {
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(FolderOrHere(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -63,22 +95,27 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
-AtomicFile::AtomicFile(std::string target) : target_(RealTarget(target)) {}
+AtomicFile::AtomicFile(std::string target) : target_(std::move(target)) {}
 
 AtomicFile::~AtomicFile() {
     if (fd_ >= 0) {
         ::close(fd_);
     }
-    if (!committed_ && !temporary_.empty()) {
-        ::unlink(temporary_.c_str());
+    if (!committed_ && !temporaryName_.empty()) {
+        ::unlink(temporaryName_.c_str());
     }
 }
 
 bool AtomicFile::Open(std::string* error) {
-    if (fd_ >= 0 || !temporary_.empty()) {
+    if (fd_ >= 0 || !temporaryPath_.empty()) {
         SetError(error, target_ + ": already open");
         return false;
     }
+    const std::optional<std::string> real = RealTarget(target_, error);
+    if (!real) {
+        return false;
+    }
+    target_ = *real;
     const std::string folder = FolderOf(target_);
     const std::string name = target_.substr(folder.size());
     if (name.empty() || name == "." || name == "..") {
@@ -86,12 +123,18 @@ bool AtomicFile::Open(std::string* error) {
         return false;
     }
 
-    // An existing target must be a plain file open to writing: the rename would otherwise
-    // replace a folder, a device or a file its owner marked read-only.
+    // An existing target must be a plain file open to writing, and none of the files read: the
+    // rename would otherwise replace a register file, a folder, a device or a file its owner
+    // marked read-only.
     mode_t mode = 0666;
     struct stat info {};
     const bool replacing = ::stat(target_.c_str(), &info) == 0;
     if (replacing) {
+        if (IsFileRead(target_)) {
+            targetWasRead_ = true;
+            SetError(error, FileReadRefusal(target_));
+            return false;
+        }
         if (!S_ISREG(info.st_mode)) {
             SetError(error, target_ + ": not a plain file");
             return false;
@@ -107,23 +150,60 @@ bool AtomicFile::Open(std::string* error) {
     }
 
     // Created with the target's own bits (or the usual ones under the umask for a new file).
-    const std::string prefix = folder + "." + name + ".";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string candidate = prefix + RandomSuffix();
-        fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
-        if (fd_ >= 0) {
-            temporary_ = std::move(candidate);
-            if (replacing && ::fchmod(fd_, mode) != 0) {
-                SetError(error, SystemError(temporary_));
-                return false;
-            }
+    if (!OpenUnnamed(folder, mode)) {
+        const bool created = MakeNamed([&](const std::string& candidate) {
+            fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                         mode);
+            return fd_ >= 0;
+        });
+        if (!created) {
+            SetError(error,
+                     SystemError("cannot create a file in " + std::string(FolderOrHere(folder))));
+            return false;
+        }
+        temporaryPath_ = temporaryName_;
+    }
+    if (replacing && ::fchmod(fd_, mode) != 0) {
+        SetError(error, SystemError(target_));
+        return false;
+    }
+    return true;
+}
+
+// Writers that take a file name open the unnamed file again through /proc, as does the link that
+// names it once complete; without /proc it is given up for a named one.
+bool AtomicFile::OpenUnnamed(const std::string& folder, mode_t mode) {
+    const int fd = ::open(FolderOrHere(folder), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (fd < 0) {
+        return false;
+    }
+    std::string path = "/proc/self/fd/" + std::to_string(fd);
+    if (::access(path.c_str(), W_OK) != 0) {
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    temporaryPath_ = std::move(path);
+    return true;
+}
+
+template <typename Make>
+bool AtomicFile::MakeNamed(Make make) {
+    const std::string folder = FolderOf(target_);
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        std::string candidate = folder + FreshTemporaryName();
+        listed_.emplace(candidate);
+        if (make(candidate)) {
+            temporaryName_ = std::move(candidate);
             return true;
         }
+        const int cause = errno;
+        listed_.reset();
+        errno = cause;
         if (errno != EEXIST) {
-            break;
+            return false;
         }
     }
-    SetError(error, SystemError("cannot create a file in " + (folder.empty() ? "." : folder)));
     return false;
 }
 
@@ -154,27 +234,27 @@ bool AtomicFile::Commit(std::string* error) {
         SetError(error, target_ + ": not open");
         return false;
     }
-    // A close can report a lost write. The sync goes through a fresh descriptor: a writer given
-    // TemporaryPath may have written the file through its own.
-    bool written = ::close(std::exchange(fd_, -1)) == 0;
-    if (written) {
-        const int synced = ::open(temporary_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        written = synced >= 0 && ::fsync(synced) == 0;
-        const int cause = errno;
-        if (synced >= 0) {
-            ::close(synced);
-        }
-        errno = cause;
+    // The sync covers what a writer given TemporaryPath wrote through its own descriptor.
+    bool written = ::fsync(fd_) == 0;
+    if (written && temporaryName_.empty()) {
+        // A link cannot replace a file: the unnamed file gets a temporary name first.
+        written = MakeNamed([&](const std::string& candidate) {
+            return ::linkat(AT_FDCWD, temporaryPath_.c_str(), AT_FDCWD, candidate.c_str(),
+                            AT_SYMLINK_FOLLOW) == 0;
+        });
     }
+    // A close can report a lost write.
+    written = written && ::close(std::exchange(fd_, -1)) == 0;
     if (!written) {
         SetError(error, SystemError("cannot write " + target_));
         return false;
     }
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    if (::rename(temporaryName_.c_str(), target_.c_str()) != 0) {
         SetError(error, SystemError("cannot replace " + target_));
         return false;
     }
     committed_ = true;
+    listed_.reset();
     SyncFolder(FolderOf(target_));
     return true;
 }

@@ -2,10 +2,21 @@
 // Writes a file so that a reader sees either the old file or the whole new one: the bytes go to a
 // temporary file in the target's folder, which is renamed over the target once complete. A failed
 // write (a full disk, a folder without write permission) leaves an existing target as it was.
-// A replaced file keeps its permission bits; a symbolic link is written through, not replaced.
-// Open refuses a target that is read-only or not a plain file (a folder, a device).
+// The temporary has no name until it is complete where the filesystem allows it (O_TMPFILE), so
+// that no end of the program, not even a kill, leaves it behind; elsewhere it has a short hidden
+// name, ".ecr" and eight letters, removed on an interrupt (InterruptCleanup.h). Either way any
+// target name the filesystem takes can be written.
+// A replaced file keeps its permission bits. A symbolic link is written through, never replaced:
+// the file it names is written, or made when it does not exist yet.
+// Open refuses a target that is read-only or not a plain file (a folder, a device), one of the
+// register files the process has read (FilesRead.h), and links that go round in a loop.
+#include <sys/types.h>
+
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/InterruptCleanup.h"
 
 namespace ecr {
 
@@ -19,17 +30,29 @@ class AtomicFile {
 
     // Creates the temporary file. False with `error` set when it cannot be created.
     bool Open(std::string* error);
-    // The temporary file's path, for writers that take a file name (the workbook writer).
-    const std::string& TemporaryPath() const { return temporary_; }
+    // Whether Open refused the target as one of the register files read.
+    bool TargetWasRead() const { return targetWasRead_; }
+    // A path that opens the temporary file, for writers that take a file name (the workbook and
+    // PDF writers): the process's own "/proc/self/fd/N" while the file has no name.
+    const std::string& TemporaryPath() const { return temporaryPath_; }
     bool Write(std::string_view bytes, std::string* error);
     // Flushes to disk and renames over the target. False with `error` set on any failure.
     bool Commit(std::string* error);
 
   private:
+    bool OpenUnnamed(const std::string& folder, mode_t mode);
+    // Tries `make` on fresh temporary names beside the target until one is not taken; the name
+    // made is kept and listed for removal on an interrupt.
+    template <typename Make>
+    bool MakeNamed(Make make);
+
     std::string target_;
-    std::string temporary_;
+    std::string temporaryPath_;
+    std::string temporaryName_;  // the temporary's name in the folder; empty while it has none
+    std::optional<RemovedOnInterrupt> listed_;
     int fd_ = -1;
     bool committed_ = false;
+    bool targetWasRead_ = false;
 };
 
 // The whole of `bytes` into `path`, atomically. False with `error` set on failure.

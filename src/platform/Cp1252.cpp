@@ -1,5 +1,6 @@
 #include "platform/Cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -75,6 +76,12 @@ std::int32_t DecodeUtf8(std::string_view text, std::size_t& i) {
     return cp < kSmallest[extra] ? -1 : cp;
 }
 
+bool IsPrintable(int byte) {
+    constexpr int kUndefined[] = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
+    return byte >= 0x20 && byte != 0x7F &&
+           std::find(std::begin(kUndefined), std::end(kUndefined), byte) == std::end(kUndefined);
+}
+
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
@@ -98,6 +105,21 @@ std::string Utf8ToCp1252(std::string_view utf8) {
         const std::int32_t cp = DecodeUtf8(utf8, i);
         const int byte = cp < 0 ? -1 : ByteFor(static_cast<char32_t>(cp));
         out.push_back(byte < 0 ? '?' : static_cast<char>(byte));
+    }
+    return out;
+}
+
+std::optional<std::string> Utf8ToPrintableCp1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const std::int32_t cp = DecodeUtf8(utf8, i);
+        const int byte = cp < 0 ? -1 : ByteFor(static_cast<char32_t>(cp));
+        if (!IsPrintable(byte)) {
+            return std::nullopt;
+        }
+        out.push_back(static_cast<char>(byte));
     }
     return out;
 }

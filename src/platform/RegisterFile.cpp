@@ -2,14 +2,18 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <fnmatch.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <limits>
 #include <utility>
+
+#include "platform/FilesRead.h"
 
 namespace ecr {
 namespace {
@@ -24,26 +28,33 @@ bool IsPlainFile(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// The one plain file in `folder` whose name equals `name` without regard to case.
-std::optional<std::string> FindIgnoringCase(const std::string& folder, const std::string& name) {
+// The plain files in `folder` whose names `wanted` accepts.
+std::vector<std::string> PlainFilesIn(const std::string& folder,
+                                      const std::function<bool(const char* name)>& wanted) {
+    std::vector<std::string> found;
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (dir == nullptr) {
-        return std::nullopt;
+        return found;
     }
-    std::optional<std::string> found;
-    int matches = 0;
     while (const dirent* entry = ::readdir(dir)) {
-        if (::strcasecmp(entry->d_name, name.c_str()) != 0) {
+        if (!wanted(entry->d_name)) {
             continue;
         }
         std::string candidate = folder + entry->d_name;
         if (IsPlainFile(candidate)) {
-            found = std::move(candidate);
-            ++matches;
+            found.push_back(std::move(candidate));
         }
     }
     ::closedir(dir);
-    return matches == 1 ? found : std::nullopt;
+    return found;
+}
+
+// The one plain file in `folder` whose name equals `name` without regard to case.
+std::optional<std::string> FindIgnoringCase(const std::string& folder, const std::string& name) {
+    std::vector<std::string> found = PlainFilesIn(folder, [&name](const char* candidate) {
+        return ::strcasecmp(candidate, name.c_str()) == 0;
+    });
+    return found.size() == 1 ? std::optional<std::string>(std::move(found.front())) : std::nullopt;
 }
 
 }  // namespace
@@ -65,6 +76,17 @@ std::optional<std::string> ResolveRegisterPath(const std::string& path) {
     return FindIgnoringCase(folder, name);
 }
 
+std::vector<std::string> FindRegisterFiles(const std::string& folder,
+                                           const std::vector<std::string>& patterns) {
+    std::vector<std::string> found = PlainFilesIn(folder, [&patterns](const char* name) {
+        return std::any_of(patterns.begin(), patterns.end(), [name](const std::string& pattern) {
+            return ::fnmatch(pattern.c_str(), name, FNM_CASEFOLD) == 0;
+        });
+    });
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 std::optional<RegisterFile> RegisterFile::Open(const std::string& path) {
     const std::optional<std::string> resolved = ResolveRegisterPath(path);
     if (!resolved) {
@@ -80,6 +102,7 @@ std::optional<RegisterFile> RegisterFile::Open(const std::string& path) {
         ::close(fd);
         return std::nullopt;
     }
+    NoteFileRead(fd);
     return RegisterFile(fd);
 }
 

@@ -14,9 +14,16 @@ namespace ecr {
 // than one such file, or the path names a folder, a pipe, a device: anything but a plain file).
 std::optional<std::string> ResolveRegisterPath(const std::string& path);
 
+// The plain files of `folder` ("" for the current one, else ending in "/") whose names match one
+// of the shell patterns `patterns` ("gr_tm*.re?") without regard to case, as paths (`folder`
+// followed by the name), sorted.
+std::vector<std::string> FindRegisterFiles(const std::string& folder,
+                                           const std::vector<std::string>& patterns);
+
 class RegisterFile {
   public:
-    // Opens read-only (never creates, never truncates). Nothing when the file cannot be opened.
+    // Opens read-only (never creates, never truncates) and notes the file as read, so that no
+    // output replaces it (FilesRead.h). Nothing when the file cannot be opened.
     static std::optional<RegisterFile> Open(const std::string& path);
 
     RegisterFile(RegisterFile&& other) noexcept;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/Cp1252.h"
 #include "shell/CaptionTables.h"
 
 namespace ecr {
@@ -88,12 +89,16 @@ WindowCaptions SettingsCaptions(Program program, int languageIndex) {
     return out;
 }
 
-std::string ReportCaption(Program program, int languageIndex, std::string_view reportName) {
+std::string TitleAndFileName(std::string_view title, std::string_view fileName) {
     std::string caption = "  ";
-    caption += ReportTitle(program, languageIndex);
+    caption += title;
     caption += " : ";
-    caption += reportName;
+    caption += Utf8ToCp1252(fileName);
     return caption;
+}
+
+std::string ReportCaption(Program program, int languageIndex, std::string_view reportName) {
+    return TitleAndFileName(ReportTitle(program, languageIndex), reportName);
 }
 
 }  // namespace ecr

@@ -14,6 +14,13 @@ constexpr std::string_view kHasDescriptor = "HASDESCRIPTOR";
 // The profile is a UTF-8 text file; the symbol is held in Windows-1252 like every report text.
 constexpr std::string_view kCurrencySymbol = "CURRENCY SYMBOL";
 
+// A switch of the profile as the reports take it: on (1) only when its value reads as 1, off (0)
+// for any other number or text; 1 when the key is missing or empty. The dialog's check boxes
+// show the value read here, so they tick what the report does.
+int ReadSwitch(const IniProfile& profile, std::string_view key) {
+    return profile.GetInt(kSection, key, 1) == 1 ? 1 : 0;
+}
+
 }  // namespace
 
 std::string LimitCurrencySymbol(std::string_view symbol) {
@@ -22,10 +29,10 @@ std::string LimitCurrencySymbol(std::string_view symbol) {
 
 DisplaySettings::DisplaySettings(Program program, const IniProfile& profile)
     : program_(program), profilePath_(profile.Path()) {
-    values_.zeroSkipScreen = profile.GetInt(kSection, kZeroSkipScreen, 1);
-    values_.zeroSkipExcel = profile.GetInt(kSection, kZeroSkipExcel, 1);
+    values_.zeroSkipScreen = ReadSwitch(profile, kZeroSkipScreen);
+    values_.zeroSkipExcel = ReadSwitch(profile, kZeroSkipExcel);
     if (program_ == Program::Shelfcount) {
-        values_.hasDescriptor = profile.GetInt(kSection, kHasDescriptor, 1);
+        values_.hasDescriptor = ReadSwitch(profile, kHasDescriptor);
     }
     values_.currencySymbol =
         LimitCurrencySymbol(Utf8ToCp1252(profile.GetString(kSection, kCurrencySymbol, "")));

@@ -13,6 +13,7 @@ namespace ecr {
 
 inline constexpr std::size_t kCurrencySymbolLength = 3;
 
+// Each switch is 1 (on) or 0 (off).
 struct DisplaySwitches {
     int zeroSkipScreen = 1;      // "ZEROSKIP1"
     int zeroSkipExcel = 1;       // "ZEROSKIP2"
@@ -27,7 +28,8 @@ std::string LimitCurrencySymbol(std::string_view symbol);
 
 class DisplaySettings {
   public:
-    // The values from the profile; a missing file or key gives the default.
+    // The values from the profile; a missing file or key gives the default. A switch is on only
+    // when its value is 1.
     DisplaySettings(Program program, const IniProfile& profile);
 
     int LanguageIndex() const { return languageIndex_; }

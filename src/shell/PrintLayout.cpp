@@ -1,6 +1,7 @@
 #include "shell/PrintLayout.h"
 
 #include "platform/Format.h"
+#include "shell/Captions.h"
 
 namespace ecr {
 namespace {
@@ -12,8 +13,7 @@ constexpr int kPageEnd = kFirstLineTop - kLinesPerPage * kLinePitch;  // -15250
 }  // namespace
 
 std::string PrintHeader(const std::string& title, const std::string& reportName) {
-    return reportName.empty() ? Format("  %s", title.c_str())
-                              : Format("  %s : %s", title.c_str(), reportName.c_str());
+    return reportName.empty() ? Format("  %s", title.c_str()) : TitleAndFileName(title, reportName);
 }
 
 int PrintPageCount(std::size_t lineCount) {

@@ -29,7 +29,7 @@ struct PrintedCell {
     int column;
 };
 
-// The header text: "  %s : %s" of the report title and report name where there is a name
+// The header text: TitleAndFileName of the report title and report name where there is a name
 // (Hourgrid, Shelfcount), else "  %s" of the title.
 std::string PrintHeader(const std::string& title, const std::string& reportName);
 

@@ -7,14 +7,42 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
+#include "platform/ScopedCLocale.h"
 
 namespace ecr {
 namespace {
 
-// A worksheet's limits.
+// A worksheet's limits; a cell's text is counted as the file stores it.
 constexpr int kMaxRows = 1048576;
 constexpr int kMaxColumns = 16384;
 constexpr std::size_t kMaxTextLength = 32767;
+
+// The file format writes a character as "_xHHHH_", four hexadecimal digits; the library writes
+// control characters so. Some readers take an "X" for the "x" too.
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+bool EscapeAt(std::string_view text, std::size_t i) {
+    return text.size() - i >= 7 && text[i] == '_' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
+           IsHexDigit(text[i + 2]) && IsHexDigit(text[i + 3]) && IsHexDigit(text[i + 4]) &&
+           IsHexDigit(text[i + 5]) && text[i + 6] == '_';
+}
+
+// A Windows-1252 text as the cell stores it: the underscore that begins a literal "_xHHHH_"
+// becomes "_x005F_", its own escape, so that the text reads back as written. Only as much of the
+// text as fits the cell; every byte is one character.
+std::string StoredText(std::string_view text) {
+    std::string stored;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string_view piece = EscapeAt(text, i) ? "_x005F_" : text.substr(i, 1);
+        if (stored.size() + piece.size() > kMaxTextLength) {
+            break;
+        }
+        stored += piece;
+    }
+    return Cp1252ToUtf8(stored);
+}
 
 std::uint8_t BorderStyle(int lineStyle, int weight) {
     if (lineStyle == kLineStyleDouble) {
@@ -50,7 +78,7 @@ void XlsxSheet::SetText(int row, int column, std::string_view text) {
     if (cell == nullptr) {
         return;
     }
-    std::string utf8 = Cp1252ToUtf8(text.substr(0, kMaxTextLength));
+    const std::string utf8 = StoredText(text);
     cell->kind = Kind::Text;
     cell->textBegin = static_cast<std::uint32_t>(texts_.size());
     cell->textLength = static_cast<std::uint32_t>(utf8.size());
@@ -107,6 +135,8 @@ bool XlsxSheet::SaveAs(const std::string& path, std::string* error) const {
     if (!target.Open(error)) {
         return false;
     }
+    // The library writes numbers and widths with the C library's printf.
+    const ScopedCLocale numbers;
     lxw_workbook_options options{};
     options.use_zip64 = LXW_TRUE;
     lxw_workbook* workbook = workbook_new_opt(target.TemporaryPath().c_str(), &options);

@@ -45,6 +45,18 @@ int BcdDigitText(const std::uint8_t* field, std::size_t length, char* dest, std:
     return static_cast<int>(count);
 }
 
+bool IsPackedNumber(const std::uint8_t* field, std::size_t length) {
+    if (length == 0) {
+        return false;
+    }
+    for (std::size_t i = 0; i + 1 < length; ++i) {
+        if ((field[i] >> 4) > 9 || (field[i] & 0x0F) > 9) {
+            return false;
+        }
+    }
+    return (field[length - 1] >> 4) <= 9;
+}
+
 int StockCount(const std::uint8_t* field) {
     // The value the digit text reads as, worked out from the nibbles: zeros dropped in front
     // change nothing, and a nibble above 9 before the sign is a character that ends the number.

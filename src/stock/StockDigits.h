@@ -14,6 +14,10 @@ namespace ecr {
 // nothing written, when `room` is smaller than 2 x length or the field is empty.
 int BcdDigitText(const std::uint8_t* field, std::size_t length, char* dest, std::size_t room);
 
+// True when every nibble of the `length` packed bytes before the last one is a digit (0-9): the
+// field holds a number, its last nibble being a digit or the sign. False for an empty field.
+bool IsPackedNumber(const std::uint8_t* field, std::size_t length);
+
 inline constexpr std::size_t kStockCountSize = 4;
 
 // The count of a 4-byte count field in hundredths: its digit text read as a decimal integer (an
@@ -26,5 +30,9 @@ inline constexpr std::size_t kCountTextRoom = 16;
 // The count in hundredths as "%d.%02d" shows the whole units and the hundredths, with the sign
 // in front of the whole value: -7 gives "-0.07". Writes into `dest` and returns the text.
 std::string_view CountText(int hundredths, char (&dest)[kCountTextRoom]);
+
+// What stands for the count of a count field that holds no number (IsPackedNumber), on the
+// screen and in the workbook: its nibbles are no count the register wrote.
+inline constexpr std::string_view kNoCountText = "?";
 
 }  // namespace ecr

@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "shell/Progress.h"
+#include "shell/UserMessages.h"
 #include "stock/PluDescriptorLookup.h"
 
 namespace ecr {
@@ -25,20 +27,22 @@ constexpr int StockRecordSize(int hasDescriptor) {
 struct StockEntry {
     std::string_view codeText;    // the code's digits without zero fill
     std::string_view descriptor;  // from the record, or from the PLU program
-    int count = 0;                // hundredths
+    std::optional<int> count;     // hundredths; nothing when the count field holds no number
 };
 
 struct StockScan {
     std::string reportFile;
-    int hasDescriptor = 1;
-    int zeroSkip = 1;  // 1: records with the count 0 are left out (and cost no lookup)
+    int hasDescriptor = 1;  // the option's word; the file's own layout where it says another
+    int zeroSkip = 1;       // 1: records with the count 0 are left out (and cost no lookup)
 };
 
-// Visits every record of `scan.reportFile` in file order; descriptors of records without one
-// come from `descriptors`. `progress` is told the bytes read after every block and may stop the
-// scan there. False when the report file cannot be opened.
+// Visits every record of `scan.reportFile` in file order, in the layout StockRecordSizeOf
+// chooses; descriptors of records without one come from `descriptors`. `progress` is told the
+// bytes read after every block and may stop the scan there. False, with nothing visited, when
+// the file cannot be opened, or when neither layout reads it, after the message
+// "FILE FORMAT ERROR : <report file>".
 bool ScanStockRecords(const StockScan& scan, PluDescriptorLookup& descriptors,
-                      const std::function<void(const StockEntry&)>& visit,
+                      UserMessages& messages, const std::function<void(const StockEntry&)>& visit,
                       const Progress& progress = {});
 
 }  // namespace ecr

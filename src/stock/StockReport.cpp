@@ -1,8 +1,10 @@
 #include "stock/StockReport.h"
 
+#include <filesystem>
 #include <optional>
 
-#include "platform/Format.h"
+#include "platform/RegisterFile.h"
+#include "shell/Captions.h"
 #include "shell/ReportTables.h"
 #include "stock/DescriptorOption.h"
 #include "stock/RegisterFileList.h"
@@ -11,6 +13,22 @@
 #include "stock/StockRecords.h"
 
 namespace ecr {
+namespace {
+
+bool InCurrentFolder(const char* name) {
+    return ResolveRegisterPath(name).has_value();
+}
+
+std::string BesideReport(const char* name, const std::string& reportFile) {
+    return (std::filesystem::path(reportFile).parent_path() / name).string();
+}
+
+// The current folder's file where it has one, else the one beside the report.
+std::string StartFilePath(const char* name, const std::string& reportFile) {
+    return InCurrentFolder(name) ? std::string(name) : BesideReport(name, reportFile);
+}
+
+}  // namespace
 
 bool ReadPluRecordSize(const std::string& fileListPath, StockReportState& state) {
     state.pluRecordSize = 0;
@@ -23,8 +41,19 @@ bool ReadPluRecordSize(const std::string& fileListPath, StockReportState& state)
 }
 
 bool ReadStockStartFiles(ReportSettings& settings, StockReportState& state) {
-    ReadDescriptorOption(kDescriptorOptionName, settings.hasDescriptor);
-    return ReadPluRecordSize(kRegisterFileListName, state);
+    ReadDescriptorOption(StartFilePath(kDescriptorOptionName, settings.reportFile),
+                         settings.hasDescriptor);
+    return ReadPluRecordSize(StartFilePath(kRegisterFileListName, settings.reportFile), state);
+}
+
+void ReadReportFolderFiles(ReportSettings& settings, StockReportState& state) {
+    if (!InCurrentFolder(kDescriptorOptionName)) {
+        ReadDescriptorOption(BesideReport(kDescriptorOptionName, settings.reportFile),
+                             settings.hasDescriptor);
+    }
+    if (!InCurrentFolder(kRegisterFileListName)) {
+        ReadPluRecordSize(BesideReport(kRegisterFileListName, settings.reportFile), state);
+    }
 }
 
 grouptime::HeaderWords StockHeaderWords(int languageIndex) {
@@ -39,11 +68,10 @@ grouptime::HeaderWords StockHeaderWords(int languageIndex) {
 }
 
 void RebuildStockReport(const ReportSettings& settings, StockReportState& state, ReportLines& lines,
-                        const Progress& progress) {
+                        UserMessages& messages, const Progress& progress) {
     lines.Clear();
-    lines.SetCaption(Format("  %s : %s",
-                            ReportTitle(Program::Shelfcount, settings.languageIndex).c_str(),
-                            settings.reportName.c_str()));
+    lines.SetCaption(
+        ReportCaption(Program::Shelfcount, settings.languageIndex, settings.reportName));
     grouptime::ComposeHeader(settings.reportFile, StockHeaderWords(settings.languageIndex), lines,
                              state.headerLines);
 
@@ -52,10 +80,10 @@ void RebuildStockReport(const ReportSettings& settings, StockReportState& state,
     std::string line;
     char countText[kCountTextRoom];
     ScanStockRecords(
-        scan, descriptors,
+        scan, descriptors, messages,
         [&](const StockEntry& entry) {
-            ComposeStockLine(entry.codeText, entry.descriptor, CountText(entry.count, countText),
-                             line);
+            ComposeStockLine(entry.codeText, entry.descriptor,
+                             entry.count ? CountText(*entry.count, countText) : kNoCountText, line);
             lines.AppendLine(line);
         },
         progress);

@@ -7,6 +7,7 @@
 #include "shell/Progress.h"
 #include "shell/ReportLines.h"
 #include "shell/ReportSettings.h"
+#include "shell/UserMessages.h"
 
 namespace ecr {
 
@@ -21,10 +22,17 @@ struct StockReportState {
 // the register file list at `fileListPath`. True when that entry was found.
 bool ReadPluRecordSize(const std::string& fileListPath, StockReportState& state);
 
-// The start of the report window, in the current folder: "SMODE_OPT.PGM" sets
-// `settings.hasDescriptor` when it can be read, then "1000.dat" gives the PLU record size. The
-// result is that of ReadPluRecordSize: without it the window goes no further.
+// The start of the report window: "SMODE_OPT.PGM" sets `settings.hasDescriptor` when it can be
+// read, then "1000.dat" gives the PLU record size. Each is read in the current folder, or, where
+// the current folder has none (a start from the desktop's menu, a folder copied without them),
+// beside `settings.reportFile`. The result is that of ReadPluRecordSize: without it the window
+// goes no further.
 bool ReadStockStartFiles(ReportSettings& settings, StockReportState& state);
+
+// A report newly chosen: what the current folder has none of, "SMODE_OPT.PGM" and "1000.dat",
+// is read again beside `settings.reportFile`, as the start reads it. A file of the current folder
+// was read at the start and is not read again.
+void ReadReportFolderFiles(ReportSettings& settings, StockReportState& state);
 
 // Header words of Shelfcount for a language: its title, the date and time words of the stock
 // columns, the stock heading and a rule of 49.
@@ -32,10 +40,12 @@ grouptime::HeaderWords StockHeaderWords(int languageIndex);
 
 // RebuildReport: clears `lines`, sets the caption "  PLU STOCK : <report name>", appends the
 // header lines, the heading and the rule, and a line for every record of the report file
-// (records with the count 0 left out while zeroSkipScreen is 1). A report file that cannot be
-// opened gives the header part only. `progress` is told the bytes of the report file read and
+// (records with the count 0 left out while zeroSkipScreen is 1). The count column of a record
+// whose count field holds no number shows kNoCountText. A report file that cannot be opened gives
+// the header part only; so does one that neither record layout reads, with the message
+// "FILE FORMAT ERROR : <report file>". `progress` is told the bytes of the report file read and
 // may stop the build; the lines made until then stay.
 void RebuildStockReport(const ReportSettings& settings, StockReportState& state, ReportLines& lines,
-                        const Progress& progress = {});
+                        UserMessages& messages, const Progress& progress = {});
 
 }  // namespace ecr

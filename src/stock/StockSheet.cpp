@@ -1,6 +1,7 @@
 #include "stock/StockSheet.h"
 
 #include "shell/ReportTables.h"
+#include "stock/StockDigits.h"
 #include "stock/StockRecords.h"
 
 namespace ecr {
@@ -15,7 +16,7 @@ constexpr int kFirstRecordRow = 5;
 }  // namespace
 
 bool ExportStockSheet(const ReportSettings& settings, const StockReportState& state, Sheet& sheet,
-                      const Progress& progress) {
+                      UserMessages& messages, const Progress& progress) {
     const int language = settings.languageIndex;
     sheet.SetText(1, kNumberColumn, state.headerLines.wideDateLine);
     sheet.SetText(2, kNumberColumn, state.headerLines.titleLine);
@@ -33,11 +34,15 @@ bool ExportStockSheet(const ReportSettings& settings, const StockReportState& st
     const StockScan scan{settings.reportFile, settings.hasDescriptor, settings.zeroSkipExcel};
     int row = kFirstRecordRow;
     return ScanStockRecords(
-        scan, descriptors,
+        scan, descriptors, messages,
         [&](const StockEntry& entry) {
             sheet.SetText(row, kNumberColumn, entry.codeText);
             sheet.SetText(row, kDescriptorColumn, entry.descriptor);
-            sheet.SetNumber(row, kCountColumn, entry.count * 0.01);
+            if (entry.count) {
+                sheet.SetNumber(row, kCountColumn, *entry.count * 0.01);
+            } else {
+                sheet.SetText(row, kCountColumn, kNoCountText);
+            }
             ++row;
         },
         progress);

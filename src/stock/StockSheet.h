@@ -1,18 +1,21 @@
 #pragma once
 // The PLU stock report in a workbook: the three kept header lines, the column words with a
 // double bottom border, and one row per record of the report file, decoded again from the file
-// (records with the count 0 left out while zeroSkipExcel is 1).
+// in the layout the screen's lines are read with (records with the count 0 left out while
+// zeroSkipExcel is 1). A count field that holds no number gives the text kNoCountText.
 #include "shell/Progress.h"
 #include "shell/ReportSettings.h"
 #include "shell/Sheet.h"
+#include "shell/UserMessages.h"
 #include "stock/StockReport.h"
 
 namespace ecr {
 
-// Fills `sheet` and returns true; false when the report file cannot be opened, in which case the
-// workbook is to be discarded (neither shown nor saved). `progress` is told the bytes of the
-// report file read and may stop the fill.
+// Fills `sheet` and returns true; false when the report file cannot be opened, or when neither
+// record layout reads it (after its message), in which case the workbook is to be
+// discarded (neither shown nor saved). `progress` is told the bytes of the report file read and
+// may stop the fill.
 bool ExportStockSheet(const ReportSettings& settings, const StockReportState& state, Sheet& sheet,
-                      const Progress& progress = {});
+                      UserMessages& messages, const Progress& progress = {});
 
 }  // namespace ecr

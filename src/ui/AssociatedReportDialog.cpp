@@ -34,6 +34,12 @@ void AssociatedReportDialog::TakeSettings() {
     settings_ = SettingsForReport(files_, display_);
 }
 
+void AssociatedReportDialog::TakeChosenFiles() {
+    TakeSettings();
+    ReadReportFolderOptions();
+    TakeSettings();
+}
+
 bool AssociatedReportDialog::InitialiseProgram() {
     ApplyCommandLine(ScanCommandLine(), files_, display_);
     TakeSettings();
@@ -42,7 +48,7 @@ bool AssociatedReportDialog::InitialiseProgram() {
     List().SetUpColumns();
     ApplyCaptions(ReportWindowCaptions(ProgramId(), LanguageIndex()));
     if (folderReadable && fileAssociate_.exec() == QDialog::Accepted) {
-        TakeSettings();
+        TakeChosenFiles();
         StartLoadTimer();
     }
     return true;
@@ -64,7 +70,7 @@ void AssociatedReportDialog::RebuildReport() {
 
 void AssociatedReportDialog::OnFileAssociate() {
     if (fileAssociate_.exec() == QDialog::Accepted) {
-        TakeSettings();
+        TakeChosenFiles();
         RebuildReport();
     }
 }

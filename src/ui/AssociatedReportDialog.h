@@ -26,6 +26,9 @@ class AssociatedReportDialog : public ReportDialog {
     // The working folder's option files, read once the command line has made it current;
     // false when the report cannot be built from this folder (no file association at start).
     virtual bool ReadFolderOptions() = 0;
+    // After OK in the file-association dialog, before the build: the options that come with the
+    // chosen report's own folder. None by default.
+    virtual void ReadReportFolderOptions() {}
     // The report of Settings() into `lines`, which are cleared and captioned, telling
     // `progress`.
     virtual void ComposeReport(LineStore& lines, const Progress& progress) = 0;
@@ -37,6 +40,8 @@ class AssociatedReportDialog : public ReportDialog {
     void Load(LineStore& lines, const Progress& progress) override;
     std::string LoadedFileName() const override;
     void TakeSettings();
+    // The files the file-association dialog was confirmed with, and what comes with them.
+    void TakeChosenFiles();
     void OnFileAssociate();
     void OnSettings();
 

@@ -1,5 +1,7 @@
 #include "ui/BuildDate.h"
 
+#include "BuildDateValue.h"  // made at every build
+
 namespace ecr::ui {
 
 std::string BlankPaddedDate(std::string_view zeroPadded) {

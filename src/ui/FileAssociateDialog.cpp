@@ -63,11 +63,11 @@ void FileAssociateDialog::ShowEdits() {
 }
 
 void FileAssociateDialog::Browse(const FileFieldControls& field) {
-    const std::optional<QString> chosen = chooser_.ChooseFileToOpen(
+    const std::optional<std::string> chosen = chooser_.ChooseFileToOpen(
         this, QString::fromUtf8(field.filter.data(), static_cast<qsizetype>(field.filter.size())),
-        PathText(files_.Folder()));
+        files_.Folder());
     if (chosen) {
-        files_.Browsed(field.field, QFile::encodeName(*chosen).toStdString());
+        files_.Browsed(field.field, *chosen);
         ShowEdits();
     }
 }

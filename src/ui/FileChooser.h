@@ -1,7 +1,9 @@
 #pragma once
 // The open-file dialog behind an interface, so that a window can be driven without a person.
+// Folders and paths are the file system's bytes, which Qt's text cannot always hold.
 #include <QString>
 #include <optional>
+#include <string>
 
 class QWidget;
 
@@ -13,15 +15,16 @@ class FileChooser {
     // The full path of the chosen file; nothing when the dialog is not ended with OK.
     // `filter` is in the window system's form ("A|*.x|B|*.*||"); an empty `folder` opens the
     // dialog in the current directory.
-    virtual std::optional<QString> ChooseFileToOpen(QWidget* parent, const QString& filter,
-                                                    const QString& folder) = 0;
+    virtual std::optional<std::string> ChooseFileToOpen(QWidget* parent, const QString& filter,
+                                                        const std::string& folder) = 0;
 };
 
-// The desktop's own open-file dialog.
+// The desktop's own open-file dialog; Qt's own where the folder's name is not UTF-8 (see
+// DialogFolder).
 class DesktopFileChooser final : public FileChooser {
   public:
-    std::optional<QString> ChooseFileToOpen(QWidget* parent, const QString& filter,
-                                            const QString& folder) override;
+    std::optional<std::string> ChooseFileToOpen(QWidget* parent, const QString& filter,
+                                                const std::string& folder) override;
 };
 
 }  // namespace ecr::ui

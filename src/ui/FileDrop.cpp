@@ -6,22 +6,29 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "ui/FileFilter.h"
+
 namespace ecr::ui {
 
-FileDrop::FileDrop(QWidget& window, OpenFile open) : QObject(&window), open_(std::move(open)) {
+FileDrop::FileDrop(QWidget& window, QStringList patterns, OpenFile open)
+    : QObject(&window), patterns_(std::move(patterns)), open_(std::move(open)) {
     window.setAcceptDrops(true);
     window.installEventFilter(this);
 }
 
-QString FileDrop::DroppedFile(const QMimeData* data) {
+QString FileDrop::DroppedFile(const QMimeData* data) const {
     if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) {
         return QString();
     }
     const QUrl url = data->urls().front();
-    if (!url.isLocalFile() || !QFileInfo(url.toLocalFile()).isFile()) {
+    if (!url.isLocalFile()) {
         return QString();
     }
-    return url.toLocalFile();
+    const QFileInfo file(url.toLocalFile());
+    if (!file.isFile() || !FilterLists(patterns_, file.fileName())) {
+        return QString();
+    }
+    return file.filePath();
 }
 
 bool FileDrop::eventFilter(QObject* watched, QEvent* event) {

@@ -1,11 +1,11 @@
 #include "ui/FileFilter.h"
 
-#include <QStringList>
+#include <QDir>
 
 namespace ecr::ui {
 namespace {
 
-QString QtPatterns(const QString& patterns) {
+QStringList QtPatterns(const QString& patterns) {
     QStringList out;
     for (QString pattern : patterns.split(u';', Qt::SkipEmptyParts)) {
         pattern = pattern.trimmed();
@@ -14,7 +14,7 @@ QString QtPatterns(const QString& patterns) {
         }
         out.append(pattern == QStringLiteral("*.*") ? QStringLiteral("*") : pattern);
     }
-    return out.join(u' ');
+    return out;
 }
 
 }  // namespace
@@ -26,9 +26,19 @@ QString QtFileFilter(const QString& windowsFilter) {
         if (parts[i].isEmpty() && parts[i + 1].isEmpty()) {
             break;
         }
-        filters.append(QStringLiteral("%1 (%2)").arg(parts[i], QtPatterns(parts[i + 1])));
+        filters.append(
+            QStringLiteral("%1 (%2)").arg(parts[i], QtPatterns(parts[i + 1]).join(u' ')));
     }
     return filters.join(QStringLiteral(";;"));
+}
+
+QStringList FirstFilterPatterns(const QString& windowsFilter) {
+    const QStringList parts = windowsFilter.split(u'|');
+    return parts.size() < 2 ? QStringList() : QtPatterns(parts[1]);
+}
+
+bool FilterLists(const QStringList& patterns, const QString& fileName) {
+    return QDir::match(patterns, fileName);
 }
 
 }  // namespace ecr::ui

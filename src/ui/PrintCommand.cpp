@@ -1,5 +1,11 @@
 #include "ui/PrintCommand.h"
 
+#include <QFile>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/Cp1252.h"
+#include "platform/FilesRead.h"
 #include "shell/Captions.h"
 #include "shell/PrintLayout.h"
 #include "ui/ReportDialog.h"
@@ -18,6 +24,14 @@ std::string PrintedHeader(const ReportDialog& window) {
 void PrintReport(ReportDialog& window, PrinterChooser& printers) {
     const std::unique_ptr<QPrinter> printer = printers.ChoosePrinter(&window);
     if (!printer) {
+        return;
+    }
+    // Printing to a file writes the file in place: never onto one the report was read from.
+    const std::string file = QFile::encodeName(printer->outputFileName()).toStdString();
+    if (!file.empty() && IsFileRead(file)) {
+        std::error_code ec;
+        const std::filesystem::path real = std::filesystem::canonical(file, ec);
+        window.Messages().ShowMessage(Utf8ToCp1252(FileReadRefusal(ec ? file : real.string())));
         return;
     }
     bool printed = false;

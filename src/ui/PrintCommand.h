@@ -10,7 +10,8 @@ namespace ecr::ui {
 class ReportDialog;
 
 // A cancelled dialog prints nothing; a job the printer stops taking is aborted. Neither shows a
-// message. An empty list sends no page.
+// message. An empty list sends no page. Printing to a file the report was read from prints
+// nothing and says so.
 void PrintReport(ReportDialog& window, PrinterChooser& printers);
 
 // The header of the pages (Windows-1252): the window caption "  %s : %s" of the report title and

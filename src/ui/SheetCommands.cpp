@@ -55,7 +55,7 @@ void ViewWorkbook(ReportDialog& window, const XlsxSheet& sheet, const SheetServi
     std::string error;
     const std::optional<std::string> path =
         services.viewFolder->NewWorkbookPath(WorkbookBaseName(window), &error);
-    if (!path || !sheet.SaveAs(*path, &error)) {
+    if (!path || !sheet.SaveAs(*path, &error) || !ViewFolder::MakeReadOnly(*path, &error)) {
         window.Messages().ShowMessage(Utf8ToCp1252(error));
         return;
     }

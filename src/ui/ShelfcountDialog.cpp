@@ -12,8 +12,14 @@ bool ShelfcountDialog::ReadFolderOptions() {
     return found;
 }
 
+void ShelfcountDialog::ReadReportFolderOptions() {
+    ReportSettings settings = Settings();
+    ReadReportFolderFiles(settings, state_);
+    Display().SetHasDescriptor(settings.hasDescriptor);
+}
+
 void ShelfcountDialog::ComposeReport(LineStore& lines, const Progress& progress) {
-    RebuildStockReport(Settings(), state_, lines, progress);
+    RebuildStockReport(Settings(), state_, lines, Messages(), progress);
 }
 
 }  // namespace ecr::ui

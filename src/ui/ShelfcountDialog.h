@@ -1,8 +1,10 @@
 #pragma once
-// Shelfcount's window: the "PLU STOCK" report. At start the working folder's "SMODE_OPT.PGM" says
-// whether the stock records carry descriptors, and "1000.dat" gives the record size of
-// "plu.pgm"; without that size the window shows no file association at start and loads nothing,
-// but a report chosen later with File Associate is shown (its descriptors from "plu.pgm" empty).
+// Shelfcount's window: the "PLU STOCK" report. At start "SMODE_OPT.PGM" says whether the stock
+// records carry descriptors, and "1000.dat" gives the record size of "plu.pgm": each from the
+// working folder, or where it has none, from the remembered report's folder; a report chosen with
+// File Associate brings its own folder's in the same way. Without that size the window shows no
+// file association at start and loads nothing, but a report chosen later with File Associate is
+// shown (its descriptors from "plu.pgm" empty unless its folder has "1000.dat").
 #include "stock/StockReport.h"
 #include "ui/AssociatedReportDialog.h"
 
@@ -19,6 +21,7 @@ class ShelfcountDialog final : public AssociatedReportDialog {
 
   private:
     bool ReadFolderOptions() override;
+    void ReadReportFolderOptions() override;
     void ComposeReport(LineStore& lines, const Progress& progress) override;
 
     StockReportState state_;

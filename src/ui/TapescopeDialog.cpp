@@ -8,6 +8,7 @@
 #include "journal/JournalLoad.h"
 #include "shell/Captions.h"
 #include "ui/FileDrop.h"
+#include "ui/FileFilter.h"
 #include "ui/QtText.h"
 
 namespace ecr::ui {
@@ -31,8 +32,9 @@ TapescopeDialog::TapescopeDialog(WindowServices services)
             OnClicked(box, [this] { ReloadJournal(); });
         }
     }
-    // A journal dropped onto the window takes the place of the one chosen at start.
-    new FileDrop(*this, [this](const QString& path) {
+    // A journal dropped onto the window takes the place of the one chosen at start; the drop
+    // takes what the open dialog's journal filter lists.
+    new FileDrop(*this, FirstFilterPatterns(FromUtf8(kJournalFilter)), [this](const QString& path) {
         const std::string previous =
             std::exchange(state_.filePath, QFile::encodeName(path).toStdString());
         if (!RestartLoad()) {
@@ -44,13 +46,13 @@ TapescopeDialog::TapescopeDialog(WindowServices services)
 bool TapescopeDialog::InitialiseProgram() {
     ScanCommandLine();
     state_.languageIndex = LanguageIndex();
-    const std::optional<QString> chosen =
-        Files().ChooseFileToOpen(this, FromUtf8(kJournalFilter), QString());
+    const std::optional<std::string> chosen =
+        Files().ChooseFileToOpen(this, FromUtf8(kJournalFilter), std::string());
     if (!chosen) {
         Messages().ShowMessage("FILE OPEN ERROR!");
         return false;
     }
-    state_.filePath = QFile::encodeName(*chosen).toStdString();
+    state_.filePath = *chosen;
     List().SetUpColumns();
     ApplyCaptions(ReportWindowCaptions(Program::Tapescope, LanguageIndex()));
     ShowBoxes(journal::FilterBoxes{});

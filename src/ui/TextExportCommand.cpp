@@ -44,7 +44,8 @@ void ExportText(ReportDialog& window, SaveFileChooser& files) {
     AtomicFile file(QFile::encodeName(*chosen).toStdString());
     std::string error;
     if (!file.Open(&error)) {
-        window.Messages().ShowMessage("FILE OPEN ERROR");
+        window.Messages().ShowMessage(file.TargetWasRead() ? Utf8ToCp1252(error)
+                                                           : std::string("FILE OPEN ERROR"));
         return;
     }
     // Written a block at a time; a cancelled export leaves no file.

@@ -1,8 +1,9 @@
 #pragma once
 // Where "View on Excel" puts its workbooks: a folder open to the user alone, made on the first
-// view in the user's runtime folder ($XDG_RUNTIME_DIR, else the private folder under "/tmp").
-// It stays when the program ends, so that the spreadsheet program keeps the file it has open;
-// the system clears the runtime folder when the user logs out.
+// view in the user's runtime folder ($XDG_RUNTIME_DIR, else the private folder under "/tmp") and
+// named "<program>-workbooks-XXXXXX". It stays when the program ends, so that the spreadsheet
+// program keeps the file it has open, until the program's next start removes it (or the system
+// clears the runtime folder when the user logs out).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,11 +20,21 @@ class ViewFolder {
     // Nothing, with `error` set, when the folder cannot be made.
     std::optional<std::string> NewWorkbookPath(std::string_view baseName, std::string* error);
 
+    // Makes a workbook written into the folder read-only, so that saving it in the spreadsheet
+    // program asks for a name of the user's own. False, with `error` set, when it cannot.
+    static bool MakeReadOnly(const std::string& path, std::string* error);
+
   private:
     bool MakeFolder(std::string* error);
 
     std::string programName_;
     std::string folder_;
 };
+
+// Removes the view folders earlier runs of `programName` left: in the runtime folder, only the
+// folders (never a link, nor what a link leads to) of the user's own named as that program's
+// view folders are. Only for a program that holds the suite's lock, so that no run of it is
+// still viewing them.
+void RemoveEarlierViewFolders(const std::string& programName);
 
 }  // namespace ecr::ui

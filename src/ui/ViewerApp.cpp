@@ -1,19 +1,20 @@
 #include "ui/ViewerApp.h"
 
-#include <QApplication>
 #include <cstdio>
 
 #include "platform/InstanceLock.h"
+#include "platform/InterruptCleanup.h"
 #include "shell/CommandLine.h"
 #include "ui/HourgridDialog.h"
 #include "ui/KeytrailDialog.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ProgramApplication.h"
 #include "ui/ProgramHelp.h"
-#include "ui/ProgramIcon.h"
 #include "ui/ProgramInfo.h"
 #include "ui/QtText.h"
 #include "ui/ShelfcountDialog.h"
 #include "ui/TapescopeDialog.h"
+#include "ui/ViewFolder.h"
 
 namespace ecr::ui {
 
@@ -21,6 +22,7 @@ ViewerApp::ViewerApp(Program program, OutputHooks outputs)
     : program_(program), outputs_(std::move(outputs)) {}
 
 int ViewerApp::Run(int argc, char** argv) {
+    InstallInterruptCleanup();
     if (AsksForHelp(argc, argv)) {
         std::fputs(ProgramHelp(program_).c_str(), stdout);
         return 0;
@@ -31,16 +33,17 @@ int ViewerApp::Run(int argc, char** argv) {
     for (const std::string& argument : given) {
         arguments.push_back(argument.c_str());
     }
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(FromUtf8(InfoFor(program_).name));
-    QApplication::setWindowIcon(ProgramIcon(program_));
-    QGuiApplication::setDesktopFileName(DesktopId(program_));
+    const ProgramApplication application(program_, argc, argv);
     return InitInstance(static_cast<int>(arguments.size()), arguments.data());
 }
 
 int ViewerApp::InitInstance(int argc, const char* const* argv) {
-    if (ClaimInstanceLock(kSuiteLockName) == InstanceLock::HeldElsewhere) {
+    const InstanceLock lock = ClaimInstanceLock(kSuiteLockName);
+    if (lock == InstanceLock::HeldElsewhere) {
         return 0;
+    }
+    if (lock == InstanceLock::Acquired) {
+        RemoveEarlierViewFolders(InfoFor(program_).name);
     }
     CaptureCommandLine(argc, argv);
     DesktopFileChooser files;

@@ -16,7 +16,8 @@ bool FillWindowSheet(ReportDialog& window, Sheet& sheet, const Progress& progres
         return true;
     }
     if (auto* shelfcount = dynamic_cast<ShelfcountDialog*>(&window)) {
-        return ExportStockSheet(shelfcount->Settings(), shelfcount->ReportState(), sheet, progress);
+        return ExportStockSheet(shelfcount->Settings(), shelfcount->ReportState(), sheet,
+                                shelfcount->Messages(), progress);
     }
     if (auto* tapescope = dynamic_cast<TapescopeDialog*>(&window)) {
         return journal::FillJournalSheet(tapescope->JournalState(), tapescope->Boxes().types, sheet,

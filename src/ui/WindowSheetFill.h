@@ -9,9 +9,10 @@ namespace ecr::ui {
 
 class ReportDialog;
 
-// False when the fill stopped early (Shelfcount's report file or Tapescope's journal cannot be
-// opened) or the program has no workbook (Keytrail): the workbook is then neither shown nor
-// saved. `progress` is told how far the fill has read its register file.
-bool FillWindowSheet(ReportDialog& window, Sheet& sheet, const Progress& progress);
+// False when the fill stopped early (Shelfcount's report file cannot be opened or read in either
+// record layout, Tapescope's journal cannot be opened) or the program has no workbook (Keytrail):
+// the workbook is then neither shown nor saved. `progress` is told how far the fill has read its
+// register file.
+bool FillWindowSheet(ReportDialog& window, Sheet& sheet, const Progress& progress = {});
 
 }  // namespace ecr::ui

@@ -12,7 +12,8 @@ class WorkbookOpener {
     virtual bool OpenWorkbook(const QString& path) = 0;
 };
 
-// The program the desktop associates with workbooks.
+// The program the desktop associates with workbooks, started by `xdg-open` once DefaultLauncher
+// finds it; false, without starting anything, where no such program is installed.
 class DesktopWorkbookOpener final : public WorkbookOpener {
   public:
     bool OpenWorkbook(const QString& path) override;

@@ -131,5 +131,37 @@ TEST_F(HelpExamples, OfEachProgram) {
     }
 }
 
+// The formats a program's --help offers ("--format TEXT:{lines,pdf}") are those it writes.
+TEST_F(HelpExamples, EveryFormatOfferedIsWritten) {
+    for (const char* program : {"hourgrid", "shelfcount", "tapescope", "keytrail"}) {
+        SCOPED_TRACE(program);
+        const std::string help = test::RunProgram({ECRREPORT, program, "--help"}).output;
+        const std::size_t from = help.find("--format TEXT:{");
+        ASSERT_NE(from, std::string::npos) << help;
+        const std::size_t first = help.find('{', from) + 1;
+        std::istringstream formats(help.substr(first, help.find('}', first) - first));
+        for (std::string format; std::getline(formats, format, ',');) {
+            const test::ProgramResult result = Run({"ecrreport", program, "-C", "/srv/register",
+                                                    "--format", format, "-o", "~/out." + format});
+            EXPECT_EQ(result.status, 0) << format << ": " << result.errors;
+        }
+    }
+}
+
+// "--types none" ticks no type: the journal's title row is all it lists, as its example says.
+TEST_F(HelpExamples, TypesNoneListsTheTitleRowAloneAsItsExampleSays) {
+    std::istringstream help(test::RunProgram({ECRREPORT, "tapescope", "--help"}).output);
+    std::string line;
+    while (std::getline(help, line) && line.find("--types none") == std::string::npos) {
+    }
+    std::string description;
+    std::getline(help, description);
+    EXPECT_NE(description.find("the title row alone"), std::string::npos) << description;
+    const test::ProgramResult none =
+        Run({"ecrreport", "tapescope", "-C", "/srv/register", "--types", "none"});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.output, "0\tELECTRONIC JOURNAL REPORT\n");
+}
+
 }  // namespace
 }  // namespace ecr

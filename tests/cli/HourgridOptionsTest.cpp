@@ -42,6 +42,37 @@ TEST_F(HourgridOptions, TheCurrencySymbolIsOneWindowsCharacterInTheText) {
     EXPECT_EQ(text.output.find("€"), std::string::npos);
 }
 
+// A symbol is put in front of amounts as bytes of Windows-1252: one the code page cannot hold,
+// or a control that would break the line, is refused rather than printed as "?" or split.
+TEST_F(HourgridOptions, ACurrencySymbolIsPrintableWindowsCharactersOnly) {
+    struct Case {
+        const char* symbol;
+        int status;
+        const char* amount;  // the first period's amount, when shown
+    };
+    const Case cases[] = {
+        {"\u20B9", 2, nullptr},      // the rupee sign
+        {"\U0001F4B0", 2, nullptr},  // an emoji
+        {"\xFF", 2, nullptr},        // not UTF-8
+        {"a\nb", 2, nullptr},          {"\t", 2, nullptr},
+        {"\xC2\x81", 2, nullptr},  // a byte the code page leaves undefined
+        {"$", 0, " $89.70"},           {"kr.", 0, "kr.89.70"},
+        {"\u00A3", 0, " \u00A389.70"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.symbol)));
+        const test::ProgramResult result = Run({"--currency", c.symbol});
+        EXPECT_EQ(result.status, c.status);
+        if (c.amount == nullptr) {
+            EXPECT_EQ(result.output, "");
+            EXPECT_EQ(result.errors,
+                      "ecrreport: --currency: takes only printable characters of Windows-1252\n");
+        } else {
+            EXPECT_NE(result.output.find(c.amount), std::string::npos) << result.output;
+        }
+    }
+}
+
 TEST_F(HourgridOptions, AMissingGroupProgramExitsWithOneAfterTheFirstPeriodLines) {
     const test::ProgramResult result = Run({"--groups", File("nothing.pgm")});
     EXPECT_EQ(result.status, 1);

@@ -3,29 +3,16 @@
 
 #include <filesystem>
 
-#include "sample/Sample.h"
+#include "ToolOnSample.h"
+#include "support/CommaDecimalLocale.h"
+#include "support/FirstDifference.h"
 #include "support/OutputReaders.h"
-#include "support/RunProgram.h"
-#include "support/TempFolder.h"
+#include "support/ScopedEnv.h"
 
 namespace ecr {
 namespace {
 
-class EcrReport : public ::testing::Test {
-  protected:
-    void SetUp() override { sample::WriteSample(folder_.Path(), sample::SampleOptions{}); }
-
-    // ecrreport PROGRAM -C <sample folder> OPTIONS...
-    test::ProgramResult Run(const std::vector<std::string>& programAndOptions) const {
-        std::vector<std::string> argv{ECRREPORT, programAndOptions.front(), "-C", Folder()};
-        argv.insert(argv.end(), programAndOptions.begin() + 1, programAndOptions.end());
-        return test::RunProgram(argv);
-    }
-    std::string Folder() const { return folder_.Path().string(); }
-    std::string File(const std::string& name) const { return folder_.File(name); }
-
-    test::TempFolder folder_;
-};
+class EcrReport : public test::ToolOnSample {};
 
 std::string FirstLine(const std::string& text) {
     return text.substr(0, text.find('\n'));
@@ -99,6 +86,57 @@ TEST_F(EcrReport, WorkbookAndPagesAreFiles) {
     const std::string pages = File("journal.pdf");
     ASSERT_EQ(Run({"tapescope", "--format", "pdf", "-o", pages}).status, 0);
     EXPECT_GT(test::PdfPageCount(pages), 0);
+}
+
+// What a run wrote into `file` in `format`: the bytes of lines and text, the parts of a workbook
+// that hold its numbers and texts, the words of the pages.
+std::string WrittenReport(const std::string& format, const std::string& file) {
+    if (format == "xlsx") {
+        return test::WorkbookPart(file, "xl/worksheets/sheet1.xml") +
+               test::WorkbookPart(file, "xl/sharedStrings.xml");
+    }
+    return format == "pdf" ? test::PdfText(file) : test::FileBytes(file);
+}
+
+TEST_F(EcrReport, EveryFormatIsTheSameUnderACommaDecimalLocale) {
+    const test::GeneratedLocale& german = test::CommaDecimalLocale();
+    if (!german.Ready()) {
+        GTEST_SKIP() << german.failure;
+    }
+    struct Case {
+        const char* program;
+        std::vector<std::string> formats;
+    };
+    const Case cases[] = {
+        {"hourgrid", {"lines", "text", "xlsx", "pdf"}},
+        {"shelfcount", {"lines", "text", "xlsx", "pdf"}},
+        {"tapescope", {"lines", "text", "xlsx", "pdf"}},
+        {"keytrail", {"lines", "pdf"}},
+    };
+    test::TempFolder out;
+    for (const Case& c : cases) {
+        for (const std::string& format : c.formats) {
+            SCOPED_TRACE(std::string(c.program) + " --format " + format);
+            // The files sit outside the register folder, where no report pattern finds them.
+            auto run = [&](const std::string& file) {
+                return Run({c.program, "--format", format, "-o", file}).status;
+            };
+            const std::string plain = out.File("plain." + format);
+            const std::string comma = out.File("comma." + format);
+            {
+                const test::ScopedEnv desktop("LC_ALL", "C");
+                EXPECT_EQ(run(plain), 0);
+            }
+            {
+                const test::ScopedEnv path("LOCPATH", german.folder.c_str());
+                const test::ScopedEnv desktop("LC_ALL", german.name.c_str());
+                EXPECT_EQ(run(comma), 0);
+            }
+            const std::string expected = WrittenReport(format, plain);
+            EXPECT_FALSE(expected.empty());
+            EXPECT_EQ(test::FirstDifference(WrittenReport(format, comma), expected), "");
+        }
+    }
 }
 
 }  // namespace

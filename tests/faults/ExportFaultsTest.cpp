@@ -13,9 +13,7 @@
 #include <string>
 
 #include "FaultFolder.h"
-#include "InFolder.h"
 #include "ProgramReport.h"
-#include "RecordedMessages.h"
 #include "ToolRun.h"
 #include "cli/PdfOutput.h"
 #include "grouptime/GroupReport.h"
@@ -24,6 +22,8 @@
 #include "shell/LineStore.h"
 #include "shell/TextExport.h"
 #include "shell/XlsxSheet.h"
+#include "support/InFolder.h"
+#include "support/RecordedMessages.h"
 
 namespace ecr {
 namespace {
@@ -206,10 +206,18 @@ INSTANTIATE_TEST_SUITE_P(EveryExport, ExportFault, ::testing::ValuesIn(AllCases(
 // The report on a standard output that is a full disk: the tool says it could not write it.
 TEST(ExportFaultStandardOutput, AFullDiskExitsWithOne) {
     const test::FaultFolder registers;
-    for (const char* format : {"lines", "text"}) {
-        const test::ToolResult result = test::RunTool(
-            {"hourgrid", "-C", registers.Path().string(), "--format", format}, "/dev/full");
-        EXPECT_EQ(result.status, 1) << format;
+    const std::vector<std::vector<std::string>> outputs = {{"--format", "lines"},
+                                                           {"--format", "text"},
+                                                           {"--format", "lines", "-o", "-"},
+                                                           {"--format", "text", "-o", "-"},
+                                                           {"--format", "xlsx", "-o", "-"},
+                                                           {"--format", "pdf", "-o", "-"}};
+    for (const std::vector<std::string>& output : outputs) {
+        SCOPED_TRACE(testing::PrintToString(output));
+        std::vector<std::string> arguments{"hourgrid", "-C", registers.Path().string()};
+        arguments.insert(arguments.end(), output.begin(), output.end());
+        const test::ToolResult result = test::RunTool(arguments, "/dev/full");
+        EXPECT_EQ(result.status, 1);
         EXPECT_NE(result.errors.find("cannot write the report to standard output"),
                   std::string::npos)
             << result.errors;

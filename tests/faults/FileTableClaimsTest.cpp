@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "FaultFolder.h"
-#include "InFolder.h"
 #include "ProgramReport.h"
-#include "RecordedMessages.h"
 #include "grouptime/GroupReport.h"
 #include "grouptime/GroupSheet.h"
 #include "shell/LineStore.h"
+#include "support/InFolder.h"
+#include "support/RecordedMessages.h"
 #include "support/RecordingSheet.h"
 
 namespace ecr {

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <span>
 
-#include "RecordedMessages.h"
 #include "grouptime/RegisterRecords.h"
 #include "sample/Bytes.h"
 #include "shell/XlsxSheet.h"
+#include "support/RecordedMessages.h"
 #include "support/TempFolder.h"
 
 namespace ecr {

@@ -1,7 +1,5 @@
 #include "ProgramReport.h"
 
-#include "InFolder.h"
-#include "RecordedMessages.h"
 #include "cli/RowFormat.h"
 #include "grouptime/GroupReport.h"
 #include "journal/JournalLoad.h"
@@ -9,6 +7,8 @@
 #include "keylog/RecordSizes.h"
 #include "shell/LineStore.h"
 #include "stock/StockReport.h"
+#include "support/InFolder.h"
+#include "support/RecordedMessages.h"
 
 namespace ecr::test {
 namespace {
@@ -39,7 +39,7 @@ void BuildInWindow(Program program, LineStore& lines, RecordedMessages& messages
         case Program::Shelfcount: {
             StockReportState state;
             ReadStockStartFiles(settings, state);
-            RebuildStockReport(settings, state, lines);
+            RebuildStockReport(settings, state, lines, messages);
             break;
         }
         case Program::Tapescope: {

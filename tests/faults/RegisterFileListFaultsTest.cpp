@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "FaultFolder.h"
-#include "InFolder.h"
 #include "ProgramReport.h"
 #include "keylog/RecordSizes.h"
 #include "stock/StockLine.h"
 #include "stock/StockReport.h"
+#include "support/InFolder.h"
 
 namespace ecr {
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "InFolder.h"
 #include "cli/Commands.h"
+#include "support/InFolder.h"
 
 namespace ecr::test {
 namespace {

@@ -83,6 +83,14 @@ TEST_P(RegisterRecordsTest, ReportsAFileThatCannotBeOpenedEveryTimeItIsAskedFor)
                                         "FILE OPEN ERROR : "}));
 }
 
+// The message is Windows-1252 text: a file name joins it in its Windows-1252 form.
+TEST_P(RegisterRecordsTest, NamesAFileOutsideAsciiInItsWindows1252Form) {
+    RegisterRecords records(folder.File("caf\xC3\xA9.pgm"), messages, GetParam());
+    EXPECT_EQ(records.ReadRecordCount(5), -1);
+    EXPECT_EQ(messages.texts,
+              std::vector<std::string>{"FILE OPEN ERROR : " + folder.File("caf\xE9.pgm")});
+}
+
 TEST_P(RegisterRecordsTest, OpensEachFileOnceAndANewObjectSeesTheFilesAfresh) {
     RegisterRecords records(folder.File("file_tab.pgm"), messages, GetParam());
     Read(records, 5, 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "platform/Cp1252.h"
 #include "support/OutputReaders.h"
 #include "support/TempFolder.h"
 
@@ -46,6 +47,68 @@ TEST(XlsxSheet, CellsFormatsWidthsAndBordersReadBack) {
               // the stored width carries the padding the spreadsheet program adds to a column
               "WIDTH A 4.71094\n"
               "WIDTH B 20.7109\n");
+}
+
+struct TextCase {
+    const char* name;
+    std::string text;  // Windows-1252
+};
+
+// Texts that look like the format's escapes, or hold the characters the library escapes itself.
+const TextCase kTextCases[] = {
+    {"a literal escape", "_x0041_ CASH"},
+    {"a literal escape with a capital X", "_X0041_ CASH"},
+    {"lower-case hexadecimal digits", "_x004a_"},
+    {"the underscore's own escape", "_x005F_"},
+    {"a carriage return", "CASH\rCARD"},
+    {"a carriage return next to a literal one", "\r_x000D_\r"},
+    {"escapes that overlap", "_x0041_x0042_"},
+    {"doubled underscores", "__x0041__"},
+    {"an incomplete escape", "_x004_ _x_ _x00G1_"},
+    {"an escape cut at the end", "TOTAL _x004"},
+    {"control characters", "\x01\x14TOTAL\x14\x1F"},
+    {"a tab and a line feed", "A\tB\nC"},
+    {"Windows-1252 letters",
+     "CR\xCAME FRA\xCE"
+     "CHE \x80 \x9C \x81"},
+    {"markup characters", "<t>&amp;</t> \"'"},
+};
+
+TEST(XlsxSheet, TextsReadBackExactlyAsWritten) {
+    test::TempFolder folder;
+    XlsxSheet sheet;
+    int row = 1;
+    for (const TextCase& c : kTextCases) {
+        sheet.SetText(row++, 2, c.text);
+    }
+    const std::string path = folder.File("texts.xlsx");
+    std::string error;
+    ASSERT_TRUE(sheet.SaveAs(path, &error)) << error;
+    const std::map<std::string, std::string> texts = test::WorkbookTexts(path);
+    row = 1;
+    for (const TextCase& c : kTextCases) {
+        SCOPED_TRACE(c.name);
+        const std::string reference = "B" + std::to_string(row++);
+        ASSERT_EQ(texts.count(reference), 1u);
+        EXPECT_EQ(texts.at(reference), Cp1252ToUtf8(c.text));
+    }
+}
+
+// A cell holds 32767 characters as the workbook stores them. A text of that length that begins
+// with a literal "_xHHHH_" needs six more for the escape; it loses its last six characters rather
+// than the whole cell.
+TEST(XlsxSheet, AFullCellWithALiteralEscapeKeepsAllThatFits) {
+    std::string text = "_x0041_";
+    text.resize(32767, 'A');
+    test::TempFolder folder;
+    XlsxSheet sheet;
+    sheet.SetText(1, 1, text);
+    const std::string path = folder.File("long.xlsx");
+    std::string error;
+    ASSERT_TRUE(sheet.SaveAs(path, &error)) << error;
+    const std::string read = test::WorkbookTexts(path)["A1"];
+    EXPECT_EQ(read.size(), text.size() - 6);
+    EXPECT_TRUE(text.starts_with(read));
 }
 
 TEST(XlsxSheet, FailedSaveLeavesAnExistingFileAsItWas) {

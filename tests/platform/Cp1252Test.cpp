@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,39 @@ TEST(Cp1252, WhatTheCodePageCannotHoldBecomesAQuestionMark) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Utf8ToCp1252(c.utf8), c.cp1252) << testing::PrintToString(c.utf8);
+    }
+}
+
+TEST(Cp1252, OnlyPrintableCharactersConvertExactly) {
+    struct Case {
+        std::string utf8;
+        std::optional<std::string> cp1252;
+    };
+    const std::vector<Case> cases = {
+        {"", ""},
+        {"$", "$"},
+        {"kr.", "kr."},
+        {"\u20AC", "\x80"s},
+        {"\u00A3\u00A5\u00FF", "\xA3\xA5\xFF"s},
+        {"\u0160\u2122\u0178", "\x8A\x99\x9F"s},
+        {"\u00A0", "\xA0"s},
+        {"\u20B9", std::nullopt},  // no such character in the code page
+        {"\U0001F4B6", std::nullopt},
+        {"\xFF", std::nullopt},  // malformed
+        {"\xE2\x82", std::nullopt},
+        {"a\nb", std::nullopt},  // controls
+        {"\t", std::nullopt},
+        {"\r", std::nullopt},
+        {"\x7F", std::nullopt},
+        {"\xC2\x85", std::nullopt},  // a control of Unicode, not a byte of the code page
+        {"\xC2\x81", std::nullopt},  // undefined bytes
+        {"\xC2\x8D", std::nullopt},
+        {"\xC2\x8F", std::nullopt},
+        {"\xC2\x90", std::nullopt},
+        {"\xC2\x9D", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utf8ToPrintableCp1252(c.utf8), c.cp1252) << testing::PrintToString(c.utf8);
     }
 }
 

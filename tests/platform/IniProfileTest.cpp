@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ScopedEnv.h"
+#include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 
 namespace ecr {

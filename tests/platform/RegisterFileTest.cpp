@@ -174,6 +174,37 @@ TEST(RegisterFile, NamesAreFoundWithoutRegardToCase) {
     EXPECT_EQ(byte, 'B');
 }
 
+TEST(RegisterFile, FilesAreFoundByTheRegistersPatternsWithoutRegardToCase) {
+    test::TempFolder folder;
+    for (const char* name :
+         {"GR_TM001.REP", "gr_tm002.frt", "Gr_Tm003.Re1", "GR_TM001.inf", "GR_TM001.xlsx",
+          "GR_TM001.REP.bak", ".GR_TM001.REP.a1B2c3", "xgr_tm004.rep", "gr_tm.frt", "ej_0001.rep",
+          "EJ_0002.REP", "ej_0003.re1", "ej_.rep"}) {
+        folder.Write(name, "x");
+    }
+    std::filesystem::create_directory(folder.Path() / "gr_tm005.rep");
+    std::filesystem::create_directory(folder.Path() / "sub");
+    folder.Write("sub/GR_TM006.REP", "x");
+    const std::string in = folder.Path().string() + "/";
+
+    struct Case {
+        std::vector<std::string> patterns;
+        std::vector<std::string> found;
+    };
+    const Case cases[] = {
+        {{"gr_tm*.re?", "gr_tm*.frt"},
+         {in + "GR_TM001.REP", in + "Gr_Tm003.Re1", in + "gr_tm.frt", in + "gr_tm002.frt"}},
+        {{"ej_*.rep"}, {in + "EJ_0002.REP", in + "ej_.rep", in + "ej_0001.rep"}},
+        {{"stock*.re?", "stock*.frt"}, {}},
+        {{}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.patterns));
+        EXPECT_EQ(FindRegisterFiles(in, c.patterns), c.found);
+    }
+    EXPECT_EQ(FindRegisterFiles(in + "none/", {"*"}), std::vector<std::string>{});
+}
+
 TEST(RegisterFile, OnlyPlainFilesOpen) {
     test::TempFolder folder;
     const std::string pipe = folder.File("ej_01.rep");

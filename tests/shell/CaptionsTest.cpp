@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/Cp1252.h"
+#include "support/ReportFileNames.h"
+
 namespace ecr {
 namespace {
 
@@ -98,6 +101,15 @@ TEST(Captions, ReportCaptionJoinsTitleAndFileName) {
     EXPECT_EQ(ReportCaption(Program::Hourgrid, 0, "GR_TM001.REP"),
               "  GROUP BY TIME PERIOD : GR_TM001.REP");
     EXPECT_EQ(ReportCaption(Program::Shelfcount, 2, ""), "  PLU VOORRAAD : ");
+}
+
+TEST(Captions, ReportCaptionHoldsTheFileNamesCodePageForm) {
+    for (const test::ReportNameCase& c : test::ReportNameCases()) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Cp1252ToUtf8(
+                      ReportCaption(Program::Hourgrid, 0, test::ReportNameWith("GR_TM", c.letter))),
+                  "  GROUP BY TIME PERIOD : " + test::ReportNameWith("GR_TM", c.shown));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
-// Stock report and PLU program records built byte by byte for the tests.
+// Stock report and PLU program records built byte by byte for the tests, and the report's lines
+// as the register prints them.
+#include <string>
 #include <string_view>
 
 #include "sample/Bytes.h"
@@ -46,5 +48,18 @@ inline sample::Bytes Join(std::initializer_list<sample::Bytes> parts) {
     }
     return out;
 }
+
+// A stock line: the code's digits zero-filled to 18 columns, the descriptor and the count text
+// right-aligned in 20 and 9.
+inline std::string StockLineText(const std::string& code, const std::string& descriptor,
+                                 const std::string& count) {
+    return std::string(18 - code.size(), '0') + code + " " +
+           std::string(20 - descriptor.size(), ' ') + descriptor + " " +
+           std::string(9 - count.size(), ' ') + count;
+}
+
+// The heading and the rule under the header lines, in English.
+inline const std::string kStockHeading = "                 #           DESCRIPTOR     COUNT";
+inline const std::string kStockRule(49, '-');
 
 }  // namespace ecr::test

@@ -10,24 +10,20 @@
 #include "sample/Sample.h"
 #include "sample/StockSample.h"
 #include "shell/LineStore.h"
+#include "support/InFolder.h"
+#include "support/RecordedMessages.h"
 #include "support/TempFolder.h"
 
 namespace ecr {
 namespace {
 
 using test::Join;
+using test::kStockHeading;
+using test::kStockRule;
 using test::PluRecord;
+using test::StockLineText;
 using test::StockRecord;
 using test::StockRecordWithDescriptor;
-
-const std::string kHeading = "                 #           DESCRIPTOR     COUNT";
-const std::string kRule(49, '-');
-
-std::string Line(const std::string& code, const std::string& descriptor, const std::string& count) {
-    return std::string(18 - code.size(), '0') + code + " " +
-           std::string(20 - descriptor.size(), ' ') + descriptor + " " +
-           std::string(9 - count.size(), ' ') + count;
-}
 
 std::vector<std::string> Lines(const LineStore& store) {
     std::vector<std::string> out;
@@ -50,13 +46,14 @@ class StockReportTest : public testing::Test {
     }
 
     std::vector<std::string> Build(const ReportSettings& settings) {
-        RebuildStockReport(settings, state, store);
+        RebuildStockReport(settings, state, store, messages);
         return Lines(store);
     }
 
     test::TempFolder folder;
     StockReportState state;
     LineStore store;
+    test::RecordedMessages messages;
 };
 
 // The build reads 16384 records at a time, tells the bytes read after each block and stops where
@@ -87,10 +84,11 @@ TEST_F(StockReportTest, AStopAskedForKeepsTheLinesOfTheBlocksRead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stopAt);
         std::vector<std::pair<std::int64_t, std::int64_t>> calls;
-        RebuildStockReport(Settings(0), state, store, [&](std::int64_t done, std::int64_t total) {
-            calls.emplace_back(done, total);
-            return static_cast<int>(calls.size()) != c.stopAt;
-        });
+        RebuildStockReport(Settings(0), state, store, messages,
+                           [&](std::int64_t done, std::int64_t total) {
+                               calls.emplace_back(done, total);
+                               return static_cast<int>(calls.size()) != c.stopAt;
+                           });
         EXPECT_EQ(calls, c.calls);
         ASSERT_EQ(store.Count(), headerLines + c.records);
         if (c.records > 0) {
@@ -107,14 +105,15 @@ TEST_F(StockReportTest, RecordsWithoutDescriptorsAreNamedFromThePluProgram) {
                                        StockRecord(55, {0x00, 0x01, 0x25, 0x0D}),
                                        StockRecord(56, {0x00, 0x00, 0x00, 0x0D})}));
     state.pluRecordSize = 48;
-    EXPECT_EQ(Build(Settings(0)), (std::vector<std::string>{
-                                      kHeading, kRule, Line("123", "", "12.50"),
-                                      Line("124", "COLA", "-0.05"), Line("55", "TEA", "-12.50")}));
+    EXPECT_EQ(Build(Settings(0)),
+              (std::vector<std::string>{
+                  kStockHeading, kStockRule, StockLineText("123", "", "12.50"),
+                  StockLineText("124", "COLA", "-0.05"), StockLineText("55", "TEA", "-12.50")}));
     EXPECT_EQ(store.Caption(), "  PLU STOCK : STOCK001.REP");
 
     // Without a record size from "1000.dat" no descriptor is found.
     state.pluRecordSize = 0;
-    EXPECT_EQ(Build(Settings(0))[3], Line("124", "", "-0.05"));
+    EXPECT_EQ(Build(Settings(0))[3], StockLineText("124", "", "-0.05"));
 }
 
 TEST_F(StockReportTest, RecordsWithDescriptorsCarryTheirOwn) {
@@ -130,7 +129,7 @@ TEST_F(StockReportTest, RecordsWithDescriptorsCarryTheirOwn) {
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[2], std::string(15, '0') + "123 " + std::string(16, ' ') + "COLA " +
                             std::string(4, ' ') + "12.50");
-    EXPECT_EQ(lines[3], Line("7", "ABCDEFGHIJKLMNOPQRST", "999999.99"));
+    EXPECT_EQ(lines[3], StockLineText("7", "ABCDEFGHIJKLMNOPQRST", "999999.99"));
 }
 
 TEST_F(StockReportTest, ZeroCountsShowOnlyWithoutZeroSkip) {
@@ -140,9 +139,10 @@ TEST_F(StockReportTest, ZeroCountsShowOnlyWithoutZeroSkip) {
     ReportSettings settings = Settings(0);
     EXPECT_EQ(Build(settings).size(), 3u);
     settings.zeroSkipScreen = 0;
-    EXPECT_EQ(Build(settings),
-              (std::vector<std::string>{kHeading, kRule, Line("1", "", "0.00"),
-                                        Line("2", "", "0.00"), Line("3", "", "1.00")}));
+    EXPECT_EQ(
+        Build(settings),
+        (std::vector<std::string>{kStockHeading, kStockRule, StockLineText("1", "", "0.00"),
+                                  StockLineText("2", "", "0.00"), StockLineText("3", "", "1.00")}));
 }
 
 TEST_F(StockReportTest, HeaderLinesComeFromTheHeaderFileAndAreKept) {
@@ -155,8 +155,8 @@ TEST_F(StockReportTest, HeaderLinesComeFromTheHeaderFileAndAreKept) {
                          "DATE        05/03/2010      TIME   14:30",
                          "PLU STOCK REPORT",
                          "Z1 REPORT    " + std::string(23, ' ') + "0042",
-                         kHeading,
-                         kRule,
+                         kStockHeading,
+                         kStockRule,
                      }));
     EXPECT_EQ(state.headerLines.titleLine, "PLU STOCK REPORT");
     EXPECT_EQ(state.headerLines.wideDateLine,
@@ -165,7 +165,7 @@ TEST_F(StockReportTest, HeaderLinesComeFromTheHeaderFileAndAreKept) {
     // A later build without a header file keeps what the last one left for the workbook.
     ReportSettings other = Settings(0);
     other.reportFile = folder.File("STOCK002.REP");
-    EXPECT_EQ(Build(other), (std::vector<std::string>{kHeading, kRule}));
+    EXPECT_EQ(Build(other), (std::vector<std::string>{kStockHeading, kStockRule}));
     EXPECT_EQ(state.headerLines.titleLine, "PLU STOCK REPORT");
 }
 
@@ -176,7 +176,7 @@ TEST_F(StockReportTest, PortugueseHasItsOwnHeading) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "                 #           DESCRI\xC7\xC3O        QTD");
     settings.languageIndex = 8;
-    EXPECT_EQ(Build(settings)[0], kHeading);
+    EXPECT_EQ(Build(settings)[0], kStockHeading);
 }
 
 TEST_F(StockReportTest, EachBuildStartsFromAnEmptyList) {
@@ -186,18 +186,6 @@ TEST_F(StockReportTest, EachBuildStartsFromAnEmptyList) {
 }
 
 // The start of the window reads the option file and the file list from the current folder.
-class CurrentFolder {
-  public:
-    explicit CurrentFolder(const std::filesystem::path& path)
-        : previous_(std::filesystem::current_path()) {
-        std::filesystem::current_path(path);
-    }
-    ~CurrentFolder() { std::filesystem::current_path(previous_); }
-
-  private:
-    std::filesystem::path previous_;
-};
-
 TEST(StockStart, OptionFileAndFileListOfTheCurrentFolder) {
     struct Case {
         std::optional<sample::Bytes> option;
@@ -215,7 +203,7 @@ TEST(StockStart, OptionFileAndFileListOfTheCurrentFolder) {
             folder.Write("smode_opt.pgm", *c.option);
         }
         folder.Write("1000.dat", "83 48 1\n");
-        CurrentFolder inside(folder.Path());
+        const test::InFolder inside(folder.Path());
         ReportSettings settings;
         settings.hasDescriptor = 7;
         StockReportState state;
@@ -225,11 +213,62 @@ TEST(StockStart, OptionFileAndFileListOfTheCurrentFolder) {
     }
 }
 
+// Where the current folder has no option file or file list, the report's own folder stands in:
+// at the start, and when a report is chosen later, which leaves what the current folder gave.
+TEST(StockStart, TheReportsFolderStandsInForWhatTheCurrentFolderLacks) {
+    struct Case {
+        const char* name;
+        bool optionHere, listHere, optionBesideReport, listBesideReport;
+        int startDescriptor, startSize;
+        bool startFound;
+        int chosenDescriptor, chosenSize;  // after a report is chosen, from 5 and 99
+    };
+    // Here: option 0x08 and PLU records of 48 bytes; beside the report: 0xF7 and 64.
+    const Case cases[] = {
+        {"BothHere", true, true, true, true, 1, 48, true, 5, 99},
+        {"NoneHere", false, false, true, true, 0, 64, true, 0, 64},
+        {"OnlyTheOptionHere", true, false, true, true, 1, 64, true, 5, 64},
+        {"OnlyTheListHere", false, true, true, true, 0, 48, true, 0, 99},
+        {"NeitherHereNorBesideTheReport", false, false, false, false, 7, 0, false, 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder here;
+        test::TempFolder reportFolder;
+        if (c.optionHere) {
+            here.Write("SMODE_OPT.PGM", sample::Bytes{0x08});
+        }
+        if (c.listHere) {
+            here.Write("1000.dat", "83 48 1\n");
+        }
+        if (c.optionBesideReport) {
+            reportFolder.Write("smode_opt.pgm", sample::Bytes{0xF7});
+        }
+        if (c.listBesideReport) {
+            reportFolder.Write("1000.dat", "83 64 1\n");
+        }
+        const test::InFolder inside(here.Path());
+        ReportSettings settings;
+        settings.reportFile = reportFolder.File("STOCK001.REP");
+        settings.hasDescriptor = 7;
+        StockReportState state;
+        EXPECT_EQ(ReadStockStartFiles(settings, state), c.startFound);
+        EXPECT_EQ(settings.hasDescriptor, c.startDescriptor);
+        EXPECT_EQ(state.pluRecordSize, c.startSize);
+
+        settings.hasDescriptor = 5;
+        state.pluRecordSize = 99;
+        ReadReportFolderFiles(settings, state);
+        EXPECT_EQ(settings.hasDescriptor, c.chosenDescriptor);
+        EXPECT_EQ(state.pluRecordSize, c.chosenSize);
+    }
+}
+
 // The sample folder: its file list, option file, PLU program and report fit together.
 TEST(StockSampleFolder, GivesAReportNamedFromItsPluProgram) {
     test::TempFolder folder;
     sample::WriteStockSample(folder.Path(), sample::SampleOptions{});
-    CurrentFolder inside(folder.Path());
+    const test::InFolder inside(folder.Path());
     ReportSettings settings;
     settings.reportFile = "STOCK001.REP";
     settings.descriptorFile = "plu.pgm";
@@ -238,7 +277,8 @@ TEST(StockSampleFolder, GivesAReportNamedFromItsPluProgram) {
     EXPECT_EQ(settings.hasDescriptor, 0);
     EXPECT_EQ(state.pluRecordSize, sample::kSamplePluRecordSize);
     LineStore store;
-    RebuildStockReport(settings, state, store);
+    test::RecordedMessages messages;
+    RebuildStockReport(settings, state, store, messages);
     ASSERT_GT(store.Count(), 100u);
     std::size_t named = 0;
     for (std::size_t i = 5; i < store.Count(); ++i) {

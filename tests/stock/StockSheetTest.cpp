@@ -6,6 +6,7 @@
 
 #include "StockFixtures.h"
 #include "shell/LineStore.h"
+#include "support/RecordedMessages.h"
 #include "support/RecordingSheet.h"
 #include "support/TempFolder.h"
 
@@ -29,6 +30,7 @@ class StockSheetTest : public testing::Test {
     ReportSettings settings;
     StockReportState state;
     test::RecordingSheet sheet;
+    test::RecordedMessages messages;
 };
 
 TEST_F(StockSheetTest, HeaderCellsHeadingAndOneRowPerShownRecord) {
@@ -37,7 +39,7 @@ TEST_F(StockSheetTest, HeaderCellsHeadingAndOneRowPerShownRecord) {
                                        StockRecord(9, {0x00, 0x00, 0x00, 0x00}),
                                        StockRecord(77, {0x00, 0x00, 0x00, 0x5D})}));
     settings.zeroSkipScreen = 0;  // the workbook honours its own switch
-    ASSERT_TRUE(ExportStockSheet(settings, state, sheet));
+    ASSERT_TRUE(ExportStockSheet(settings, state, sheet, messages));
 
     using Cell = test::RecordingSheet::Cell;
     const std::map<test::RecordingSheet::Key, Cell> expected = {
@@ -65,7 +67,7 @@ TEST_F(StockSheetTest, ZeroCountsAppearWithoutZeroSkip) {
     folder.Write("STOCK001.REP",
                  Join({StockRecord(9, {0, 0, 0, 0}), StockRecord(8, {0, 0, 0, 0x0D})}));
     settings.zeroSkipExcel = 0;
-    ASSERT_TRUE(ExportStockSheet(settings, state, sheet));
+    ASSERT_TRUE(ExportStockSheet(settings, state, sheet, messages));
     EXPECT_EQ(sheet.Text(5, 1), "9");
     EXPECT_EQ(sheet.cells.at({6, 3}), test::RecordingSheet::Cell(0.0));
 }
@@ -73,7 +75,7 @@ TEST_F(StockSheetTest, ZeroCountsAppearWithoutZeroSkip) {
 TEST_F(StockSheetTest, GermanColumnWords) {
     folder.Write("STOCK001.REP", sample::Bytes(12, 0));  // no complete record
     settings.languageIndex = 8;
-    ASSERT_TRUE(ExportStockSheet(settings, state, sheet));
+    ASSERT_TRUE(ExportStockSheet(settings, state, sheet, messages));
     EXPECT_EQ(sheet.Text(4, 1), "NO.");
     EXPECT_EQ(sheet.Text(4, 2), "TEXT");
     EXPECT_EQ(sheet.Text(4, 3), "COUNT");
@@ -81,7 +83,7 @@ TEST_F(StockSheetTest, GermanColumnWords) {
 }
 
 TEST_F(StockSheetTest, AReportThatCannotBeOpenedDiscardsTheWorkbook) {
-    EXPECT_FALSE(ExportStockSheet(settings, state, sheet));
+    EXPECT_FALSE(ExportStockSheet(settings, state, sheet, messages));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // Reading back what the output commands wrote, with readers of their own: the bytes of a file,
-// a PDF's pages through poppler, a workbook's cells through openpyxl.
+// a PDF's pages through poppler, a workbook's cells through openpyxl or its raw XML.
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -31,6 +32,19 @@ inline std::string PdfText(const std::string& pdf, int page = 0) {
     return RunProgram({"pdftotext", "-layout", "-f", number, "-l", number, pdf, "-"}).output;
 }
 
+// The first line of `text` that is not blank, without blanks around it: a page's header, whose
+// leading blanks pdftotext gives as the page's left edge.
+inline std::string FirstTextLine(const std::string& text) {
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first != std::string::npos) {
+            return line.substr(first, line.find_last_not_of(' ') + 1 - first);
+        }
+    }
+    return "";
+}
+
 // How many lines of `text` hold `word`.
 inline int CountLinesHolding(const std::string& text, const std::string& word) {
     std::istringstream in(text);
@@ -44,6 +58,33 @@ inline int CountLinesHolding(const std::string& text, const std::string& word) {
 // One line a cell and a line per column width (see dump_workbook.py), read by Debian's openpyxl.
 inline std::string DumpWorkbook(const std::string& path) {
     return RunProgram({"/usr/bin/python3", ECR_SOURCE_DIR "/tests/output/dump_workbook.py", path})
+        .output;
+}
+
+// The text cells of a workbook's first worksheet by reference ("B5"), in UTF-8, decoded from the
+// raw XML by the file format's own rule (see workbook_texts.py).
+inline std::map<std::string, std::string> WorkbookTexts(const std::string& path) {
+    std::istringstream lines(
+        RunProgram({"/usr/bin/python3", ECR_SOURCE_DIR "/tests/output/workbook_texts.py", path})
+            .output);
+    std::map<std::string, std::string> texts;
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t blank = line.find(' ');
+        std::string text;
+        for (std::size_t i = blank + 1; i + 1 < line.size(); i += 2) {
+            text.push_back(static_cast<char>(std::stoi(line.substr(i, 2), nullptr, 16)));
+        }
+        texts[line.substr(0, blank)] = text;
+    }
+    return texts;
+}
+
+// The bytes of one part of a workbook, such as "xl/worksheets/sheet1.xml".
+inline std::string WorkbookPart(const std::string& path, const std::string& part) {
+    return RunProgram({"/usr/bin/python3", "-c",
+                       "import sys, zipfile\n"
+                       "sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]))",
+                       path, part})
         .output;
 }
 

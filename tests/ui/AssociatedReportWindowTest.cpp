@@ -33,9 +33,9 @@ class AssociatedReportWindowTest : public ::testing::Test {
     // Browses the three files of Hourgrid's report (the file table comes from "-ft") and
     // confirms.
     ModalScript::Action ChooseHourgridFilesAndConfirm() {
-        chooser_.Answer(Q(InFolder("GR_TM001.REP")));
-        chooser_.Answer(Q(InFolder("time_per.pgm")));
-        chooser_.Answer(Q(InFolder("group.pgm")));
+        chooser_.Answer(InFolder("GR_TM001.REP"));
+        chooser_.Answer(InFolder("time_per.pgm"));
+        chooser_.Answer(InFolder("group.pgm"));
         return [](QDialog& dialog) {
             Click(dialog, 1002);
             Click(dialog, 1006);
@@ -76,7 +76,7 @@ TEST_F(AssociatedReportWindowTest, HourgridConfirmedAtStartLoadsTheReportInItsLa
     EXPECT_EQ(fileTableShown, Q(InFolder("file_tab.pgm")));
     EXPECT_TRUE(editsDisabled);
     ASSERT_EQ(chooser_.Requests().size(), 3u);
-    EXPECT_EQ(chooser_.Requests()[0].folder, Q(folder_.Path().string()));
+    EXPECT_EQ(chooser_.Requests()[0].folder, folder_.Path().string());
     EXPECT_EQ(chooser_.Requests()[2].filter,
               "GROUP PGM(group.pgm)|group.pgm|All PGM(*.pgm)|*.pgm|All file|*.*||");
 
@@ -119,7 +119,7 @@ TEST_F(AssociatedReportWindowTest, HourgridCancelledAtStartWaitsForFileAssociate
     EXPECT_EQ(environment_.Profile("Hourgrid"), "");
 
     // Browsing and then Cancel keeps nothing of the browse.
-    chooser_.Answer(Q(InFolder("GR_TM001.REP")));
+    chooser_.Answer(InFolder("GR_TM001.REP"));
     {
         ModalScript script({[](QDialog& dialog) {
             Click(dialog, 1002);
@@ -130,7 +130,7 @@ TEST_F(AssociatedReportWindowTest, HourgridCancelledAtStartWaitsForFileAssociate
     EXPECT_EQ(window.Settings().reportFile, "");
     EXPECT_EQ(window.List().Model().rowCount(), 0);
 
-    chooser_.Answer(Q(InFolder("file_tab.pgm")));
+    chooser_.Answer(InFolder("file_tab.pgm"));
     QString reportShownAgain = "unset";
     {
         const ModalScript::Action choose = ChooseHourgridFilesAndConfirm();
@@ -149,7 +149,7 @@ TEST_F(AssociatedReportWindowTest, HourgridCancelledAtStartWaitsForFileAssociate
 
 TEST_F(AssociatedReportWindowTest, HourgridSettingsRebuildOnOkAndChangeNothingOnCancel) {
     ui::HourgridDialog window(Services("Hourgrid", "-F" + folder_.Path().string()));
-    chooser_.Answer(Q(InFolder("file_tab.pgm")));
+    chooser_.Answer(InFolder("file_tab.pgm"));
     const ModalScript::Action choose = ChooseHourgridFilesAndConfirm();
     {
         ModalScript script({[&](QDialog& dialog) {
@@ -225,7 +225,7 @@ TEST_F(AssociatedReportWindowTest, ShelfcountWithoutFileListShowsNoDialogButLate
     EXPECT_EQ(window.ControlText(3), "BERICHTE ANZEIGEN");
     EXPECT_GT(window.List().columnWidth(0), 0);
 
-    chooser_.Answer(Q(InFolder("STOCK001.REP")));
+    chooser_.Answer(InFolder("STOCK001.REP"));
     {
         ModalScript script({[](QDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), "BERICHTE AUSWÄHLEN");

@@ -1,11 +1,13 @@
 // A journal file dropped onto Tapescope's window takes the place of the one chosen at start and
-// loads with the boxes as they are ticked; anything but one file is refused.
+// loads with the boxes as they are ticked; anything but one file that the open dialog's journal
+// filter lists is refused.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <filesystem>
 
 #include "UiTestSupport.h"
 #include "sample/Bytes.h"
@@ -46,8 +48,7 @@ bool DragAndDrop(QWidget& window, const QList<QUrl>& urls) {
 class JournalDropTest : public ::testing::Test {
   protected:
     JournalDropTest() {
-        chooser_.Answer(QString::fromStdString(
-            folder_.Write("ej_0001.rep", Journal({{"FIRST DAY CASH", 0x0001}}))));
+        chooser_.Answer(folder_.Write("ej_0001.rep", Journal({{"FIRST DAY CASH", 0x0001}})));
         window_ = std::make_unique<ui::TapescopeDialog>(
             ui::WindowServices{"/usr/bin/Tapescope", &chooser_, &messages_, {}});
         EXPECT_TRUE(window_->Initialise());
@@ -91,6 +92,54 @@ TEST_F(JournalDropTest, AnythingButOneFileIsRefused) {
     EXPECT_FALSE(window_->LoadTimer().isActive());
     EXPECT_EQ(ListTexts(*window_, 1),
               (std::vector<QString>{"ELECTRONIC JOURNAL REPORT", "FIRST DAY CASH"}));
+}
+
+struct DropCase {
+    const char* what;
+    std::vector<std::string> names;  // dropped together; a name ending in "/" is a folder
+    bool taken;
+};
+
+TEST_F(JournalDropTest, ADropIsTakenOnlyWhereTheOpenDialogWouldListIt) {
+    const DropCase cases[] = {
+        {"a journal", {"ej_0002.rep"}, true},
+        {"a journal named in capitals, listed as the dialog lists it", {"EJ_0003.REP"}, true},
+        {"the PLU program", {"plu.pgm"}, false},
+        {"a stock report, listed only under All Report", {"stock001.rep"}, false},
+        {"a name without extension", {"ej_0004"}, false},
+        {"a folder named like a journal", {"ej_0005.rep/"}, false},
+        {"two journals", {"ej_0006.rep", "ej_0007.rep"}, false},
+    };
+    for (const DropCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = window_->JournalState().filePath;
+        QList<QUrl> urls;
+        std::string dropped;
+        for (const std::string& name : c.names) {
+            if (name.back() == '/') {
+                std::filesystem::create_directory(folder_.Path() / name);
+                dropped = folder_.File(name.substr(0, name.size() - 1));
+            } else {
+                dropped = folder_.Write(name, Journal({{"DROPPED " + name, 0x0001}}));
+            }
+            urls.append(QUrl::fromLocalFile(QString::fromStdString(dropped)));
+        }
+
+        const std::vector<QString> rowsBefore = ListTexts(*window_, 1);
+        EXPECT_EQ(DragAndDrop(*window_, urls), c.taken);
+        if (c.taken) {
+            EXPECT_EQ(window_->JournalState().filePath, dropped);
+            ASSERT_TRUE(WaitForLoad(*window_));
+            EXPECT_EQ(ListTexts(*window_, 1),
+                      (std::vector<QString>{"ELECTRONIC JOURNAL REPORT",
+                                            QString::fromStdString("DROPPED " + c.names[0])}));
+        } else {
+            EXPECT_EQ(window_->JournalState().filePath, before);
+            EXPECT_FALSE(window_->LoadTimer().isActive());
+            EXPECT_EQ(ListTexts(*window_, 1), rowsBefore);
+        }
+    }
+    EXPECT_TRUE(messages_.texts.empty());
 }
 
 }  // namespace

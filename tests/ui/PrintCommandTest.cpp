@@ -2,28 +2,15 @@
 // cancelled dialog, a printer that cannot start the job.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "OutputDoubles.h"
 #include "SampleWindows.h"
 #include "platform/Cp1252.h"
 #include "sample/Sample.h"
 #include "support/OutputReaders.h"
+#include "support/ReportFileNames.h"
 
 namespace ecr::test {
 namespace {
-
-// The first line of a page's text that is not blank, without blanks around it.
-std::string FirstLine(const std::string& text) {
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        const std::size_t first = line.find_first_not_of(' ');
-        if (first != std::string::npos) {
-            return line.substr(first, line.find_last_not_of(' ') + 1 - first);
-        }
-    }
-    return "";
-}
 
 using PrintCommandTest = SampleWindowTest;
 
@@ -55,7 +42,7 @@ TEST_F(PrintCommandTest, EachWindowPrintsItsListUnderItsHeader) {
         const std::string last = PdfText(pdf, pages);
         for (int page = 1; page <= pages; ++page) {
             // pdftotext gives the leading blanks of the header as the page's left edge.
-            EXPECT_EQ(FirstLine(PdfText(pdf, page)), c.header + 2) << "page " << page;
+            EXPECT_EQ(FirstTextLine(PdfText(pdf, page)), c.header + 2) << "page " << page;
         }
         const int column = lines.Columns() - 1;
         const std::string lastLine = Cp1252ToUtf8(lines.Text(lines.Count() - 1, column));
@@ -63,6 +50,47 @@ TEST_F(PrintCommandTest, EachWindowPrintsItsListUnderItsHeader) {
                   std::string::npos);
         EXPECT_TRUE(messages_.texts.empty());
     }
+}
+
+// A report file named outside ASCII: the window title and every printed page show the name in
+// the code page, as the file manager spells it.
+TEST_F(PrintCommandTest, AReportsFileNameIsShownAndPrintedAsTheFileManagerSpellsIt) {
+    struct Report {
+        Program program;
+        const char* prefix;
+        const char* title;
+    };
+    for (const Report& report : {Report{Program::Hourgrid, "GR_TM", "GROUP BY TIME PERIOD"},
+                                 Report{Program::Shelfcount, "STOCK", "PLU STOCK"}}) {
+        for (const ReportNameCase& c : ReportNameCases()) {
+            SCOPED_TRACE(std::string(report.title) + ", " + c.what);
+            const std::string name = ReportNameWith(report.prefix, c.letter);
+            const std::filesystem::path sampleReport =
+                sample_.Path() / ReportNameWith(report.prefix, "0");
+            if (sampleReport.filename() != name) {
+                for (const char* extension : {".REP", ".inf"}) {  // the report and its header
+                    std::filesystem::copy_file(
+                        std::filesystem::path(sampleReport).replace_extension(extension),
+                        (sample_.Path() / name).replace_extension(extension));
+                }
+            }
+            auto window = Start(report.program, 0, name);
+            ASSERT_NE(window, nullptr);
+            const std::string caption =
+                std::string(report.title) + " : " + ReportNameWith(report.prefix, c.shown);
+            EXPECT_EQ(window->windowTitle(), QString::fromStdString("  " + caption));
+
+            const std::string pdf = out_.File("report.pdf");
+            outputs_.printers.Answer(pdf);
+            Click(*window, ButtonId(report.program, OutputButton::Print));
+            const int pages = PdfPageCount(pdf);
+            ASSERT_GT(pages, 0);
+            for (int page = 1; page <= pages; ++page) {
+                EXPECT_EQ(FirstTextLine(PdfText(pdf, page)), caption) << "page " << page;
+            }
+        }
+    }
+    EXPECT_TRUE(messages_.texts.empty());
 }
 
 TEST_F(PrintCommandTest, FiftyFiveLinesFillAPageAndTheFiftySixthStartsTheNext) {

@@ -8,17 +8,19 @@ namespace ecr::test {
 std::unique_ptr<ui::ReportDialog> StartOnSample(Program program,
                                                 const std::filesystem::path& folder,
                                                 int languageIndex, ScriptedFileChooser& chooser,
-                                                UserMessages& messages, ui::OutputHooks outputs) {
+                                                UserMessages& messages, ui::OutputHooks outputs,
+                                                const std::string& reportFile) {
     const std::string in = folder.string() + "/";
     std::string options = "-L" + std::to_string(languageIndex) + "*-F" + folder.string();
     std::vector<ModalScript::Action> confirm;
-    auto answer = [&chooser, &in](const char* name) {
-        chooser.Answer(QString::fromStdString(in + name));
+    auto answer = [&chooser, &in](const std::string& name) { chooser.Answer(in + name); };
+    auto report = [&reportFile](const char* sampleName) {
+        return reportFile.empty() ? std::string(sampleName) : reportFile;
     };
     switch (program) {
         case Program::Hourgrid:
             options += "*-ft" + in + "file_tab.pgm";
-            answer("GR_TM001.REP");
+            answer(report("GR_TM001.REP"));
             answer("time_per.pgm");
             answer("group.pgm");
             confirm.push_back([](QDialog& dialog) {
@@ -30,14 +32,14 @@ std::unique_ptr<ui::ReportDialog> StartOnSample(Program program,
             break;
         case Program::Shelfcount:
             options += "*-ft" + in + "file_tab.pgm*-f1" + in + "plu.pgm";
-            answer("STOCK001.REP");
+            answer(report("STOCK001.REP"));
             confirm.push_back([](QDialog& dialog) {
                 Click(dialog, 1002);
                 Click(dialog, 1);
             });
             break;
         case Program::Tapescope:
-            answer("ej_0001.rep");
+            answer(report("ej_0001.rep"));
             break;
         case Program::Keytrail:
             break;

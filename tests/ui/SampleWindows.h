@@ -16,12 +16,14 @@
 
 namespace ecr::test {
 
-// The sample's report files: "GR_TM001.REP", "STOCK001.REP" and the journal "ej_0001.rep".
-// `chooser` and `messages` must outlive the window. Null when the start or the load failed.
+// The sample's report files: "GR_TM001.REP", "STOCK001.REP" and the journal "ej_0001.rep", or
+// `reportFile` of the folder in their place. `chooser` and `messages` must outlive the window.
+// Null when the start or the load failed.
 std::unique_ptr<ui::ReportDialog> StartOnSample(Program program,
                                                 const std::filesystem::path& folder,
                                                 int languageIndex, ScriptedFileChooser& chooser,
-                                                UserMessages& messages, ui::OutputHooks outputs);
+                                                UserMessages& messages, ui::OutputHooks outputs,
+                                                const std::string& reportFile = {});
 
 // The id of a command's button in `program`'s window.
 enum class OutputButton { Print, ExportText, ExportSheet, ViewSheet };
@@ -33,9 +35,10 @@ class SampleWindowTest : public ::testing::Test {
   protected:
     SampleWindowTest() { sample::WriteSample(sample_.Path(), {}); }
 
-    std::unique_ptr<ui::ReportDialog> Start(Program program, int languageIndex = 0) {
+    std::unique_ptr<ui::ReportDialog> Start(Program program, int languageIndex = 0,
+                                            const std::string& reportFile = {}) {
         return StartOnSample(program, sample_.Path(), languageIndex, chooser_, messages_,
-                             outputs_.Hooks());
+                             outputs_.Hooks(), reportFile);
     }
 
     WindowEnvironment environment_;

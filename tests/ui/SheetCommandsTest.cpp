@@ -1,18 +1,31 @@
 // "Export to Excel" and "View on Excel" in Hourgrid, Shelfcount and Tapescope: the cells as an
 // independent reader sees them, the save dialog, the private folder of a viewed workbook, and
-// the early stops that save and show nothing.
+// the early stops that save and show nothing, texts that look like the format's escapes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QCheckBox>
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <map>
+#include <string>
 
+#include "FakeDesktop.h"
 #include "OutputDoubles.h"
 #include "SampleWindows.h"
+#include "platform/Cp1252.h"
 #include "sample/Bytes.h"
+#include "sample/HourgridSample.h"
+#include "sample/JournalSample.h"
 #include "sample/Sample.h"
+#include "sample/StockSample.h"
+#include "shell/XlsxSheet.h"
 #include "support/OutputReaders.h"
+#include "support/RecordingSheet.h"
+#include "ui/ProgramInfo.h"
 #include "ui/TapescopeDialog.h"
+#include "ui/WindowSheetFill.h"
 
 namespace ecr::test {
 namespace {
@@ -108,6 +121,10 @@ TEST_F(SheetCommandsTest, ViewOpensAWorkbookInAFolderOfTheUsersOwn) {
     struct stat info {};
     ASSERT_EQ(::stat(first.parent_path().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
+    for (const fs::path& viewed : {first, second}) {
+        ASSERT_EQ(::stat(viewed.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0400u) << viewed << ": saving it asks for a new name";
+    }
 
     Save(*window, out_.File("saved.xlsx"));
     EXPECT_EQ(DumpWorkbook(first), DumpWorkbook(out_.File("saved.xlsx")));
@@ -124,6 +141,20 @@ TEST_F(SheetCommandsTest, ViewWithoutASpreadsheetProgramSaysExcelCannotStart) {
     ASSERT_EQ(outputs_.workbooks.opened.size(), 1u);
     EXPECT_FALSE(fs::exists(outputs_.workbooks.opened[0])) << "the unopened workbook is removed";
     EXPECT_TRUE(outputs_.files.Requests().empty());
+}
+
+TEST_F(SheetCommandsTest, ViewOnADesktopWithoutAProgramForWorkbooksSaysExcelCannotStart) {
+    const FakeDesktop desktop;
+    desktop.AnswerWorkbookQuery("calc.desktop");  // a default left behind by a removed program
+    desktop.InstallOpener();
+    ui::DesktopWorkbookOpener workbooks;
+    auto window = StartOnSample(
+        Program::Shelfcount, sample_.Path(), 0, chooser_, messages_,
+        ui::MakeOutputHooks({&outputs_.printers, &outputs_.files, &workbooks, &outputs_.view}));
+    ASSERT_NE(window, nullptr);
+    View(*window);
+    EXPECT_EQ(messages_.texts,
+              std::vector<std::string>{"Couldn't start Excel and get Application object."});
 }
 
 TEST_F(SheetCommandsTest, AReportFileGoneSinceTheLoadSavesAndShowsNothing) {
@@ -178,7 +209,7 @@ TEST_F(SheetCommandsTest, JournalCellsStayTextsAndFollowTheBoxesTickedNow) {
                  0x0001);
     AppendRecord(journal, "CLERK 2 IN", 0x2000);
     const std::string journalPath = out_.Write("ej_0002.rep", journal);
-    chooser_.Answer(QString::fromStdString(journalPath));
+    chooser_.Answer(journalPath);
     ui::TapescopeDialog window({"/usr/bin/Tapescope", &chooser_, &messages_, outputs_.Hooks()});
     ASSERT_TRUE(window.Initialise());
     window.show();
@@ -207,6 +238,109 @@ TEST_F(SheetCommandsTest, JournalCellsStayTextsAndFollowTheBoxesTickedNow) {
     EXPECT_TRUE(Holds(clerksDump, "CELL B3 s CLERK 2 IN format=General bold=0 bottom=none"));
     EXPECT_EQ(clerksDump.find("CELL A4"), std::string::npos);
     EXPECT_TRUE(messages_.texts.empty());
+}
+
+// Every cell goes into both sheets.
+class BothSheets final : public Sheet {
+  public:
+    BothSheets(Sheet& first, Sheet& second) : first_(first), second_(second) {}
+
+    void SetText(int row, int column, std::string_view text) override {
+        first_.SetText(row, column, text);
+        second_.SetText(row, column, text);
+    }
+    void SetNumber(int row, int column, double value) override {
+        first_.SetNumber(row, column, value);
+        second_.SetNumber(row, column, value);
+    }
+    void SetNumberFormat(int row, int column, std::string_view format) override {
+        first_.SetNumberFormat(row, column, format);
+        second_.SetNumberFormat(row, column, format);
+    }
+    void SetBold(int row, int column) override {
+        first_.SetBold(row, column);
+        second_.SetBold(row, column);
+    }
+    void SetColumnWidth(int column, double width) override {
+        first_.SetColumnWidth(column, width);
+        second_.SetColumnWidth(column, width);
+    }
+    void SetBottomBorder(int row, int firstColumn, int columnCount, int lineStyle,
+                         int weight) override {
+        first_.SetBottomBorder(row, firstColumn, columnCount, lineStyle, weight);
+        second_.SetBottomBorder(row, firstColumn, columnCount, lineStyle, weight);
+    }
+
+  private:
+    Sheet& first_;
+    Sheet& second_;
+};
+
+// Names and journal lines a shop could program that look like the workbook format's escapes
+// "_xHHHH_", each short enough for a group's 12 characters.
+const std::string kEscapeLikeTexts[] = {
+    "_x0041_ CASH", "_X0041_",   "_x004a_", "_x005F_",      "CASH\rCARD",
+    "\r_x000D_",    "__x0041__", "_x004_",  "CAF\xC9 \x80",
+};
+
+// Gives every record of a program file one of the texts as its name, NUL-padded to `width`.
+void RenameRecords(const fs::path& file, std::size_t recordSize, std::size_t offset,
+                   std::size_t width) {
+    std::string bytes = FileBytes(file);
+    const std::size_t texts = std::size(kEscapeLikeTexts);
+    for (std::size_t record = 0; (record + 1) * recordSize <= bytes.size(); ++record) {
+        std::string name = kEscapeLikeTexts[record % texts];
+        name.resize(width, '\0');
+        bytes.replace(record * recordSize + offset, width, name);
+    }
+    sample::WriteFile(file, bytes);
+}
+
+std::string CellReference(int row, int column) {
+    return std::string(1, static_cast<char>('A' + column - 1)) + std::to_string(row);
+}
+
+TEST_F(SheetCommandsTest, EveryTextCellReadsBackAsTheFillWroteIt) {
+    RenameRecords(sample_.Path() / "group.pgm", sample::kSampleGroupRecordSize, 0, 12);
+    RenameRecords(sample_.Path() / "plu.pgm", sample::kSamplePluRecordSize, 9, 20);
+    sample::Bytes journal;
+    for (const std::string& text : kEscapeLikeTexts) {
+        sample::AppendJournalRecord(journal, text, 0x0001);
+    }
+    sample::WriteFile(sample_.Path() / "ej_0001.rep", journal);
+
+    for (const Program program : {Program::Hourgrid, Program::Shelfcount, Program::Tapescope}) {
+        SCOPED_TRACE(ui::InfoFor(program).name);
+        auto window = Start(program);
+        ASSERT_NE(window, nullptr);
+        XlsxSheet workbook;
+        RecordingSheet written;
+        BothSheets both(workbook, written);
+        ASSERT_TRUE(ui::FillWindowSheet(*window, both));
+        const std::string path = out_.File("texts.xlsx");
+        std::string error;
+        ASSERT_TRUE(workbook.SaveAs(path, &error)) << error;
+
+        std::map<std::string, std::string> expected;  // an empty text leaves no cell
+        for (const auto& [at, cell] : written.cells) {
+            const auto* text = std::get_if<std::string>(&cell);
+            if (text != nullptr && !text->empty()) {
+                expected[CellReference(at.first, at.second)] = Cp1252ToUtf8(*text);
+            }
+        }
+        const std::map<std::string, std::string> read = WorkbookTexts(path);
+        EXPECT_EQ(read.size(), expected.size()) << "text cells";
+        for (const auto& [reference, text] : expected) {
+            const auto cell = read.find(reference);
+            EXPECT_EQ(cell == read.end() ? "(no text)" : cell->second, text) << reference;
+        }
+        for (const std::string& text : kEscapeLikeTexts) {
+            EXPECT_TRUE(
+                std::any_of(expected.begin(), expected.end(),
+                            [&](const auto& cell) { return cell.second == Cp1252ToUtf8(text); }))
+                << "no cell holds " << text;
+        }
+    }
 }
 
 }  // namespace

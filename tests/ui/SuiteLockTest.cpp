@@ -73,6 +73,24 @@ TEST(SuiteLockTest, ASecondProgramEndsAtOnceWithoutAWindow) {
     EXPECT_EQ(ClaimInstanceLock(ui::kSuiteLockName), InstanceLock::Acquired);
 }
 
+TEST(SuiteLockTest, OnlyAStartThatRunsRemovesTheViewFoldersOfEarlierRuns) {
+    WindowEnvironment environment;
+    const std::filesystem::path earlier =
+        std::filesystem::path(std::getenv("XDG_RUNTIME_DIR")) / "Hourgrid-workbooks-a1B2c3";
+    std::filesystem::create_directory(earlier);
+    const char* const argv[] = {"Hourgrid", "-L0"};
+    {
+        LockHolder first;
+        ASSERT_TRUE(first.Holding());
+        EXPECT_EQ(ui::ViewerApp(Program::Hourgrid).InitInstance(2, argv), 0);
+        EXPECT_TRUE(std::filesystem::exists(earlier)) << "the running program may be viewing it";
+    }
+    ModalScript script({});  // the file association and the window, closed as they open
+    EXPECT_EQ(ui::ViewerApp(Program::Hourgrid).InitInstance(2, argv), 0);
+    EXPECT_GT(script.Opened(), 0);
+    EXPECT_FALSE(std::filesystem::exists(earlier));
+}
+
 TEST(SuiteLockTest, EachProgramRefusesToRunBesideAnother) {
     WindowEnvironment environment;
     LockHolder first;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <filesystem>
 
 #include "UiTestSupport.h"
 #include "sample/Bytes.h"
@@ -31,7 +32,7 @@ class TapescopeWindowTest : public ::testing::Test {
     }
 
     std::unique_ptr<ui::TapescopeDialog> Start(const std::string& options) {
-        chooser_.Answer(QString::fromStdString(journalPath_));
+        chooser_.Answer(journalPath_);
         auto window = std::make_unique<ui::TapescopeDialog>(
             ui::WindowServices{"/usr/bin/Tapescope " + options, &chooser_, &messages_, {}});
         EXPECT_TRUE(window->Initialise());
@@ -57,7 +58,7 @@ TEST_F(TapescopeWindowTest, StartWithoutAJournalEndsWithTheMessage) {
     ASSERT_EQ(chooser_.Requests().size(), 1u);
     EXPECT_EQ(chooser_.Requests()[0].filter,
               "EJ Report(ej_*.rep)|ej_*.*|All Report(*.re?, *.frt)|*.re?; *.frt|All file|*.*||");
-    EXPECT_TRUE(chooser_.Requests()[0].folder.isEmpty());
+    EXPECT_TRUE(chooser_.Requests()[0].folder.empty());
 }
 
 TEST_F(TapescopeWindowTest, FirstLoadListsEveryTypedRecordUnderTheTitle) {
@@ -120,6 +121,20 @@ TEST_F(TapescopeWindowTest, ClicksInQuickSuccessionGiveOneLoadAfterTheLast) {
     EXPECT_EQ(ListTexts(*window, 1),
               (std::vector<QString>{"ELECTRONIC JOURNAL REPORT", "CANCELLED CASH"}));
     EXPECT_EQ(ListTexts(*window, 0), (std::vector<QString>{"0", "1"}));
+}
+
+TEST_F(TapescopeWindowTest, AJournalInAFolderNamedOutsideUtf8Opens) {
+    const std::filesystem::path kasse = folder_.Path() / "kasse\xFF";
+    std::filesystem::create_directory(kasse);
+    std::filesystem::copy_file(journalPath_, kasse / "ej_0001.rep");
+    journalPath_ = (kasse / "ej_0001.rep").string();
+    auto window = Start("-F" + kasse.string());
+    ASSERT_TRUE(WaitForLoad(*window));
+    EXPECT_EQ(std::filesystem::current_path(), kasse);
+    EXPECT_EQ(window->JournalState().filePath, journalPath_);
+    EXPECT_EQ(ListTexts(*window, 1), (std::vector<QString>{"ELECTRONIC JOURNAL REPORT", "CASH SALE",
+                                                           "CLERK 2 IN", "CANCELLED CASH"}));
+    EXPECT_TRUE(messages_.texts.empty());
 }
 
 }  // namespace

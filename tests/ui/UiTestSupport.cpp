@@ -20,17 +20,14 @@ void EnsureApplication() {
     }
 }
 
-std::optional<QString> ScriptedFileChooser::ChooseFileToOpen(QWidget*, const QString& filter,
-                                                             const QString& folder) {
+std::optional<std::string> ScriptedFileChooser::ChooseFileToOpen(QWidget*, const QString& filter,
+                                                                 const std::string& folder) {
     requests_.push_back({filter, folder});
     if (answers_.empty()) {
         return std::nullopt;
     }
-    const QString answer = answers_.front();
+    std::string answer = std::move(answers_.front());
     answers_.pop_front();
-    if (answer.isNull()) {
-        return std::nullopt;
-    }
     return answer;
 }
 

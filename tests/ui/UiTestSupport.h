@@ -22,23 +22,24 @@ namespace ecr::test {
 // The QApplication of the test program, made on first use.
 void EnsureApplication();
 
-// Answers the open-file dialog from a queue; an empty queue answers Cancel.
+// Answers the open-file dialog from a queue; an empty queue answers Cancel. Paths and folders
+// are the file system's bytes, as the window hands them.
 class ScriptedFileChooser final : public ui::FileChooser {
   public:
     struct Request {
         QString filter;
-        QString folder;
+        std::string folder;
     };
 
-    // The next dialog ends with OK and `path`; a null text ends it with Cancel.
-    void Answer(const QString& path) { answers_.push_back(path); }
+    // The next dialog ends with OK and `path`.
+    void Answer(const std::string& path) { answers_.push_back(path); }
     const std::vector<Request>& Requests() const { return requests_; }
 
-    std::optional<QString> ChooseFileToOpen(QWidget* parent, const QString& filter,
-                                            const QString& folder) override;
+    std::optional<std::string> ChooseFileToOpen(QWidget* parent, const QString& filter,
+                                                const std::string& folder) override;
 
   private:
-    std::deque<QString> answers_;
+    std::deque<std::string> answers_;
     std::vector<Request> requests_;
 };
 

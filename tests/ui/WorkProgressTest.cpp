@@ -68,7 +68,7 @@ class WorkProgressTest : public ::testing::Test {
 
     // Tapescope on `journal`.
     std::unique_ptr<ui::TapescopeDialog> StartTapescope(const sample::Bytes& journal) {
-        chooser_.Answer(QString::fromStdString(folder_.Write("ej_large.rep", journal)));
+        chooser_.Answer(folder_.Write("ej_large.rep", journal));
         auto window = std::make_unique<ui::TapescopeDialog>(
             ui::WindowServices{"/usr/bin/Tapescope", &chooser_, &messages_, {}});
         EXPECT_TRUE(window->Initialise());

@@ -1,0 +1,46 @@
+#pragma once
+// The register files a run reads: those its options name, else those the folder holds under the
+// register's usual names and patterns. Relative names are taken in the register folder, the
+// current one once -C has been entered.
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/CliOptions.h"
+#include "cli/StderrMessages.h"
+
+namespace ecr::cli {
+
+// A kind of report file, the register's patterns for its name and the option that names one.
+struct ReportKind {
+    const char* what;    // "report", "journal"
+    const char* option;  // "--report", "--journal"
+    std::vector<std::string> patterns;
+};
+
+inline const ReportKind kGroupReport{"report", "--report", {"gr_tm*.re?", "gr_tm*.frt"}};
+inline const ReportKind kStockReport{"report", "--report", {"stock*.re?", "stock*.frt"}};
+inline const ReportKind kJournal{"journal", "--journal", {"ej_*.rep"}};
+
+// The report file of a run, or the exit status when there is none to read.
+struct FoundReport {
+    std::string file;
+    int status = 0;  // 1: no file matches; 2: several do, one is to be chosen with the option
+};
+
+// The given file, else the one file of the folder that the patterns of `kind` find (without
+// regard to case). Without one, says on standard error which patterns found nothing where, or
+// lists the files they found.
+FoundReport FindReport(const std::optional<std::string>& given, const ReportKind& kind);
+
+// The working file for an option: the given value, else the first of `names` that exists in the
+// folder (matched without regard to case), else the first name.
+std::string FileOrDefault(const std::optional<std::string>& given,
+                          std::initializer_list<const char*> names);
+
+// True when every file an option names (--report, --file-table, ...) can be opened. Says on
+// standard error which cannot, but for those a message of the report has named already.
+bool GivenFilesOpen(const CliOptions& options, const StderrMessages& messages);
+
+}  // namespace ecr::cli

@@ -1,0 +1,22 @@
+#pragma once
+// A private folder for the files of one run, made in the temporary folder ($TMPDIR, else /tmp)
+// and removed with all it holds when the object goes.
+#include <string>
+
+namespace ecr::cli {
+
+class ScratchFolder {
+  public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    // Empty when the folder could not be made.
+    const std::string& Path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+}  // namespace ecr::cli

@@ -1,0 +1,19 @@
+#include "ui/ProgramApplication.h"
+
+#include <clocale>
+
+#include "ui/ProgramIcon.h"
+#include "ui/ProgramInfo.h"
+#include "ui/QtText.h"
+
+namespace ecr::ui {
+
+ProgramApplication::ProgramApplication(Program program, int& argc, char** argv)
+    : QApplication(argc, argv) {
+    std::setlocale(LC_NUMERIC, "C");
+    setApplicationName(FromUtf8(InfoFor(program).name));
+    setWindowIcon(ProgramIcon(program));
+    setDesktopFileName(DesktopId(program));
+}
+
+}  // namespace ecr::ui

@@ -1,0 +1,75 @@
+// The windows only read the register's files: an export or a print to a file that names one of
+// the files the report was read from, directly or through a symbolic link, shows a message
+// naming the file and writes nothing.
+#include <gtest/gtest.h>
+
+#include "OutputDoubles.h"
+#include "SampleWindows.h"
+#include "support/OutputReaders.h"
+#include "ui/ProgramInfo.h"
+
+namespace ecr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using OutputOntoReadFileTest = SampleWindowTest;
+
+struct OntoReadFileCase {
+    Program program;
+    OutputButton command;
+    const char* registerFile;  // in the sample folder
+    bool throughLink;          // the output is a link in another folder to the file
+};
+
+TEST_F(OutputOntoReadFileTest, IsRefusedWithAMessageAndTheFileKeepsItsBytes) {
+    const OntoReadFileCase cases[] = {
+        {Program::Hourgrid, OutputButton::ExportText, "GR_TM001.REP", false},
+        {Program::Hourgrid, OutputButton::ExportSheet, "GR_TM001.inf", false},
+        {Program::Hourgrid, OutputButton::Print, "time_per.pgm", true},
+        {Program::Shelfcount, OutputButton::ExportText, "plu.pgm", true},
+        {Program::Shelfcount, OutputButton::ExportSheet, "STOCK001.REP", true},
+        {Program::Shelfcount, OutputButton::Print, "1000.dat", false},
+        {Program::Tapescope, OutputButton::ExportText, "ej_0001.rep", true},
+        {Program::Tapescope, OutputButton::ExportSheet, "ej_0001.rep", false},
+        {Program::Tapescope, OutputButton::Print, "ej_0001.rep", false},
+        {Program::Keytrail, OutputButton::Print, "keytrail.pgm", true},
+    };
+    for (const OntoReadFileCase& c : cases) {
+        SCOPED_TRACE(std::string(c.registerFile) + " from " + ui::InfoFor(c.program).name +
+                     (c.throughLink ? " through a link" : ""));
+        auto window = Start(c.program);
+        ASSERT_NE(window, nullptr);
+        const std::string registerPath = sample_.File(c.registerFile);
+        const std::string before = FileBytes(registerPath);
+        std::string output = registerPath;
+        if (c.throughLink) {
+            output = out_.File("report.out");
+            fs::remove(output);
+            fs::create_symlink(registerPath, output);
+        }
+        const std::vector<std::string> sampleFiles = FileNamesIn(sample_.Path());
+        messages_.texts.clear();
+        if (c.command == OutputButton::Print) {
+            outputs_.printers.Answer(output);
+        } else {
+            outputs_.files.Answer(output);
+        }
+        Click(*window, ButtonId(c.program, c.command));
+
+        EXPECT_EQ(messages_.texts.size(), 1u);
+        const std::string shown = messages_.texts.empty() ? "" : messages_.texts.front();
+        EXPECT_NE(
+            shown.find(std::string("/") + c.registerFile + ": the report was read from this file"),
+            std::string::npos)
+            << shown;
+        EXPECT_TRUE(FileBytes(registerPath) == before) << "the file's bytes changed";
+        EXPECT_EQ(FileNamesIn(sample_.Path()), sampleFiles);
+        if (c.throughLink) {
+            EXPECT_TRUE(fs::is_symlink(output));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ecr::test
