@@ -24,7 +24,7 @@ ReportDialog::ReportDialog(Program program, WindowServices services)
       program_(program),
       services_(std::move(services)),
       list_(ControlAs<ReportListCtrl>(1000)),
-      work_(nullptr) {
+      work_(new WorkProgress(*list_, *this)) {
     setWindowIcon(ProgramIcon(program));
     loadTimer_.setSingleShot(true);
     loadTimer_.setInterval(InfoFor(program).loadDelayMs);
@@ -34,7 +34,6 @@ ReportDialog::ReportDialog(Program program, WindowServices services)
     OnClicked(1, [this] { accept(); });
     OnClicked(2, [this] { reject(); });
     new ListComforts(*this, *list_);  // a child of the window
-    work_ = new WorkProgress(*list_, *this);
 }
 
 bool ReportDialog::Initialise() {
