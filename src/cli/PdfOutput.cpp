@@ -10,8 +10,8 @@
 #include <clocale>
 
 #include "cli/QuietQtStart.h"
+#include "output/paint/PagePainter.h"
 #include "platform/AtomicFile.h"
-#include "ui/print/PagePainter.h"
 
 namespace ecr::cli {
 namespace {

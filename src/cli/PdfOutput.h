@@ -2,7 +2,7 @@
 // "--format pdf": the pages that PRINT sends to a printer, as a PDF file.
 #include <string>
 
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 
 namespace ecr::cli {
 

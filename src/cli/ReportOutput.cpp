@@ -9,13 +9,13 @@
 #include "cli/InputFiles.h"
 #include "cli/PdfOutput.h"
 #include "cli/ScratchFolder.h"
+#include "output/PrintLayout.h"
+#include "output/TextExport.h"
+#include "output/xlsx/XlsxSheet.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "platform/RegisterFile.h"
-#include "shell/PrintLayout.h"
 #include "shell/ReportTables.h"
-#include "shell/TextExport.h"
-#include "shell/XlsxSheet.h"
 
 namespace ecr::cli {
 

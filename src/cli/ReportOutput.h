@@ -7,7 +7,7 @@
 
 #include "cli/CliOptions.h"
 #include "cli/StderrMessages.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 #include "shell/ReportSettings.h"
 #include "shell/Sheet.h"
 #include "shell/UserMessages.h"

@@ -3,8 +3,8 @@
 #include "cli/ReportOutput.h"
 #include "grouptime/GroupReport.h"
 #include "grouptime/GroupSheet.h"
+#include "output/LineStore.h"
 #include "platform/Cp1252.h"
-#include "shell/LineStore.h"
 #include "shell/ReportSettings.h"
 
 namespace ecr::cli {

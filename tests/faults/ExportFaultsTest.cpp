@@ -18,10 +18,10 @@
 #include "cli/PdfOutput.h"
 #include "grouptime/GroupReport.h"
 #include "grouptime/GroupSheet.h"
+#include "output/LineStore.h"
+#include "output/TextExport.h"
+#include "output/xlsx/XlsxSheet.h"
 #include "platform/AtomicFile.h"
-#include "shell/LineStore.h"
-#include "shell/TextExport.h"
-#include "shell/XlsxSheet.h"
 #include "support/InFolder.h"
 #include "support/RecordedMessages.h"
 
