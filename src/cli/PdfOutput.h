@@ -6,8 +6,8 @@
 
 namespace ecr::cli {
 
-// Writes the pages of `lines` under `header` to `path` (atomically). False, with the reason in
-// `error`, when the file cannot be written.
+// Writes the pages of `lines` under `header` to `path` (atomically), once an application object
+// exists. False, with the reason in `error`, when the file cannot be written.
 bool WritePdf(const std::string& path, const LineStore& lines, const std::string& header,
               std::string* error);
 

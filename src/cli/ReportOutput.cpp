@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "cli/GuiApplication.h"
 #include "cli/InputFiles.h"
 #include "cli/PdfOutput.h"
 #include "cli/ScratchFolder.h"
@@ -132,6 +133,7 @@ int WriteReport(const CliOptions& options, const LineStore& lines, StderrMessage
                          options.ToStandardOutput() ? "standard output" : options.output.c_str());
             return 1;
         }
+        EnsureGuiApplication();
         const bool written =
             WriteWholeFile(options, [&](const std::string& path, std::string* error) {
                 return WritePdf(path, lines, PrintHeaderOf(options, lines), error);

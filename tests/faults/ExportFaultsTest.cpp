@@ -15,6 +15,7 @@
 #include "FaultFolder.h"
 #include "ProgramReport.h"
 #include "ToolRun.h"
+#include "cli/GuiApplication.h"
 #include "cli/PdfOutput.h"
 #include "grouptime/GroupReport.h"
 #include "grouptime/GroupSheet.h"
@@ -113,6 +114,7 @@ const Export kExports[] = {
          BuiltReport report;
          Build(folder, report);
          std::string error;
+         cli::EnsureGuiApplication();
          const bool written = cli::WritePdf(path, report.lines, report.lines.Caption(), &error);
          EXPECT_EQ(written, error.empty()) << error;
          return written;

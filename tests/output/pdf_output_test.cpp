@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PaintApplication.h"
 #include "support/OutputReaders.h"
 #include "support/RunProgram.h"
 #include "support/TempFolder.h"
@@ -9,7 +10,12 @@
 namespace ecr {
 namespace {
 
-TEST(PdfOutput, FiftyFiveLinesAPageUnderTheBoxedHeader) {
+class PdfOutput : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { test::EnsurePaintApplication(); }
+};
+
+TEST_F(PdfOutput, FiftyFiveLinesAPageUnderTheBoxedHeader) {
     test::TempFolder folder;
     LineStore lines;
     for (int i = 1; i <= 56; ++i) {
@@ -41,7 +47,7 @@ double WordLeft(const std::string& pdf, const std::string& word) {
     return std::stod(page.substr(tag + 12));
 }
 
-TEST(PdfOutput, TwoColumnsStandAtTheirRectangles) {
+TEST_F(PdfOutput, TwoColumnsStandAtTheirRectangles) {
     test::TempFolder folder;
     LineStore lines(2);
     lines.AppendRow("1", "ELECTRONIC JOURNAL REPORT");
@@ -54,7 +60,7 @@ TEST(PdfOutput, TwoColumnsStandAtTheirRectangles) {
     EXPECT_NEAR(WordLeft(pdf, "CASH"), 60.0, 1.0);        // column 1 at x 1200
 }
 
-TEST(PdfOutput, AnEmptyListGivesNoPage) {
+TEST_F(PdfOutput, AnEmptyListGivesNoPage) {
     test::TempFolder folder;
     const std::string pdf = folder.File("empty.pdf");
     std::string error;
