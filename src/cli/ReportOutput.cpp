@@ -8,10 +8,10 @@
 
 #include "cli/GuiApplication.h"
 #include "cli/InputFiles.h"
-#include "cli/PdfOutput.h"
 #include "cli/ScratchFolder.h"
 #include "output/PrintLayout.h"
 #include "output/TextExport.h"
+#include "output/paint/PdfOutput.h"
 #include "output/xlsx/XlsxSheet.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"

@@ -1,4 +1,4 @@
-#include "cli/PdfOutput.h"
+#include "output/paint/PdfOutput.h"
 
 #include <gtest/gtest.h>
 
