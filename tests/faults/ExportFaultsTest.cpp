@@ -115,7 +115,7 @@ const Export kExports[] = {
          Build(folder, report);
          std::string error;
          cli::EnsureGuiApplication();
-         const bool written = cli::WritePdf(path, report.lines, report.lines.Caption(), &error);
+         const bool written = WritePdf(path, report.lines, report.lines.Caption(), &error);
          EXPECT_EQ(written, error.empty()) << error;
          return written;
      }},

@@ -23,7 +23,7 @@ TEST_F(PdfOutput, FiftyFiveLinesAPageUnderTheBoxedHeader) {
     }
     const std::string pdf = folder.File("report.pdf");
     std::string error;
-    ASSERT_TRUE(cli::WritePdf(pdf, lines, "  PLU STOCK : STOCK001.REP", &error)) << error;
+    ASSERT_TRUE(WritePdf(pdf, lines, "  PLU STOCK : STOCK001.REP", &error)) << error;
 
     EXPECT_EQ(test::PdfPageCount(pdf), 2);
     const std::string first = test::PdfText(pdf, 1);
@@ -54,7 +54,7 @@ TEST_F(PdfOutput, TwoColumnsStandAtTheirRectangles) {
     lines.AppendRow("2", "CASH");
     const std::string pdf = folder.File("journal.pdf");
     std::string error;
-    ASSERT_TRUE(cli::WritePdf(pdf, lines, "  ELECTRONIC JOURNAL", &error)) << error;
+    ASSERT_TRUE(WritePdf(pdf, lines, "  ELECTRONIC JOURNAL", &error)) << error;
     EXPECT_NEAR(WordLeft(pdf, "ELECTRONIC"), 37.0, 1.0);  // two blanks after x 500 twips
     EXPECT_NEAR(WordLeft(pdf, "1"), 25.0, 1.0);           // column 0 at x 500
     EXPECT_NEAR(WordLeft(pdf, "CASH"), 60.0, 1.0);        // column 1 at x 1200
@@ -64,7 +64,7 @@ TEST_F(PdfOutput, AnEmptyListGivesNoPage) {
     test::TempFolder folder;
     const std::string pdf = folder.File("empty.pdf");
     std::string error;
-    ASSERT_TRUE(cli::WritePdf(pdf, LineStore(), "  KEYTRAIL", &error)) << error;
+    ASSERT_TRUE(WritePdf(pdf, LineStore(), "  KEYTRAIL", &error)) << error;
     EXPECT_TRUE(std::filesystem::exists(pdf));
 }
 

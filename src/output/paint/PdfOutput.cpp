@@ -10,7 +10,7 @@
 #include "output/paint/PagePainter.h"
 #include "platform/AtomicFile.h"
 
-namespace ecr::cli {
+namespace ecr {
 
 bool WritePdf(const std::string& path, const LineStore& lines, const std::string& header,
               std::string* error) {
@@ -43,4 +43,4 @@ bool WritePdf(const std::string& path, const LineStore& lines, const std::string
     return target.Commit(error);
 }
 
-}  // namespace ecr::cli
+}  // namespace ecr

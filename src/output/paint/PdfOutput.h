@@ -4,11 +4,11 @@
 
 #include "output/LineStore.h"
 
-namespace ecr::cli {
+namespace ecr {
 
 // Writes the pages of `lines` under `header` to `path` (atomically), once an application object
 // exists. False, with the reason in `error`, when the file cannot be written.
 bool WritePdf(const std::string& path, const LineStore& lines, const std::string& header,
               std::string* error);
 
-}  // namespace ecr::cli
+}  // namespace ecr
