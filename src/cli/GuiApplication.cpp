@@ -1,9 +1,9 @@
 #include "cli/GuiApplication.h"
 
 #include <QGuiApplication>
-#include <clocale>
 
 #include "cli/QuietQtStart.h"
+#include "output/paint/PaintApplication.h"
 
 namespace ecr::cli {
 
@@ -11,15 +11,8 @@ void EnsureGuiApplication() {
     if (QGuiApplication::instance() != nullptr) {
         return;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static int argc = 1;
-    static char name[] = "ecrreport";
-    static char* argv[] = {name, nullptr};
     const QuietQtStart quietStart;
-    static QGuiApplication application(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    EnsurePaintApplication("ecrreport");
 }
 
 }  // namespace ecr::cli

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "PaintApplication.h"
+#include "output/paint/PaintApplication.h"
 #include "support/OutputReaders.h"
 #include "support/RunProgram.h"
 #include "support/TempFolder.h"
@@ -12,7 +12,7 @@ namespace {
 
 class PdfOutput : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { test::EnsurePaintApplication(); }
+    static void SetUpTestSuite() { EnsurePaintApplication("test_output"); }
 };
 
 TEST_F(PdfOutput, FiftyFiveLinesAPageUnderTheBoxedHeader) {
