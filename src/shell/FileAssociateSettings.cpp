@@ -7,7 +7,7 @@
 namespace ecr {
 namespace {
 
-constexpr std::string_view kSection = "LAST";
+constexpr std::string_view kSection = kDialogSettingsSection;
 
 constexpr std::string_view kFileTableFilter = "File Table|file_tab.pgm; filetab.dat|All file|*.*||";
 
