@@ -19,10 +19,10 @@
 #include "journal/JournalLoad.h"
 #include "journal/JournalReader.h"
 #include "journal/JournalRecord.h"
+#include "output/LineStore.h"
 #include "platform/Format.h"
 #include "platform/RegisterFile.h"
 #include "sample/JournalSample.h"
-#include "shell/LineStore.h"
 #include "shell/ReportTables.h"
 
 namespace {

@@ -22,12 +22,12 @@
 #include "keylog/Keytrail.h"
 #include "keylog/ProgramRecords.h"
 #include "keylog/RecordSizes.h"
+#include "output/LineStore.h"
 #include "platform/Format.h"
 #include "platform/RegisterFile.h"
 #include "sample/Bytes.h"
 #include "sample/KeytrailSample.h"
 #include "sample/Sample.h"
-#include "shell/LineStore.h"
 #include "stock/PluProgram.h"
 
 namespace {

@@ -7,15 +7,16 @@
 #include <optional>
 #include <vector>
 
+#include "cli/GuiApplication.h"
 #include "cli/InputFiles.h"
-#include "cli/PdfOutput.h"
 #include "cli/RowFormat.h"
 #include "cli/ScratchFolder.h"
+#include "output/PrintLayout.h"
+#include "output/paint/PdfOutput.h"
+#include "output/xlsx/XlsxSheet.h"
 #include "platform/Format.h"
 #include "platform/RegisterFile.h"
-#include "shell/PrintLayout.h"
 #include "shell/ReportTables.h"
-#include "shell/XlsxSheet.h"
 
 namespace ecr::cli {
 namespace {
@@ -157,6 +158,7 @@ int ReportOutput::Write(StderrMessages& messages, const SheetFill& fillSheet) {
                          options_.ToStandardOutput() ? "standard output" : options_.output.c_str());
             return 1;
         }
+        EnsureGuiApplication();
         const bool written =
             WriteWholeFile(options_, [this](const std::string& path, std::string* error) {
                 return WritePdf(path, kept_, PrintHeaderOf(options_, kept_), error);

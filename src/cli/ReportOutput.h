@@ -14,7 +14,7 @@
 #include "cli/ProgressLine.h"
 #include "cli/StderrMessages.h"
 #include "cli/StreamedLines.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 #include "shell/Progress.h"
 #include "shell/ReportLines.h"
 #include "shell/ReportSettings.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "output/TextExport.h"
 #include "platform/Cp1252.h"
-#include "shell/TextExport.h"
 
 namespace ecr::cli {
 

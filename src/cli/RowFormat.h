@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 
 namespace ecr::cli {
 

@@ -3,6 +3,7 @@
 #include "cli/ReportOutput.h"
 #include "grouptime/GroupReport.h"
 #include "grouptime/GroupSheet.h"
+#include "output/LineStore.h"
 #include "platform/Cp1252.h"
 #include "shell/ReportSettings.h"
 

@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/InputFiles.h"
 #include "cli/ReportOutput.h"
+#include "output/LineStore.h"
 #include "platform/Cp1252.h"
 #include "platform/RegisterFile.h"
 #include "shell/ReportSettings.h"

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "output/PrintLayout.h"
+#include "output/paint/PagePainter.h"
 #include "platform/Cp1252.h"
 #include "platform/FilesRead.h"
 #include "shell/Captions.h"
-#include "shell/PrintLayout.h"
 #include "ui/ReportDialog.h"
-#include "ui/print/PagePainter.h"
 
 namespace ecr::ui {
 

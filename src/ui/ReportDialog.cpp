@@ -10,6 +10,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Format.h"
 #include "shell/ApplyCommandLine.h"
+#include "shell/ControlIds.h"
 #include "ui/AboutDialog.h"
 #include "ui/ListComforts.h"
 #include "ui/ProgramIcon.h"
@@ -23,7 +24,7 @@ ReportDialog::ReportDialog(Program program, WindowServices services)
     : TemplateDialog(ReportTemplate(program), nullptr),
       program_(program),
       services_(std::move(services)),
-      list_(ControlAs<ReportListCtrl>(1000)),
+      list_(ControlAs<ReportListCtrl>(ReportWindowIds::kList)),
       work_(new WorkProgress(*list_, *this)) {
     setWindowIcon(ProgramIcon(program));
     loadTimer_.setSingleShot(true);
@@ -31,8 +32,8 @@ ReportDialog::ReportDialog(Program program, WindowServices services)
     connect(&loadTimer_, &QTimer::timeout, this, [this] {
         RunLoad([this](LineStore& lines, const Progress& progress) { Load(lines, progress); });
     });
-    OnClicked(1, [this] { accept(); });
-    OnClicked(2, [this] { reject(); });
+    OnClicked(ReportWindowIds::kOk, [this] { accept(); });
+    OnClicked(ReportWindowIds::kCancel, [this] { reject(); });
     new ListComforts(*this, *list_);  // a child of the window
 }
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <limits>
 
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 
 namespace ecr::ui {
 

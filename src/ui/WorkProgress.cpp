@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "shell/ControlIds.h"
 #include "ui/ReportListCtrl.h"
 #include "ui/TemplateDialog.h"
 
@@ -18,7 +19,8 @@ constexpr int kBarSteps = 1000;
 // The buttons that close a report window (CLOSE, EXIT) stay usable while work runs, and a load
 // leaves the check boxes, which restart it.
 bool StaysEnabled(const QAbstractButton& button, WorkProgress::Kind kind) {
-    return button.objectName() == ControlName(1) || button.objectName() == ControlName(2) ||
+    return button.objectName() == ControlName(ReportWindowIds::kOk) ||
+           button.objectName() == ControlName(ReportWindowIds::kCancel) ||
            (kind == WorkProgress::Kind::Load && qobject_cast<const QCheckBox*>(&button) != nullptr);
 }
 

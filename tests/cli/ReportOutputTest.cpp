@@ -11,8 +11,8 @@
 #include <string>
 
 #include "cli/RowFormat.h"
-#include "shell/LineStore.h"
-#include "shell/TextExport.h"
+#include "output/LineStore.h"
+#include "output/TextExport.h"
 #include "support/TempFolder.h"
 
 namespace ecr::cli {

@@ -5,7 +5,7 @@
 #include "journal/JournalLoad.h"
 #include "keylog/Keytrail.h"
 #include "keylog/RecordSizes.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 #include "stock/StockReport.h"
 #include "support/InFolder.h"
 #include "support/RecordedMessages.h"

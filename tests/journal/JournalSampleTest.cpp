@@ -4,8 +4,8 @@
 
 #include "journal/JournalLoad.h"
 #include "journal/JournalRecord.h"
+#include "output/LineStore.h"
 #include "sample/Sample.h"
-#include "shell/LineStore.h"
 #include "support/TempFolder.h"
 
 namespace ecr::journal {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "KeylogFolder.h"
+#include "output/LineStore.h"
 #include "platform/Cp1252.h"
-#include "shell/LineStore.h"
 
 namespace ecr::keylog {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "KeylogFolder.h"
 #include "keylog/Keytrail.h"
+#include "output/LineStore.h"
 #include "sample/Sample.h"
-#include "shell/LineStore.h"
 
 namespace ecr::keylog {
 namespace {

@@ -15,6 +15,7 @@
 #include "UiTestSupport.h"
 #include "sample/Bytes.h"
 #include "sample/JournalSample.h"
+#include "shell/ControlIds.h"
 #include "ui/KeytrailDialog.h"
 #include "ui/TapescopeDialog.h"
 
@@ -98,7 +99,7 @@ TEST_F(WorkProgressTest, CancelEscapeOrClosingStopTheLoadWhichKeepsTheRowsRead) 
              QApplication::sendEvent(&window.List(), &press);
          },
          true},
-        {"EXIT", [](ui::ReportDialog& window) { Click(window, 2); }, false},
+        {"EXIT", [](ui::ReportDialog& window) { Click(window, KeytrailWindowIds::kExit); }, false},
     };
     for (const StopCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,8 +111,8 @@ TEST_F(WorkProgressTest, CancelEscapeOrClosingStopTheLoadWhichKeepsTheRowsRead) 
         // As the second of three blocks is read, the first one's rows made.
         const MidWork midWork(*window, 600, [&] {
             barShown = window->Work().isVisible();
-            printEnabled = window->Control(4)->isEnabled();
-            exitEnabled = window->Control(2)->isEnabled();
+            printEnabled = window->Control(KeytrailWindowIds::kPrint)->isEnabled();
+            exitEnabled = window->Control(KeytrailWindowIds::kExit)->isEnabled();
             c.stop(*window);
         });
         ASSERT_TRUE(WaitForLoad(*window));
@@ -121,7 +122,7 @@ TEST_F(WorkProgressTest, CancelEscapeOrClosingStopTheLoadWhichKeepsTheRowsRead) 
         EXPECT_TRUE(exitEnabled);
         EXPECT_EQ(window->isVisible(), c.windowStays);
         EXPECT_FALSE(window->Work().isVisible());
-        EXPECT_TRUE(window->Control(4)->isEnabled());
+        EXPECT_TRUE(window->Control(KeytrailWindowIds::kPrint)->isEnabled());
         ASSERT_EQ(window->List().Model().rowCount(), kRowsPerTrailBlock);
         EXPECT_EQ(ListTexts(*window, 0).back(), QString::number(kRowsPerTrailBlock));
         EXPECT_TRUE(messages_.texts.empty());
@@ -136,7 +137,8 @@ TEST_F(WorkProgressTest, AFilterClickDuringALoadStartsItAnewWithoutTheOldRows) {
     }
     auto window = StartTapescope(journal);
     ShowProgressAtOnce(*window);
-    const MidWork midWork(*window, 300, [&] { Click(*window, 1005); });  // cash off
+    // Cash off.
+    const MidWork midWork(*window, 300, [&] { Click(*window, JournalWindowIds::kFirstTypeBox); });
     ASSERT_TRUE(WaitForLoad(*window));
     ASSERT_TRUE(midWork.Acted());
     ASSERT_TRUE(WaitForLoad(*window));

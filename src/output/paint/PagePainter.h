@@ -3,7 +3,7 @@
 #include <QPagedPaintDevice>
 #include <string>
 
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 #include "shell/Progress.h"
 
 namespace ecr {

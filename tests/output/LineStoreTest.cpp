@@ -1,4 +1,4 @@
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "shell/TextExport.h"
+#include "output/TextExport.h"
 
 namespace ecr {
 namespace {
