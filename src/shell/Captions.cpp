@@ -5,6 +5,7 @@
 
 #include "platform/Cp1252.h"
 #include "shell/CaptionTables.h"
+#include "shell/ReportTables.h"
 
 namespace ecr {
 namespace {

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "platform/IniProfile.h"
-#include "shell/ReportTables.h"
+#include "shell/Program.h"
 
 namespace ecr {
 

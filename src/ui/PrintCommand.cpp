@@ -8,6 +8,7 @@
 #include "platform/FilesRead.h"
 #include "shell/Captions.h"
 #include "shell/PrintLayout.h"
+#include "shell/ReportTables.h"
 #include "ui/ReportDialog.h"
 #include "ui/WaitCursor.h"
 #include "ui/print/PagePainter.h"

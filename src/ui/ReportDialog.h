@@ -7,8 +7,8 @@
 #include <string>
 
 #include "shell/CommandLineScan.h"
+#include "shell/Program.h"
 #include "shell/ReportSettings.h"
-#include "shell/ReportTables.h"
 #include "shell/UserMessages.h"
 #include "ui/FileChooser.h"
 #include "ui/OutputHooks.h"
