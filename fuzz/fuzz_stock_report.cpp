@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     LineStore lines;
     fuzz::MessageSink messages("FILE FORMAT ERROR : ");
-    RebuildStockReport(settings, state, lines, messages);
+    // A file neither layout reads still gives the header part.
+    static_cast<void>(RebuildStockReport(settings, state, lines, messages));
     fuzz::RequireCStringLines(lines);
     // The date, title and counter lines when there is a header file; then the heading, the rule
     // and the stock lines, 49 columns each.

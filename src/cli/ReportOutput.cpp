@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -12,8 +13,6 @@
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "platform/RegisterFile.h"
-#include "shell/PrintLayout.h"
-#include "shell/ReportTables.h"
 #include "shell/TextExport.h"
 #include "shell/XlsxSheet.h"
 
@@ -87,25 +86,14 @@ bool WriteWholeFile(const CliOptions& options, const FileWriter& write) {
                        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-// Hourgrid and Shelfcount print their window caption, the others "  %s" of their title.
-std::string PrintHeaderOf(const CliOptions& options, const LineStore& lines) {
-    if (options.program == "tapescope") {
-        return PrintHeader(ReportTitle(Program::Tapescope, options.language), "");
-    }
-    if (options.program == "keytrail") {
-        return PrintHeader(ReportTitle(Program::Keytrail, options.language), "");
-    }
-    return lines.Caption();
-}
-
 // The workbook of "Export to Excel": nothing is written when the fill stops early.
-int WriteWorkbook(const CliOptions& options, StderrMessages& messages, const SheetFill& fillSheet) {
-    if (!fillSheet) {
+int WriteWorkbook(const CliOptions& options, Report& report, StderrMessages& messages) {
+    if (!report.HasSheetExport()) {
         std::fprintf(stderr, "ecrreport: %s has no workbook\n", options.program.c_str());
         return 2;
     }
     XlsxSheet sheet;
-    if (!fillSheet(sheet, messages)) {
+    if (!report.FillSheet(sheet, messages)) {
         return 1;
     }
     const bool written =
@@ -119,10 +107,10 @@ int WriteWorkbook(const CliOptions& options, StderrMessages& messages, const She
 
 namespace {
 
-int WriteReport(const CliOptions& options, const LineStore& lines, StderrMessages& messages,
-                const SheetFill& fillSheet) {
+int WriteReport(const CliOptions& options, Report& report, const LineStore& lines,
+                StderrMessages& messages) {
     if (options.format == "xlsx") {
-        return WriteWorkbook(options, messages, fillSheet);
+        return WriteWorkbook(options, report, messages);
     }
     if (options.format == "pdf") {
         if (lines.Count() == 0) {
@@ -134,7 +122,7 @@ int WriteReport(const CliOptions& options, const LineStore& lines, StderrMessage
         }
         const bool written =
             WriteWholeFile(options, [&](const std::string& path, std::string* error) {
-                return WritePdf(path, lines, PrintHeaderOf(options, lines), error);
+                return WritePdf(path, lines, report.PrintHeader(), error);
             });
         return messages.Shown() || !written ? 1 : 0;
     }
@@ -146,9 +134,9 @@ int WriteReport(const CliOptions& options, const LineStore& lines, StderrMessage
 
 }  // namespace
 
-int FinishReport(const CliOptions& options, const LineStore& lines, StderrMessages& messages,
-                 const SheetFill& fillSheet) {
-    const int status = WriteReport(options, lines, messages, fillSheet);
+int FinishReport(const CliOptions& options, Report& report, const LineStore& lines,
+                 StderrMessages& messages) {
+    const int status = WriteReport(options, report, lines, messages);
     return GivenFilesOpen(options, messages) ? status : std::max(status, 1);
 }
 

@@ -39,7 +39,7 @@ void BuildInWindow(Program program, LineStore& lines, RecordedMessages& messages
         case Program::Shelfcount: {
             StockReportState state;
             ReadStockStartFiles(settings, state);
-            RebuildStockReport(settings, state, lines, messages);
+            static_cast<void>(RebuildStockReport(settings, state, lines, messages));
             break;
         }
         case Program::Tapescope: {
