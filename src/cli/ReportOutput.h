@@ -17,7 +17,7 @@ std::string LinesOutput(const LineStore& lines);
 
 // Writes `bytes` to -o (atomically) or to standard output. False, with the reason on standard
 // error, when it cannot be written.
-bool WriteOutput(const CliOptions& options, std::string_view bytes);
+[[nodiscard]] bool WriteOutput(const CliOptions& options, std::string_view bytes);
 
 // Writes the lines `report` built in the chosen format, or its workbook for "xlsx" (nothing when
 // the fill stops early), and gives the exit status: 1 when a message was shown, the workbook

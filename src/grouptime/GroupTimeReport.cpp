@@ -6,7 +6,7 @@
 namespace ecr::grouptime {
 
 bool GroupTimeReport::Build(LineStore& lines, UserMessages& messages) {
-    return RebuildReport(Settings(), lines, messages, state_) == 0;
+    return RebuildReport(Settings(), lines, messages, state_);
 }
 
 bool GroupTimeReport::FillSheet(Sheet& sheet, UserMessages& messages) {

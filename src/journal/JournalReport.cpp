@@ -10,7 +10,7 @@
 namespace ecr::journal {
 
 bool JournalReport::Build(LineStore& lines, UserMessages&) {
-    const bool loaded = LoadJournal(state_, types_, lines) == 0;
+    const bool loaded = LoadJournal(state_, types_, lines);
     lines.SetCaption(Caption());
     return loaded;
 }

@@ -9,7 +9,7 @@ namespace ecr::keylog {
 bool KeytrailReport::Build(LineStore& lines, UserMessages&) {
     lines.Clear();
     lines.SetCaption(Caption());
-    return LoadKeytrail(sizes_, languageIndex_, lines) == 0;
+    return LoadKeytrail(sizes_, languageIndex_, lines);
 }
 
 bool KeytrailReport::FillSheet(Sheet&, UserMessages&) {
