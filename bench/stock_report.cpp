@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "SilentMessages.h"
+#include "output/LineStore.h"
 #include "platform/Format.h"
 #include "platform/RegisterFile.h"
 #include "sample/StockSample.h"
-#include "shell/LineStore.h"
 #include "shell/ReportSettings.h"
 #include "stock/PluProgram.h"
 #include "stock/StockDigits.h"

@@ -13,7 +13,7 @@
 #include "FuzzSinks.h"
 #include "grouptime/RegisterRecords.h"
 #include "grouptime/ReportHeader.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 #include "stock/StockReport.h"
 
 namespace {

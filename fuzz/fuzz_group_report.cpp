@@ -11,7 +11,7 @@
 #include "grouptime/GroupReport.h"
 #include "grouptime/GroupSheet.h"
 #include "grouptime/RegisterRecords.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 #include "shell/ReportSettings.h"
 
 namespace {

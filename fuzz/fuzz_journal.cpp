@@ -12,7 +12,7 @@
 #include "journal/JournalSheet.h"
 #include "journal/JournalState.h"
 #include "journal/TypeFilter.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace ecr;

@@ -9,7 +9,7 @@
 #include "FuzzSinks.h"
 #include "keylog/Keytrail.h"
 #include "keylog/RecordSizes.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace ecr;

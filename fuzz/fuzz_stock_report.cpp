@@ -8,7 +8,7 @@
 #include "FuzzFolder.h"
 #include "FuzzLayouts.h"
 #include "FuzzSinks.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 #include "shell/ReportSettings.h"
 #include "stock/StockLine.h"
 #include "stock/StockRecords.h"

@@ -7,14 +7,15 @@
 #include <optional>
 #include <vector>
 
+#include "cli/GuiApplication.h"
 #include "cli/InputFiles.h"
-#include "cli/PdfOutput.h"
 #include "cli/ScratchFolder.h"
+#include "output/TextExport.h"
+#include "output/paint/PdfOutput.h"
+#include "output/xlsx/XlsxSheet.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "platform/RegisterFile.h"
-#include "shell/TextExport.h"
-#include "shell/XlsxSheet.h"
 
 namespace ecr::cli {
 
@@ -120,6 +121,7 @@ int WriteReport(const CliOptions& options, Report& report, const LineStore& line
                          options.ToStandardOutput() ? "standard output" : options.output.c_str());
             return 1;
         }
+        EnsureGuiApplication();
         const bool written =
             WriteWholeFile(options, [&](const std::string& path, std::string* error) {
                 return WritePdf(path, lines, report.PrintHeader(), error);

@@ -6,7 +6,7 @@
 
 #include "cli/CliOptions.h"
 #include "cli/StderrMessages.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 #include "shell/Report.h"
 #include "shell/ReportSettings.h"
 

@@ -2,8 +2,8 @@
 #include "cli/InputFiles.h"
 #include "cli/ReportOutput.h"
 #include "grouptime/GroupTimeReport.h"
+#include "output/LineStore.h"
 #include "platform/Cp1252.h"
-#include "shell/LineStore.h"
 #include "shell/ReportSettings.h"
 
 namespace ecr::cli {

@@ -1,8 +1,8 @@
 #include "cli/Commands.h"
 #include "cli/InputFiles.h"
 #include "cli/ReportOutput.h"
+#include "output/LineStore.h"
 #include "platform/Cp1252.h"
-#include "shell/LineStore.h"
 #include "shell/ReportSettings.h"
 #include "stock/PluStockReport.h"
 

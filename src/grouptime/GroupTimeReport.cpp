@@ -1,7 +1,7 @@
 #include "grouptime/GroupTimeReport.h"
 
 #include "grouptime/GroupSheet.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 
 namespace ecr::grouptime {
 

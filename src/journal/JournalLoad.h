@@ -8,7 +8,7 @@
 
 #include "journal/JournalState.h"
 #include "journal/TypeFilter.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 
 namespace ecr::journal {
 

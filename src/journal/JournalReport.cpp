@@ -4,7 +4,7 @@
 
 #include "journal/JournalLoad.h"
 #include "journal/JournalSheet.h"
-#include "shell/PrintLayout.h"
+#include "output/PrintLayout.h"
 #include "shell/ReportTables.h"
 
 namespace ecr::journal {

@@ -2,7 +2,7 @@
 // The register's key and event log: the key-trail file "keytrail.pgm" (or "keytrail_.rep") of
 // the current folder, one row per entry, numbered from 1.
 #include "keylog/RecordSizes.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 
 namespace ecr::keylog {
 

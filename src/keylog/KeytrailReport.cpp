@@ -1,7 +1,7 @@
 #include "keylog/KeytrailReport.h"
 
 #include "keylog/Keytrail.h"
-#include "shell/PrintLayout.h"
+#include "output/PrintLayout.h"
 #include "shell/ReportTables.h"
 
 namespace ecr::keylog {

@@ -1,6 +1,6 @@
 #include "stock/PluStockReport.h"
 
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 #include "stock/StockSheet.h"
 
 namespace ecr {

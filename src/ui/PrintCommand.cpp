@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "output/paint/PagePainter.h"
 #include "platform/Cp1252.h"
 #include "platform/FilesRead.h"
 #include "ui/ReportDialog.h"
 #include "ui/WaitCursor.h"
-#include "ui/print/PagePainter.h"
 
 namespace ecr::ui {
 

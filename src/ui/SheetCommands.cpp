@@ -5,8 +5,8 @@
 #include <optional>
 #include <system_error>
 
+#include "output/xlsx/XlsxSheet.h"
 #include "platform/Cp1252.h"
-#include "shell/XlsxSheet.h"
 #include "ui/QtText.h"
 #include "ui/ReportDialog.h"
 #include "ui/WaitCursor.h"

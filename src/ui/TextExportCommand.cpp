@@ -2,9 +2,9 @@
 
 #include <QFile>
 
+#include "output/TextExport.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
-#include "shell/TextExport.h"
 #include "ui/QtText.h"
 #include "ui/ReportDialog.h"
 

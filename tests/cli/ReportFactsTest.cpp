@@ -9,7 +9,7 @@
 #include "grouptime/GroupTimeReport.h"
 #include "journal/JournalReport.h"
 #include "keylog/KeytrailReport.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 #include "shell/Program.h"
 #include "stock/PluStockReport.h"
 #include "support/InFolder.h"

@@ -13,7 +13,7 @@
 #include "ProgramReport.h"
 #include "grouptime/GroupReport.h"
 #include "grouptime/GroupSheet.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 #include "support/InFolder.h"
 #include "support/RecordedMessages.h"
 #include "support/RecordingSheet.h"

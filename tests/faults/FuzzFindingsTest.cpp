@@ -8,8 +8,8 @@
 #include <span>
 
 #include "grouptime/RegisterRecords.h"
+#include "output/xlsx/XlsxSheet.h"
 #include "sample/Bytes.h"
-#include "shell/XlsxSheet.h"
 #include "support/RecordedMessages.h"
 #include "support/TempFolder.h"
 

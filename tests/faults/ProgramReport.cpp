@@ -4,7 +4,7 @@
 #include "grouptime/GroupTimeReport.h"
 #include "journal/JournalReport.h"
 #include "keylog/KeytrailReport.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 #include "stock/PluStockReport.h"
 #include "support/InFolder.h"
 #include "support/RecordedMessages.h"

@@ -7,7 +7,7 @@
 
 #include "GroupFolder.h"
 #include "grouptime/GroupReport.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 
 namespace ecr::grouptime {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GroupFolder.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 
 namespace ecr::grouptime {
 namespace {

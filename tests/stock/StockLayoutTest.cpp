@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "StockLayoutCases.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 #include "stock/StockReport.h"
 #include "stock/StockSheet.h"
 #include "support/InFolder.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "StockFixtures.h"
+#include "output/LineStore.h"
 #include "sample/Sample.h"
 #include "sample/StockSample.h"
-#include "shell/LineStore.h"
 #include "support/InFolder.h"
 #include "support/RecordedMessages.h"
 #include "support/TempFolder.h"

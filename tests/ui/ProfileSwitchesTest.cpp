@@ -8,9 +8,9 @@
 #include <string>
 
 #include "UiTestSupport.h"
+#include "output/LineStore.h"
 #include "shell/DisplaySettings.h"
 #include "shell/FileAssociateSettings.h"
-#include "shell/LineStore.h"
 #include "shell/SettingsForReport.h"
 #include "stock/StockLayoutCases.h"
 #include "stock/StockReport.h"

@@ -2,13 +2,13 @@
 // "--format pdf": the pages that PRINT sends to a printer, as a PDF file.
 #include <string>
 
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 
-namespace ecr::cli {
+namespace ecr {
 
-// Writes the pages of `lines` under `header` to `path` (atomically). False, with the reason in
-// `error`, when the file cannot be written.
+// Writes the pages of `lines` under `header` to `path` (atomically), once an application object
+// exists. False, with the reason in `error`, when the file cannot be written.
 [[nodiscard]] bool WritePdf(const std::string& path, const LineStore& lines,
                             const std::string& header, std::string* error);
 
-}  // namespace ecr::cli
+}  // namespace ecr

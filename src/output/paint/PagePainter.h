@@ -3,7 +3,7 @@
 #include <QPagedPaintDevice>
 #include <string>
 
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 
 namespace ecr {
 
