@@ -24,7 +24,8 @@ void OutputStream::Flush() {
                 return;
             }
         }
-        file_->Write(pending_, &error_);
+        // A write that fails leaves its reason in error_: Failed() from then on.
+        static_cast<void>(file_->Write(pending_, &error_));
     }
     pending_.clear();
 }
@@ -37,7 +38,7 @@ bool OutputStream::Finish() {
                 error_ = "cannot write the report to standard output";
             }
         } else {
-            file_->Commit(&error_);
+            static_cast<void>(file_->Commit(&error_));  // as Write
         }
     }
     if (Failed()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <new>
 #include <optional>
 #include <vector>
@@ -11,12 +12,10 @@
 #include "cli/InputFiles.h"
 #include "cli/RowFormat.h"
 #include "cli/ScratchFolder.h"
-#include "output/PrintLayout.h"
 #include "output/paint/PdfOutput.h"
 #include "output/xlsx/XlsxSheet.h"
 #include "platform/Format.h"
 #include "platform/RegisterFile.h"
-#include "shell/ReportTables.h"
 
 namespace ecr::cli {
 namespace {
@@ -78,26 +77,15 @@ bool WriteWholeFile(const CliOptions& options, const FileWriter& write) {
     return CopyToStandardOutput(path);
 }
 
-// Hourgrid and Shelfcount print their window caption, the others "  %s" of their title.
-std::string PrintHeaderOf(const CliOptions& options, const LineStore& lines) {
-    if (options.program == "tapescope") {
-        return PrintHeader(ReportTitle(Program::Tapescope, options.language), "");
-    }
-    if (options.program == "keytrail") {
-        return PrintHeader(ReportTitle(Program::Keytrail, options.language), "");
-    }
-    return lines.Caption();
-}
-
 // The workbook of "Export to Excel": nothing is written when the fill stops early.
-int WriteWorkbook(const CliOptions& options, StderrMessages& messages, const SheetFill& fillSheet) {
-    if (!fillSheet) {
+int WriteWorkbook(const CliOptions& options, Report& report, StderrMessages& messages) {
+    if (!report.HasSheetExport()) {
         std::fprintf(stderr, "ecrreport: %s has no workbook\n", options.program.c_str());
         return 2;
     }
     XlsxSheet sheet;
     try {
-        if (!fillSheet(sheet, messages)) {
+        if (!report.FillSheet(sheet, messages, {})) {
             return 1;
         }
     } catch (const std::bad_alloc&) {
@@ -133,22 +121,23 @@ std::size_t ReportOutput::Count() const {
                                        : streamed_.Count();
 }
 
-void ReportOutput::Build(StderrMessages& messages, const ReportBuild& build) {
+bool ReportOutput::Build(Report& report, StderrMessages& messages) {
     const Progress progress = [this](std::int64_t done, std::int64_t total) {
         progressLine_.Show(done, total);
         return !stream_.Failed();
     };
     try {
-        build(lines_, progress);
+        return report.Build(lines_, messages, progress);
     } catch (const std::bad_alloc&) {
         messages.ShowMessage(Format(
             "ecrreport: not enough memory for the whole report: it ends after line %zu", Count()));
+        return true;
     }
 }
 
-int ReportOutput::Write(StderrMessages& messages, const SheetFill& fillSheet) {
+int ReportOutput::Write(Report& report, StderrMessages& messages) {
     if (options_.format == "xlsx") {
-        return WriteWorkbook(options_, messages, fillSheet);
+        return WriteWorkbook(options_, report, messages);
     }
     if (options_.format == "pdf") {
         if (kept_.Count() == 0) {
@@ -160,8 +149,8 @@ int ReportOutput::Write(StderrMessages& messages, const SheetFill& fillSheet) {
         }
         EnsureGuiApplication();
         const bool written =
-            WriteWholeFile(options_, [this](const std::string& path, std::string* error) {
-                return WritePdf(path, kept_, PrintHeaderOf(options_, kept_), error);
+            WriteWholeFile(options_, [this, &report](const std::string& path, std::string* error) {
+                return WritePdf(path, kept_, report.PrintHeader(), error);
             });
         return messages.Shown() || !written ? 1 : 0;
     }
@@ -169,8 +158,8 @@ int ReportOutput::Write(StderrMessages& messages, const SheetFill& fillSheet) {
     return messages.Shown() || !written ? 1 : 0;
 }
 
-int ReportOutput::Finish(StderrMessages& messages, const SheetFill& fillSheet) {
-    const int status = Write(messages, fillSheet);
+int ReportOutput::Finish(Report& report, StderrMessages& messages) {
+    const int status = Write(report, messages);
     return GivenFilesOpen(options_, messages) ? status : std::max(status, 1);
 }
 

@@ -5,7 +5,6 @@
 // report; "pdf" keeps the rows for its pages; "xlsx" keeps none, for its workbook is filled from
 // the register files afterwards.
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,19 +14,11 @@
 #include "cli/StderrMessages.h"
 #include "cli/StreamedLines.h"
 #include "output/LineStore.h"
-#include "shell/Progress.h"
+#include "shell/Report.h"
 #include "shell/ReportLines.h"
 #include "shell/ReportSettings.h"
-#include "shell/Sheet.h"
-#include "shell/UserMessages.h"
 
 namespace ecr::cli {
-
-// Fills a workbook's sheet for "xlsx"; false when the fill stopped early (nothing is saved then).
-using SheetFill = std::function<bool(Sheet& sheet, UserMessages& messages)>;
-
-// What a report build does with the lines it writes to and the progress it tells.
-using ReportBuild = std::function<void(ReportLines& lines, const Progress& progress)>;
 
 class ReportOutput {
   public:
@@ -36,15 +27,17 @@ class ReportOutput {
     ReportOutput(const ReportOutput&) = delete;
     ReportOutput& operator=(const ReportOutput&) = delete;
 
-    // Runs `build` into the report's lines, with a progress that shows the progress line where
-    // standard error is a terminal and stops the build once the output cannot be written. A
-    // build that runs out of memory ends there with a message; its rows until then stay.
-    void Build(StderrMessages& messages, const ReportBuild& build);
+    // Builds `report` into the report's lines, with a progress that shows the progress line
+    // where standard error is a terminal and stops the build once the output cannot be written.
+    // Gives what the build gives; a build that runs out of memory ends there with a message, its
+    // rows until then stay, and gives true.
+    [[nodiscard]] bool Build(Report& report, StderrMessages& messages);
 
-    // Writes what is left of the report and gives the exit status: 1 when a message was shown, a
-    // file an option names cannot be opened or the output could not be written, else 0.
-    // `fillSheet` is empty for a program without a workbook.
-    int Finish(StderrMessages& messages, const SheetFill& fillSheet);
+    // Writes what is left of the report, or the workbook of `report` for "xlsx" (nothing when the
+    // fill stops early), and gives the exit status: 1 when a message was shown, the workbook
+    // stopped early, a file an option names cannot be opened or the output could not be
+    // written, else 0.
+    int Finish(Report& report, StderrMessages& messages);
 
   private:
     // "xlsx": the build runs for what it leaves for the workbook; its rows are not kept.
@@ -58,7 +51,7 @@ class ReportOutput {
     };
 
     std::size_t Count() const;
-    int Write(StderrMessages& messages, const SheetFill& fillSheet);
+    int Write(Report& report, StderrMessages& messages);
 
     const CliOptions& options_;
     OutputStream stream_;

@@ -1,9 +1,7 @@
 #include "cli/Commands.h"
 #include "cli/InputFiles.h"
 #include "cli/ReportOutput.h"
-#include "grouptime/GroupReport.h"
-#include "grouptime/GroupSheet.h"
-#include "output/LineStore.h"
+#include "grouptime/GroupTimeReport.h"
 #include "platform/Cp1252.h"
 #include "shell/ReportSettings.h"
 
@@ -29,17 +27,13 @@ int RunHourgrid(const CliOptions& options) {
         return report.status;
     }
     const ReportSettings settings = HourgridSettings(options, report.file);
-    grouptime::GroupReportState state;
+    grouptime::GroupTimeReport groupTime(settings);
     ReportOutput output(options, 1);
     StderrMessages messages;
-    output.Build(messages, [&](ReportLines& lines, const Progress& progress) {
-        grouptime::RebuildReport(settings, lines, messages, state, progress);
-    });
-    const SheetFill fill = [&](Sheet& sheet, UserMessages& sheetMessages) {
-        grouptime::FillGroupSheet(settings, state, sheet, sheetMessages);
-        return true;
-    };
-    return output.Finish(messages, fill);
+    // The lines made until a stop are written as the window shows them; the status follows the
+    // messages.
+    static_cast<void>(output.Build(groupTime, messages));
+    return output.Finish(groupTime, messages);
 }
 
 }  // namespace ecr::cli

@@ -203,15 +203,15 @@ class Composition {
 
 }  // namespace
 
-int RebuildReport(const ReportSettings& settings, ReportLines& lines, UserMessages& messages,
-                  GroupReportState& state, const Progress& progress) {
+bool RebuildReport(const ReportSettings& settings, ReportLines& lines, UserMessages& messages,
+                   GroupReportState& state, const Progress& progress) {
     RegisterRecords records(settings.fileTable, messages);
     return RebuildReport(settings, records, lines, state, progress);
 }
 
-int RebuildReport(const ReportSettings& settings, RegisterRecords& records, ReportLines& lines,
-                  GroupReportState& state, const Progress& progress) {
-    return Composition(settings, records, lines, state, progress).Run();
+bool RebuildReport(const ReportSettings& settings, RegisterRecords& records, ReportLines& lines,
+                   GroupReportState& state, const Progress& progress) {
+    return Composition(settings, records, lines, state, progress).Run() == 0;
 }
 
 }  // namespace ecr::grouptime

@@ -22,17 +22,19 @@ struct GroupReportState {
 };
 
 // Clears `lines`, sets the window title ("  GROUP BY TIME PERIOD : GR_TM001.REP") and composes
-// the report from the register files of `settings`. Returns 0, or -1 when a read or conversion
-// stopped it; the lines made until then stay. A register file that cannot be opened is reported
+// the report from the register files of `settings`. False when a read or conversion stopped it;
+// the lines made until then stay. A register file that cannot be opened is reported
 // through `messages` ("FILE OPEN ERROR : %s"). The TOTAL texts are cleared at the start, so a
 // build that stops before its TOTAL line leaves them empty. `progress` is told the periods done
-// of the two passes over them and may stop the build (0 then, the lines made until then kept).
-int RebuildReport(const ReportSettings& settings, ReportLines& lines, UserMessages& messages,
-                  GroupReportState& state, const Progress& progress = {});
+// of the two passes over them and may stop the build (true then, the lines made until then kept).
+[[nodiscard]] bool RebuildReport(const ReportSettings& settings, ReportLines& lines,
+                                 UserMessages& messages, GroupReportState& state,
+                                 const Progress& progress = {});
 
 // The same with the caller's register records, which must have been made for
 // `settings.fileTable` and serve this one build.
-int RebuildReport(const ReportSettings& settings, RegisterRecords& records, ReportLines& lines,
-                  GroupReportState& state, const Progress& progress = {});
+[[nodiscard]] bool RebuildReport(const ReportSettings& settings, RegisterRecords& records,
+                                 ReportLines& lines, GroupReportState& state,
+                                 const Progress& progress = {});
 
 }  // namespace ecr::grouptime

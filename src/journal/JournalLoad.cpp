@@ -49,12 +49,12 @@ void AppendJournalRow(JournalState& state, ReportLines& list, std::int64_t numbe
     list.AppendRow(state.rowNumber.For(number), line.Text());
 }
 
-int LoadJournal(JournalState& state, const TypeFilter& filter, ReportLines& list,
-                const Progress& progress) {
+bool LoadJournal(JournalState& state, const TypeFilter& filter, ReportLines& list,
+                 const Progress& progress) {
     list.Clear();
     std::optional<RegisterFile> file = OpenJournal(state.filePath);
     if (!file) {
-        return -1;
+        return false;
     }
     state.journalTitleLine = JournalTitleLine(state.languageIndex);
     SetLineText(state, state.journalTitleLine);
@@ -68,7 +68,7 @@ int LoadJournal(JournalState& state, const TypeFilter& filter, ReportLines& list
         }
         AppendJournalLine(state, list, nextNumber++, record);
     }
-    return 0;
+    return true;
 }
 
 }  // namespace ecr::journal

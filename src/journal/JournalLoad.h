@@ -27,11 +27,11 @@ void SetLineText(JournalState& state, std::string_view text);
 void AppendJournalRow(JournalState& state, ReportLines& list, std::int64_t number);
 
 // Rebuilds `list` (two columns) from the journal file with the types of `filter`, reading the
-// whole file from its beginning, a row as each record is read. 0; -1 when the file cannot be
+// whole file from its beginning, a row as each record is read. False when the file cannot be
 // opened: the list then stays empty (not even the title row) and journalTitleLine keeps the
 // title of the last load that opened it. `progress` is told the bytes read and may stop the
 // load; the rows made until then stay. The window selects row 0 afterwards when there is one.
-int LoadJournal(JournalState& state, const TypeFilter& filter, ReportLines& list,
-                const Progress& progress = {});
+[[nodiscard]] bool LoadJournal(JournalState& state, const TypeFilter& filter, ReportLines& list,
+                               const Progress& progress = {});
 
 }  // namespace ecr::journal

@@ -15,7 +15,7 @@ namespace ecr::journal {
 
 // Opens the journal read-only (its name matched without regard to case); nothing when it cannot
 // be opened or names a folder.
-std::optional<RegisterFile> OpenJournal(const std::string& path);
+[[nodiscard]] std::optional<RegisterFile> OpenJournal(const std::string& path);
 
 class JournalReader {
   public:
@@ -37,7 +37,7 @@ class JournalReader {
     static constexpr std::size_t kRecordBytes = kJournalRecordSize;
 
     // Reads the next block; false when it holds no whole record or the reading is to stop.
-    bool Refill();
+    [[nodiscard]] bool Refill();
 
     RegisterFile& file_;
     Progress progress_;

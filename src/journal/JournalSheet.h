@@ -17,7 +17,7 @@ namespace ecr::journal {
 
 // False after showing "FILE OPEN ERROR" when the journal cannot be opened; the workbook must then
 // be neither shown nor saved. `progress` is told the bytes read and may stop the fill.
-bool FillJournalSheet(JournalState& state, const TypeFilter& filter, Sheet& sheet,
-                      UserMessages& messages, const Progress& progress = {});
+[[nodiscard]] bool FillJournalSheet(JournalState& state, const TypeFilter& filter, Sheet& sheet,
+                                    UserMessages& messages, const Progress& progress = {});
 
 }  // namespace ecr::journal

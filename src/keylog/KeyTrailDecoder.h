@@ -15,7 +15,7 @@ class KeyTrailDecoder {
 
     // The next entry; false at the end of the bytes, at an odd last byte, and at an entry whose
     // operands are cut off by the end (that entry and anything after it are not given).
-    bool Next(KeyEntry& entry);
+    [[nodiscard]] bool Next(KeyEntry& entry);
 
     // Where the bytes not yet given as entries start: the end of the bytes, or the piece of an
     // entry that they cut off.

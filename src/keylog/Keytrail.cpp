@@ -29,12 +29,12 @@ std::optional<RegisterFile> OpenKeyTrail(std::string& name) {
 
 }  // namespace
 
-int LoadKeytrail(const RecordSizes& sizes, int languageIndex, ReportLines& lines,
-                 const Progress& progress) {
+bool LoadKeytrail(const RecordSizes& sizes, int languageIndex, ReportLines& lines,
+                  const Progress& progress) {
     std::string name;
     auto file = OpenKeyTrail(name);
     if (!file) {
-        return -1;
+        return false;
     }
     KeyTrailTexts texts(sizes, languageIndex);
     KeyTrailReader reader(*file, progress);
@@ -45,7 +45,7 @@ int LoadKeytrail(const RecordSizes& sizes, int languageIndex, ReportLines& lines
         lines.AppendRow(std::string_view(number, static_cast<std::size_t>(end - number)),
                         texts.DescribeKeyCode(entry));
     }
-    return reader.Failed() ? -2 : 0;
+    return !reader.Failed();
 }
 
 std::string KeyTrailFileName() {

@@ -13,10 +13,10 @@ namespace ecr::keylog {
 // the first of the two files that can be opened, as the file is read: memory grows with the rows
 // made, not with the file. An entry cut off by the end of the file, and what follows it, are
 // left out. `progress` is told the bytes read and may stop the load; the rows made until then
-// stay. Returns 0; -1 when neither file can be opened (no row is added then); -2 when the file
-// cannot be read on (the rows before stay).
-int LoadKeytrail(const RecordSizes& sizes, int languageIndex, ReportLines& lines,
-                 const Progress& progress = {});
+// stay. False when neither file can be opened (no row is added then) or when the file cannot be
+// read on (the rows before stay).
+[[nodiscard]] bool LoadKeytrail(const RecordSizes& sizes, int languageIndex, ReportLines& lines,
+                                const Progress& progress = {});
 
 // The name of the file LoadKeytrail reads now: the first of the two that opens, "keytrail.pgm"
 // when neither does.

@@ -41,8 +41,9 @@ struct StockScan {
 // bytes read after every block and may stop the scan there. False, with nothing visited, when
 // the file cannot be opened, or when neither layout reads it, after the message
 // "FILE FORMAT ERROR : <report file>".
-bool ScanStockRecords(const StockScan& scan, PluDescriptorLookup& descriptors,
-                      UserMessages& messages, const std::function<void(const StockEntry&)>& visit,
-                      const Progress& progress = {});
+[[nodiscard]] bool ScanStockRecords(const StockScan& scan, PluDescriptorLookup& descriptors,
+                                    UserMessages& messages,
+                                    const std::function<void(const StockEntry&)>& visit,
+                                    const Progress& progress = {});
 
 }  // namespace ecr

@@ -15,7 +15,8 @@ namespace ecr {
 // record layout reads it (after its message), in which case the workbook is to be
 // discarded (neither shown nor saved). `progress` is told the bytes of the report file read and
 // may stop the fill.
-bool ExportStockSheet(const ReportSettings& settings, const StockReportState& state, Sheet& sheet,
-                      UserMessages& messages, const Progress& progress = {});
+[[nodiscard]] bool ExportStockSheet(const ReportSettings& settings, const StockReportState& state,
+                                    Sheet& sheet, UserMessages& messages,
+                                    const Progress& progress = {});
 
 }  // namespace ecr

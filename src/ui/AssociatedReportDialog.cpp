@@ -56,31 +56,21 @@ bool AssociatedReportDialog::InitialiseProgram() {
     return true;
 }
 
-void AssociatedReportDialog::Load(LineStore& lines, const Progress& progress) {
-    lines.Clear();
-    lines.SetCaption(ReportCaption(ProgramId(), LanguageIndex(), settings_.reportName));
-    ComposeReport(lines, progress);
-}
-
 std::string AssociatedReportDialog::LoadedFileName() const {
     return settings_.reportName;
-}
-
-void AssociatedReportDialog::RebuildReport() {
-    RunLoad([this](LineStore& lines, const Progress& progress) { Load(lines, progress); });
 }
 
 void AssociatedReportDialog::OnFileAssociate() {
     if (fileAssociate_.exec() == QDialog::Accepted) {
         TakeChosenFiles();
-        RebuildReport();
+        LoadReport();
     }
 }
 
 void AssociatedReportDialog::OnSettings() {
     if (settingsBox_.exec() == QDialog::Accepted) {
         TakeSettings();
-        RebuildReport();
+        LoadReport();
     }
 }
 

@@ -13,15 +13,11 @@ KeytrailDialog::KeytrailDialog(WindowServices services)
 
 bool KeytrailDialog::InitialiseProgram() {
     ScanCommandLine();
-    recordSizes_ = keylog::ReadRecordSizes();
+    report_.SetInputs(keylog::ReadRecordSizes(), LanguageIndex());
     List().SetUpColumns();
     ApplyCaptions(ReportWindowCaptions(Program::Keytrail, LanguageIndex()));
     StartLoadTimer();
     return true;
-}
-
-void KeytrailDialog::Load(LineStore& lines, const Progress& progress) {
-    keylog::LoadKeytrail(recordSizes_, LanguageIndex(), lines, progress);
 }
 
 std::string KeytrailDialog::LoadedFileName() const {

@@ -4,22 +4,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "output/PrintLayout.h"
 #include "output/paint/PagePainter.h"
 #include "platform/Cp1252.h"
 #include "platform/FilesRead.h"
-#include "shell/Captions.h"
 #include "ui/ReportDialog.h"
 
 namespace ecr::ui {
-
-std::string PrintedHeader(const ReportDialog& window) {
-    const Program program = window.ProgramId();
-    if (program == Program::Hourgrid || program == Program::Shelfcount) {
-        return ReportCaption(program, window.LanguageIndex(), window.Settings().reportName);
-    }
-    return PrintHeader(ReportTitle(program, window.LanguageIndex()), "");
-}
 
 void PrintReport(ReportDialog& window, PrinterChooser& printers) {
     const std::unique_ptr<QPrinter> printer = printers.ChoosePrinter(&window);
@@ -36,7 +26,8 @@ void PrintReport(ReportDialog& window, PrinterChooser& printers) {
     }
     bool printed = false;
     window.RunExport([&](const Progress& progress) {
-        printed = PaintReport(*printer, window.Lines(), PrintedHeader(window), progress);
+        printed =
+            PaintReport(*printer, window.Lines(), window.CurrentReport().PrintHeader(), progress);
     });
     if (!printed) {
         printer->abort();  // the device stopped taking pages, or the print was cancelled

@@ -8,8 +8,9 @@
 #include <string>
 
 #include "shell/CommandLineScan.h"
+#include "shell/Program.h"
+#include "shell/Report.h"
 #include "shell/ReportSettings.h"
-#include "shell/ReportTables.h"
 #include "shell/UserMessages.h"
 #include "ui/FileChooser.h"
 #include "ui/OutputHooks.h"
@@ -50,6 +51,9 @@ class ReportDialog : public TemplateDialog {
     const ReportListCtrl& List() const { return *list_; }
     const LineStore& Lines() const { return list_->Model().Lines(); }
 
+    // The window's report, with its inputs as the window shows them now.
+    virtual Report& CurrentReport() = 0;
+
     // Single-shot, id 1 of the window; starting it while pending starts it afresh.
     QTimer& LoadTimer() { return loadTimer_; }
     // The progress bar of loads and exports.
@@ -63,13 +67,12 @@ class ReportDialog : public TemplateDialog {
   protected:
     // The program's start steps after the common ones; false ends the program.
     virtual bool InitialiseProgram() = 0;
-    // What LoadTimer runs, into the list's lines, telling `progress`; the view is told once at
-    // the end.
-    virtual void Load(LineStore& lines, const Progress& progress) = 0;
     // The name of the register file the load reads, for the message of a list that is full.
     virtual std::string LoadedFileName() const = 0;
 
     void StartLoadTimer();
+    // Builds CurrentReport() into the list as one load: what LoadTimer runs.
+    void LoadReport();
     // Runs `load` as one load of the list, with the window's progress. A caption the load set
     // becomes the window title; a numbered list then has its first row selected. Where the list
     // can keep no more rows (ReportListModel::Limits), it keeps those it has and says so. While

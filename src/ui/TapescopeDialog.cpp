@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <utility>
 
-#include "journal/JournalLoad.h"
 #include "shell/Captions.h"
 #include "shell/ControlIds.h"
 #include "ui/FileDrop.h"
@@ -13,13 +12,6 @@
 #include "ui/QtText.h"
 
 namespace ecr::ui {
-namespace {
-
-constexpr char kJournalFilter[] =
-    "EJ Report(ej_*.rep)|ej_*.*|All Report(*.re?, *.frt)|*.re?; *.frt|All file|*.*||";
-
-}  // namespace
-
 TapescopeDialog::TapescopeDialog(WindowServices services)
     : ReportDialog(Program::Tapescope, std::move(services)) {
     OnClickedOutput(JournalWindowIds::kPrint, &OutputHooks::print);
@@ -35,25 +27,26 @@ TapescopeDialog::TapescopeDialog(WindowServices services)
     }
     // A journal dropped onto the window takes the place of the one chosen at start; the drop
     // takes what the open dialog's journal filter lists.
-    new FileDrop(*this, FirstFilterPatterns(FromUtf8(kJournalFilter)), [this](const QString& path) {
-        const std::string previous =
-            std::exchange(state_.filePath, QFile::encodeName(path).toStdString());
-        if (!RestartLoad()) {
-            state_.filePath = previous;  // an export of the journal runs
-        }
-    });
+    new FileDrop(
+        *this, FirstFilterPatterns(FromUtf8(report_.Filters().open)), [this](const QString& path) {
+            const std::string previous =
+                std::exchange(JournalState().filePath, QFile::encodeName(path).toStdString());
+            if (!RestartLoad()) {
+                JournalState().filePath = previous;  // an export of the journal runs
+            }
+        });
 }
 
 bool TapescopeDialog::InitialiseProgram() {
     ScanCommandLine();
-    state_.languageIndex = LanguageIndex();
+    JournalState().languageIndex = LanguageIndex();
     const std::optional<std::string> chosen =
-        Files().ChooseFileToOpen(this, FromUtf8(kJournalFilter), std::string());
+        Files().ChooseFileToOpen(this, FromUtf8(report_.Filters().open), std::string());
     if (!chosen) {
         Messages().ShowMessage("FILE OPEN ERROR!");
         return false;
     }
-    state_.filePath = *chosen;
+    JournalState().filePath = *chosen;
     List().SetUpColumns();
     ApplyCaptions(ReportWindowCaptions(Program::Tapescope, LanguageIndex()));
     ShowBoxes(journal::FilterBoxes{});
@@ -89,12 +82,13 @@ void TapescopeDialog::ReloadJournal() {
     RestartLoad();
 }
 
-void TapescopeDialog::Load(LineStore& lines, const Progress& progress) {
-    journal::LoadJournal(state_, Boxes().types, lines, progress);
+std::string TapescopeDialog::LoadedFileName() const {
+    return std::filesystem::path(report_.State().filePath).filename().string();
 }
 
-std::string TapescopeDialog::LoadedFileName() const {
-    return std::filesystem::path(state_.filePath).filename().string();
+Report& TapescopeDialog::CurrentReport() {
+    report_.SetTypes(Boxes().types);
+    return report_;
 }
 
 }  // namespace ecr::ui

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "cli/RowFormat.h"
 #include "output/LineStore.h"
@@ -35,6 +36,26 @@ void AppendRows(ReportLines& lines) {
     }
 }
 
+// A report whose build makes the appends it is given; it has no workbook.
+class AppendingReport final : public Report {
+  public:
+    explicit AppendingReport(std::function<void(ReportLines&)> append)
+        : append_(std::move(append)) {}
+
+    bool Build(ReportLines& lines, UserMessages&, const Progress&) override {
+        append_(lines);
+        return true;
+    }
+    bool FillSheet(Sheet&, UserMessages&, const Progress&) override { return false; }
+    std::string Caption() const override { return {}; }
+    std::string PrintHeader() const override { return {}; }
+    ReportFilters Filters() const override { return {}; }
+    std::string WorkbookName() const override { return {}; }
+
+  private:
+    std::function<void(ReportLines&)> append_;
+};
+
 struct FormatCase {
     const char* format;
     int columns;
@@ -57,8 +78,9 @@ TEST(ReportOutput, WritesTheRowsALineStoreWouldHoldAsTheyCome) {
         StderrMessages messages;
         {
             ReportOutput output(options, c.columns);
-            output.Build(messages, [](ReportLines& lines, const Progress&) { AppendRows(lines); });
-            EXPECT_EQ(output.Finish(messages, SheetFill()), 0);
+            AppendingReport report(AppendRows);
+            EXPECT_TRUE(output.Build(report, messages));
+            EXPECT_EQ(output.Finish(report, messages), 0);
         }
         LineStore store(c.columns);
         AppendRows(store);
@@ -72,13 +94,14 @@ TEST(ReportOutput, ABuildOutOfMemoryEndsWithAMessageAndTheLinesMadeAreWritten) {
     options.output = folder.File("report.txt");
     StderrMessages messages;
     ReportOutput output(options, 2);
-    output.Build(messages, [](ReportLines& lines, const Progress&) {
+    AppendingReport report([](ReportLines& lines) {
         lines.AppendRow("1", "CASH");
         lines.AppendRow("2", "NO SALE");
         throw std::bad_alloc();
     });
+    EXPECT_TRUE(output.Build(report, messages));
     EXPECT_TRUE(messages.Shown());
-    EXPECT_EQ(output.Finish(messages, SheetFill()), 1);
+    EXPECT_EQ(output.Finish(report, messages), 1);
     EXPECT_EQ(ReadFile(options.output), "1\tCASH\n2\tNO SALE\n");
 }
 

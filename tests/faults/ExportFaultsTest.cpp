@@ -72,7 +72,7 @@ struct BuiltReport {
 void Build(const fs::path& registerFolder, BuiltReport& report) {
     const test::InFolder here(registerFolder);
     test::RecordedMessages messages;
-    grouptime::RebuildReport(report.settings, report.lines, messages, report.state);
+    ASSERT_TRUE(grouptime::RebuildReport(report.settings, report.lines, messages, report.state));
 }
 
 bool ToolWrites(const fs::path& registerFolder, const char* format, const std::string& path) {

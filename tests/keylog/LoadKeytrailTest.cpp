@@ -28,7 +28,7 @@ std::vector<std::string> Rows(const LineStore& lines) {
 
 std::vector<std::string> Load(int language = 0) {
     LineStore lines(2);
-    EXPECT_EQ(LoadKeytrail({}, language, lines), 0);
+    EXPECT_TRUE(LoadKeytrail({}, language, lines));
     return Rows(lines);
 }
 
@@ -126,11 +126,11 @@ TEST(LoadKeytrail, AStopAskedForKeepsTheRowsOfTheBlocksRead) {
         SCOPED_TRACE(c.stopAt);
         std::vector<std::pair<std::int64_t, std::int64_t>> calls;
         LineStore lines(2);
-        const int loaded = LoadKeytrail({}, 0, lines, [&](std::int64_t done, std::int64_t total) {
+        const bool loaded = LoadKeytrail({}, 0, lines, [&](std::int64_t done, std::int64_t total) {
             calls.emplace_back(done, total);
             return static_cast<int>(calls.size()) != c.stopAt;
         });
-        EXPECT_EQ(loaded, 0);
+        EXPECT_TRUE(loaded);
         EXPECT_EQ(calls, c.calls);
         ASSERT_EQ(lines.Count(), c.rows);
         if (c.rows > 0) {
@@ -147,7 +147,7 @@ TEST(LoadKeytrail, AFullListEndsTheLoadWithTheRowsItHolds) {
     ASSERT_EQ(::truncate(folder.Write("keytrail.pgm", "").c_str(), std::int64_t{64} << 20), 0);
     LineStore lines(2);
     lines.SetLimits({.rows = 1000, .bytes = std::size_t{1} << 20});
-    EXPECT_THROW(LoadKeytrail({}, 0, lines), std::bad_alloc);
+    EXPECT_THROW(static_cast<void>(LoadKeytrail({}, 0, lines)), std::bad_alloc);
     ASSERT_EQ(lines.Count(), 1000u);
     EXPECT_EQ(lines.Text(999, 0), "1000");
 }
@@ -155,7 +155,7 @@ TEST(LoadKeytrail, AFullListEndsTheLoadWithTheRowsItHolds) {
 TEST(LoadKeytrail, NegativeWithoutEitherFile) {
     test::KeylogFolder folder;
     LineStore lines(2);
-    EXPECT_LT(LoadKeytrail({}, 0, lines), 0);
+    EXPECT_FALSE(LoadKeytrail({}, 0, lines));
     EXPECT_EQ(lines.Count(), 0u);
 }
 

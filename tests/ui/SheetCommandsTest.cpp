@@ -25,7 +25,6 @@
 #include "support/RecordingSheet.h"
 #include "ui/ProgramInfo.h"
 #include "ui/TapescopeDialog.h"
-#include "ui/WindowSheetFill.h"
 
 namespace ecr::test {
 namespace {
@@ -316,7 +315,7 @@ TEST_F(SheetCommandsTest, EveryTextCellReadsBackAsTheFillWroteIt) {
         XlsxSheet workbook;
         RecordingSheet written;
         BothSheets both(workbook, written);
-        ASSERT_TRUE(ui::FillWindowSheet(*window, both));
+        ASSERT_TRUE(window->CurrentReport().FillSheet(both, window->Messages(), {}));
         const std::string path = out_.File("texts.xlsx");
         std::string error;
         ASSERT_TRUE(workbook.SaveAs(path, &error)) << error;

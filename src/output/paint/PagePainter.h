@@ -11,7 +11,7 @@ namespace ecr {
 // Prints every page of `lines` under the boxed `header` (Windows-1252) in the fixed-pitch face,
 // telling `progress` the pages done. False when the device stopped taking pages or `progress`
 // stopped the print (the job is then to be aborted). An empty list draws no page.
-bool PaintReport(QPagedPaintDevice& device, const LineStore& lines, const std::string& header,
-                 const Progress& progress = {});
+[[nodiscard]] bool PaintReport(QPagedPaintDevice& device, const LineStore& lines,
+                               const std::string& header, const Progress& progress = {});
 
 }  // namespace ecr
