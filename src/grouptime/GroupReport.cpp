@@ -190,6 +190,15 @@ class Composition {
 
 }  // namespace
 
+HeaderWords HourgridHeaderWords(int languageIndex) {
+    return {ReportTitle(Program::Hourgrid, languageIndex),
+            ReportWord(languageIndex),
+            ColumnWords(languageIndex, ColumnWord::Date),
+            ColumnWords(languageIndex, ColumnWord::Time),
+            PeriodHeading(languageIndex),
+            40};
+}
+
 int RebuildReport(const ReportSettings& settings, ReportLines& lines, UserMessages& messages,
                   GroupReportState& state) {
     RegisterRecords records(settings.fileTable, messages);

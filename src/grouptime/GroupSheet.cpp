@@ -9,8 +9,8 @@
 #include "grouptime/ColumnTexts.h"
 #include "grouptime/DecimalEngine.h"
 #include "grouptime/ProgramFiles.h"
-#include "grouptime/RegisterRecords.h"
 #include "grouptime/ReportRecord.h"
+#include "register/RegisterRecords.h"
 #include "shell/ReportTables.h"
 
 namespace ecr::grouptime {

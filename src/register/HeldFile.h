@@ -8,7 +8,7 @@
 
 #include "platform/RegisterFile.h"
 
-namespace ecr::grouptime {
+namespace ecr {
 
 inline constexpr std::int64_t kHeldFileLimit = std::int64_t{16} << 20;
 
@@ -29,4 +29,4 @@ class HeldFile {
     std::vector<std::uint8_t> bytes_;
 };
 
-}  // namespace ecr::grouptime
+}  // namespace ecr

@@ -13,15 +13,10 @@
 #include <span>
 #include <string>
 
-#include "grouptime/HeldFile.h"
+#include "register/HeldFile.h"
 #include "shell/UserMessages.h"
 
-namespace ecr::grouptime {
-
-// Register file numbers of the group-by-time-period report.
-inline constexpr int kGroupFileNumber = 1;          // the group program, "group.pgm"
-inline constexpr int kTimePeriodFileNumber = 80;    // the time-period program, "time_per.pgm"
-inline constexpr int kGroupReportFileNumber = 115;  // the report, "GR_TM001.REP"
+namespace ecr {
 
 struct FileTableEntry {
     int recordCount = 0;   // 16-bit signed, little-endian
@@ -62,4 +57,4 @@ class RegisterRecords {
     int fileOpens_ = 0;
 };
 
-}  // namespace ecr::grouptime
+}  // namespace ecr

@@ -1,4 +1,4 @@
-#include "grouptime/RegisterRecords.h"
+#include "register/RegisterRecords.h"
 
 #include <array>
 #include <utility>
@@ -6,7 +6,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Format.h"
 
-namespace ecr::grouptime {
+namespace ecr {
 namespace {
 
 constexpr int kEntrySize = 12;
@@ -80,4 +80,4 @@ int RegisterRecords::ReadRecordCount(int fileNumber) {
     return entry ? entry->recordCount : -1;
 }
 
-}  // namespace ecr::grouptime
+}  // namespace ecr
