@@ -24,10 +24,10 @@
 #include "keylog/RecordSizes.h"
 #include "platform/Format.h"
 #include "platform/RegisterFile.h"
+#include "register/PluProgram.h"
 #include "sample/Bytes.h"
 #include "sample/KeytrailSample.h"
 #include "sample/Sample.h"
-#include "stock/PluProgram.h"
 
 namespace {
 

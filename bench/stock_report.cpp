@@ -19,10 +19,10 @@
 #include "SilentMessages.h"
 #include "platform/Format.h"
 #include "platform/RegisterFile.h"
+#include "register/PluProgram.h"
 #include "sample/StockSample.h"
 #include "shell/LineStore.h"
 #include "shell/ReportSettings.h"
-#include "stock/PluProgram.h"
 #include "stock/StockDigits.h"
 #include "stock/StockReport.h"
 

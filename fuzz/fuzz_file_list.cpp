@@ -11,7 +11,7 @@
 #include "FuzzFolder.h"
 #include "FuzzLayouts.h"
 #include "keylog/RecordSizes.h"
-#include "stock/RegisterFileList.h"
+#include "register/RegisterFileList.h"
 #include "stock/StockReport.h"
 
 namespace {

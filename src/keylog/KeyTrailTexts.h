@@ -10,7 +10,7 @@
 #include "keylog/KeyCode.h"
 #include "keylog/ProgramRecords.h"
 #include "keylog/RecordSizes.h"
-#include "stock/PluProgram.h"
+#include "register/PluProgram.h"
 
 namespace ecr::keylog {
 

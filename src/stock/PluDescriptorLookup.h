@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "stock/PluProgram.h"
+#include "register/PluProgram.h"
 
 namespace ecr {
 

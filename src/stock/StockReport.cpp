@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "platform/RegisterFile.h"
+#include "register/RegisterFileList.h"
 #include "shell/Captions.h"
 #include "shell/ReportTables.h"
 #include "stock/DescriptorOption.h"
-#include "stock/RegisterFileList.h"
 #include "stock/StockDigits.h"
 #include "stock/StockLine.h"
 #include "stock/StockRecords.h"

@@ -1,4 +1,4 @@
-#include "stock/RegisterFileList.h"
+#include "register/RegisterFileList.h"
 
 #include <climits>
 #include <cstdint>

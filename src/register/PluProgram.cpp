@@ -1,4 +1,4 @@
-#include "stock/PluProgram.h"
+#include "register/PluProgram.h"
 
 #include <algorithm>
 #include <cstring>
