@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "journal/JournalLoad.h"
-#include "journal/JournalReader.h"
 #include "journal/JournalRecord.h"
 #include "platform/Format.h"
 #include "platform/RegisterFile.h"
+#include "register/WholeRecords.h"
 #include "sample/JournalSample.h"
 #include "shell/ReportTables.h"
 
@@ -155,7 +155,7 @@ void BM_ReadBytes(benchmark::State& state) {
     const std::string& path = Files().Of(records);
     for (auto _ : state) {
         std::optional<RegisterFile> file = RegisterFile::Open(path);
-        ecr::journal::JournalReader reader(*file);
+        ecr::WholeRecordReader reader(*file, ecr::journal::kJournalRecordSize);
         std::size_t count = 0;
         while (const unsigned char* record = reader.Next()) {
             benchmark::DoNotOptimize(record);

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "journal/JournalReader.h"
 #include "journal/JournalRecord.h"
 #include "journal/LineTranslation.h"
+#include "platform/RegisterFile.h"
+#include "register/WholeRecords.h"
 #include "shell/ReportTables.h"
 
 namespace ecr::journal {
@@ -73,7 +74,7 @@ void AppendJournalRow(JournalState& state, LineStore& list, int number) {
 
 int LoadJournal(JournalState& state, const TypeFilter& filter, LineStore& list) {
     list.Clear();
-    std::optional<RegisterFile> file = OpenJournal(state.filePath);
+    std::optional<RegisterFile> file = RegisterFile::Open(state.filePath);
     if (!file) {
         return -1;
     }
@@ -83,7 +84,7 @@ int LoadJournal(JournalState& state, const TypeFilter& filter, LineStore& list) 
     AppendJournalRow(state, list, 0);
 
     int nextNumber = 1;
-    JournalReader reader(*file);
+    WholeRecordReader reader(*file, kJournalRecordSize);
     while (const unsigned char* record = reader.Next()) {
         if (!PassesFilter(filter, RecordTypeMask(record))) {
             continue;

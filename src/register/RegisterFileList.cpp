@@ -2,16 +2,15 @@
 
 #include <climits>
 #include <cstdint>
-#include <vector>
 
 #include "platform/RegisterFile.h"
+#include "register/WholeRecords.h"
 
 namespace ecr {
 namespace {
 
 // A line is read in pieces of at most this many characters.
 constexpr std::size_t kPieceLength = 99;
-constexpr std::size_t kBlockSize = 64 * 1024;
 
 bool IsWhiteSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -67,7 +66,6 @@ bool ScanRegisterFileList(const std::string& path,
     if (!file) {
         return false;
     }
-    std::vector<char> block(kBlockSize);
     char piece[kPieceLength];
     std::size_t pieceLength = 0;
     FileListEntry entry;
@@ -77,19 +75,13 @@ bool ScanRegisterFileList(const std::string& path,
         pieceLength = 0;
         return !parsed || visit(entry);
     };
-    std::int64_t offset = 0;
-    for (;;) {
-        const std::size_t got = file->ReadAt(offset, block.data(), block.size());
-        for (std::size_t i = 0; i < got; ++i) {
-            piece[pieceLength++] = block[i];
-            if ((block[i] == '\n' || pieceLength == kPieceLength) && !finishPiece()) {
-                return true;
-            }
+    WholeRecordReader bytes(*file, 1);
+    while (const std::uint8_t* byte = bytes.Next()) {
+        const char c = static_cast<char>(*byte);
+        piece[pieceLength++] = c;
+        if ((c == '\n' || pieceLength == kPieceLength) && !finishPiece()) {
+            return true;
         }
-        if (got < block.size()) {
-            break;
-        }
-        offset += static_cast<std::int64_t>(got);
     }
     if (pieceLength > 0) {
         finishPiece();

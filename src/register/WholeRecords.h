@@ -1,6 +1,7 @@
 #pragma once
 // The fixed-length records of a register file from its first byte on, read in large blocks. A
-// last record shorter than the record size is not one of them.
+// last record shorter than the record size is not one of them. Nothing of the file is kept once
+// the reader is gone.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -9,24 +10,42 @@
 
 namespace ecr {
 
+class WholeRecordReader {
+  public:
+    // Records of `recordSize` bytes (at least 1) of `file`, which must outlive the reader.
+    WholeRecordReader(RegisterFile& file, std::size_t recordSize);
+
+    // The next record's bytes, or nullptr after the last one. Valid until the next call.
+    const std::uint8_t* Next() {
+        if (position_ == end_ && !Refill()) {
+            return nullptr;
+        }
+        const std::uint8_t* record = block_.data() + position_;
+        position_ += recordSize_;
+        return record;
+    }
+
+  private:
+    // Reads the next block; false when it holds no whole record.
+    bool Refill();
+
+    RegisterFile& file_;
+    std::size_t recordSize_;
+    std::vector<std::uint8_t> block_;
+    std::int64_t fileOffset_ = 0;  // where the next block starts
+    std::size_t position_ = 0;     // next record in the block
+    std::size_t end_ = 0;          // end of the whole records in the block
+};
+
 // Calls `visit` with the bytes of each whole record of `recordSize` bytes (at least 1), in file
 // order, until it returns false.
 template <typename Visit>
 void ForEachWholeRecord(RegisterFile& file, std::size_t recordSize, Visit&& visit) {
-    constexpr std::size_t kBlockRecords = 16 * 1024;
-    std::vector<std::uint8_t> block(kBlockRecords * recordSize);
-    std::int64_t offset = 0;
-    for (;;) {
-        const std::size_t got = file.ReadAt(offset, block.data(), block.size());
-        for (std::size_t at = 0; at + recordSize <= got; at += recordSize) {
-            if (!visit(block.data() + at)) {
-                return;
-            }
-        }
-        if (got < block.size()) {
+    WholeRecordReader records(file, recordSize);
+    while (const std::uint8_t* record = records.Next()) {
+        if (!visit(record)) {
             return;
         }
-        offset += static_cast<std::int64_t>(got);
     }
 }
 
