@@ -6,6 +6,7 @@
 #include "journal/JournalRecord.h"
 #include "journal/LineTranslation.h"
 #include "platform/RegisterFile.h"
+#include "register/TextUpToNul.h"
 #include "register/WholeRecords.h"
 #include "shell/ReportTables.h"
 
@@ -17,11 +18,7 @@ constexpr std::int64_t kMostRecordsReserved = std::int64_t{1} << 22;
 
 // A record's line as the list shows it: at most 40 bytes, up to a NUL.
 std::string_view JournalLine(std::string_view text) {
-    const std::size_t limit = std::min(text.size(), kJournalLineLength);
-    const void* nul = std::memchr(text.data(), '\0', limit);
-    return text.substr(
-        0, nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - text.data())
-                          : limit);
+    return TextUpToNul(text.data(), std::min(text.size(), kJournalLineLength));
 }
 
 // SetLineText and AppendJournalRow in one step, translated straight from the record into the

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/RegisterFile.h"
+#include "register/TextUpToNul.h"
 #include "register/WholeRecords.h"
 
 namespace ecr {
@@ -38,12 +39,7 @@ std::size_t SlotCountFor(std::size_t entries) {
 }  // namespace
 
 std::string_view DescriptorText(const std::uint8_t* field, std::size_t available) {
-    const std::size_t room = std::min(available, kPluDescriptorSize);
-    const void* nul = std::memchr(field, 0, room);
-    const std::size_t length =
-        nul != nullptr ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - field)
-                       : room;
-    return {reinterpret_cast<const char*>(field), length};
+    return TextUpToNul(field, std::min(available, kPluDescriptorSize));
 }
 
 PluIndex PluIndex::Load(const std::string& path, int recordSize) {

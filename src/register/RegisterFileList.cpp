@@ -2,8 +2,10 @@
 
 #include <climits>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/RegisterFile.h"
+#include "register/TextUpToNul.h"
 #include "register/WholeRecords.h"
 
 namespace ecr {
@@ -49,11 +51,9 @@ bool ParsePiece(const char* piece, std::size_t length, FileListEntry& entry) {
     if (length == 0 || piece[0] == '#' || piece[0] == '\r' || piece[0] == '\n') {
         return false;
     }
-    const char* p = piece;
-    const char* end = piece;
-    while (end != piece + length && *end != '\0') {
-        ++end;
-    }
+    const std::string_view text = TextUpToNul(piece, length);
+    const char* p = text.data();
+    const char* end = text.data() + text.size();
     return ReadDecimal(p, end, entry.fileNumber) && ReadDecimal(p, end, entry.recordSize) &&
            ReadDecimal(p, end, entry.third);
 }

@@ -5,13 +5,14 @@
 
 #include "platform/Format.h"
 #include "platform/RegisterFile.h"
+#include "register/TextUpToNul.h"
 
 namespace ecr {
 namespace {
 
 // The register builds its lines as C strings: whatever follows a NUL is not part of the line.
 std::string UpToNul(const std::string& text) {
-    return text.substr(0, text.find('\0'));
+    return std::string(TextUpToNul(text.data(), text.size()));
 }
 
 unsigned Hex(std::uint8_t byte) {
