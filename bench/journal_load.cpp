@@ -1,8 +1,8 @@
-// Loading a journal of realistic receipts into the list, beside a plain load that follows the
-// register file's documented algorithm step by step (one 45-byte read per record, one string
-// object per cell, and a search of the list for the row number before every row is added), and
-// beside a bare read of the same bytes in the same blocks, without decoding. Run it on a quiet
-// machine: the figures are the fastest of five runs.
+// Loading a journal of realistic receipts into the list, beside a plain load that goes record by
+// record (one 45-byte read per record, one string object per cell, and a search of the list for
+// the row number before every row is added), and beside a bare read of the same bytes in the
+// same blocks, without decoding. Run it on a quiet machine: the figures are the fastest of five
+// runs.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -65,7 +65,7 @@ JournalFiles& Files() {
     return files;
 }
 
-// --- The plain load, step by step as the register file's documentation gives it. -------------
+// --- The plain load: one record, one row at a time. --------------------------------------------
 
 struct PlainJournal {
     bool ticked[14];         // the fourteen type boxes

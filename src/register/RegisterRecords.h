@@ -5,8 +5,8 @@
 //
 // One object serves one build of a report: the file table and each data file are opened at
 // their first use and held until the object goes, so a build opens every file once and the next
-// build sees the files as they are then. A file that cannot be opened is reported with
-// "FILE OPEN ERROR : %s" every time it is asked for, as the register's own program does.
+// build sees the files as they are then. A file that cannot be opened is not held: every read
+// that asks for it tries it again and, failing, reports "FILE OPEN ERROR : %s" again.
 #include <cstdint>
 #include <map>
 #include <optional>
