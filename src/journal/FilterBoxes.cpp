@@ -4,7 +4,7 @@ namespace ecr::journal {
 namespace {
 
 int BoxType(int boxId) {
-    return boxId - kFirstTypeBoxId;
+    return boxId - JournalWindowIds::kFirstTypeBox;
 }
 
 bool IsTypeBox(int boxId) {
@@ -14,14 +14,14 @@ bool IsTypeBox(int boxId) {
 }  // namespace
 
 bool IsBoxTicked(const FilterBoxes& boxes, int boxId) {
-    if (boxId == kCheckAllBoxId) {
+    if (boxId == JournalWindowIds::kCheckAll) {
         return boxes.checkAll;
     }
     return IsTypeBox(boxId) && boxes.types.IsTicked(BoxType(boxId));
 }
 
 void SetBoxTicked(FilterBoxes& boxes, int boxId, bool ticked) {
-    if (boxId == kCheckAllBoxId) {
+    if (boxId == JournalWindowIds::kCheckAll) {
         boxes.checkAll = ticked;
     } else if (IsTypeBox(boxId)) {
         boxes.types.SetTicked(BoxType(boxId), ticked);

@@ -5,26 +5,27 @@
 
 namespace ecr::captions {
 
-// Report window of Hourgrid and Shelfcount: controls 1, 3, 1006, 1003, 4, 5, 1004.
+// Report window of Hourgrid and Shelfcount: close, file associate, settings, print, export and
+// view the sheet, export text.
 const TextTable<7>& ReportWindowTable();
 
 // Report titles of Hourgrid and Shelfcount, titles of the file-association and settings dialogs.
 const TextTable<4>& TitleTable();
 
-// Settings dialog: button 2, check boxes 1004 and 1005, Hourgrid's currency label 1011,
-// Shelfcount's descriptor box 1006.
+// Settings dialog: Cancel, the two zero-skip boxes, Hourgrid's currency label, Shelfcount's
+// descriptor box.
 const TextTable<5>& SettingsTable();
 
 // File-association dialog: report-file label, Shelfcount's descriptor label, file-table label.
 const TextTable<3>& FileAssociateTable();
 
-// Tapescope's report window: title, buttons 4, 5, 2, 1020, 1019.
+// Tapescope's report window: title, print, export text, exit, export and view the sheet.
 const TextTable<6>& JournalWindowTable();
 
-// Tapescope's filter boxes 1021, 1005, 1006, ..., 1018.
+// Tapescope's filter boxes: "CHECK ALL", then the transaction types 0-13.
 const TextTable<15>& JournalFilterTable();
 
-// Keytrail's report window: title, buttons 4, 2.
+// Keytrail's report window: title, print, exit.
 const TextTable<3>& KeytrailWindowTable();
 
 }  // namespace ecr::captions

@@ -5,12 +5,11 @@
 
 #include "platform/Cp1252.h"
 #include "shell/CaptionTables.h"
+#include "shell/ControlIds.h"
 
 namespace ecr {
 namespace {
 
-constexpr int kOkButton = 1;
-constexpr int kCancelButton = 2;
 constexpr std::string_view kOkText = "OK";
 
 // Control `ids[i]` gets column `firstColumn + i` of the table's row.
@@ -33,22 +32,27 @@ WindowCaptions ReportWindowCaptions(Program program, int languageIndex) {
     WindowCaptions out;
     switch (program) {
         case Program::Hourgrid:
-        case Program::Shelfcount:
+        case Program::Shelfcount: {
+            using Ids = AssociatedReportWindowIds;
             AddRow(out.controls, captions::ReportWindowTable(), languageIndex, 0,
-                   std::array{1, 3, 1006, 1003, 4, 5, 1004});
+                   std::array{Ids::kClose, Ids::kFileAssociate, Ids::kSettings, Ids::kPrint,
+                              Ids::kExportSheet, Ids::kViewSheet, Ids::kExportText});
             break;
-        case Program::Tapescope:
+        }
+        case Program::Tapescope: {
+            using Ids = JournalWindowIds;
             out.title = captions::JournalWindowTable().At(languageIndex, 0);
             AddRow(out.controls, captions::JournalWindowTable(), languageIndex, 1,
-                   std::array{4, 5, 2, 1020, 1019});
+                   std::array{Ids::kPrint, Ids::kExportText, Ids::kExit, Ids::kExportSheet,
+                              Ids::kViewSheet});
             AddRow(out.controls, captions::JournalFilterTable(), languageIndex, 0,
-                   std::array{1021, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014,
-                              1015, 1016, 1017, 1018});
+                   Ids::kFilterBoxes);
             break;
+        }
         case Program::Keytrail:
             out.title = captions::KeytrailWindowTable().At(languageIndex, 0);
             AddRow(out.controls, captions::KeytrailWindowTable(), languageIndex, 1,
-                   std::array{4, 2});
+                   std::array{KeytrailWindowIds::kPrint, KeytrailWindowIds::kExit});
             break;
     }
     return out;
@@ -61,13 +65,17 @@ WindowCaptions FileAssociateCaptions(Program program, int languageIndex) {
     }
     const TextTable<3>& labels = captions::FileAssociateTable();
     out.title = captions::TitleTable().At(languageIndex, 2);
-    out.controls.push_back({kOkButton, std::string(kOkText)});
-    out.controls.push_back({kCancelButton, captions::SettingsTable().At(languageIndex, 0)});
+    out.controls.push_back({FileAssociateIds::kOk, std::string(kOkText)});
+    out.controls.push_back(
+        {FileAssociateIds::kCancel, captions::SettingsTable().At(languageIndex, 0)});
     if (program == Program::Hourgrid) {
-        out.controls.push_back({1011, labels.At(languageIndex, 0)});
-        out.controls.push_back({1014, labels.At(languageIndex, 2)});
+        using Ids = HourgridFileAssociateIds;
+        out.controls.push_back({Ids::kReportLabel, labels.At(languageIndex, 0)});
+        out.controls.push_back({Ids::kFileTableLabel, labels.At(languageIndex, 2)});
     } else {
-        AddRow(out.controls, labels, languageIndex, 0, std::array{1009, 1010, 1011});
+        using Ids = ShelfcountFileAssociateIds;
+        AddRow(out.controls, labels, languageIndex, 0,
+               std::array{Ids::kReportLabel, Ids::kDescriptorLabel, Ids::kFileTableLabel});
     }
     return out;
 }
@@ -79,12 +87,14 @@ WindowCaptions SettingsCaptions(Program program, int languageIndex) {
     }
     const TextTable<5>& table = captions::SettingsTable();
     out.title = captions::TitleTable().At(languageIndex, 3);
-    out.controls.push_back({kOkButton, std::string(kOkText)});
-    AddRow(out.controls, table, languageIndex, 0, std::array{kCancelButton, 1004, 1005});
+    out.controls.push_back({SettingsIds::kOk, std::string(kOkText)});
+    AddRow(out.controls, table, languageIndex, 0,
+           std::array{SettingsIds::kCancel, SettingsIds::kZeroSkipScreenBox,
+                      SettingsIds::kZeroSkipExcelBox});
     if (program == Program::Hourgrid) {
-        out.controls.push_back({1011, table.At(languageIndex, 3)});
+        out.controls.push_back({HourgridSettingsIds::kCurrencyLabel, table.At(languageIndex, 3)});
     } else {
-        out.controls.push_back({1006, table.At(languageIndex, 4)});
+        out.controls.push_back({ShelfcountSettingsIds::kDescriptorBox, table.At(languageIndex, 4)});
     }
     return out;
 }

@@ -21,24 +21,25 @@ struct WindowCaptions {
     std::vector<Caption> controls;     // in the order of the register's table
 };
 
-// The report window (template 102).
-// - Hourgrid, Shelfcount: 1, 3, 1006, 1003, 4, 5, 1004. No title: the window keeps its
-//   template title until a report is shown under ReportCaption.
-// - Tapescope: the title; 4, 5, 2, 1020, 1019; the filter boxes 1021, 1005, 1006, ..., 1018.
-// - Keytrail: the title; 4, 2.
+// The report window (template 102), by the ids of shell/ControlIds.h.
+// - Hourgrid, Shelfcount: close, file associate, settings, print, export and view the sheet,
+//   export text. No title: the window keeps its template title until a report is shown under
+//   ReportCaption.
+// - Tapescope: the title; print, export text, exit, export and view the sheet; the filter boxes
+//   in the order of kFilterBoxes.
+// - Keytrail: the title; print, exit.
 WindowCaptions ReportWindowCaptions(Program program, int languageIndex);
 
-// The file-association dialog (template 129) of Hourgrid and Shelfcount: the title; 1 "OK", 2;
-// the labels: Hourgrid 1011 (report file), 1014 (file table); Shelfcount 1009 (report file),
-// 1010 (descriptor file), 1011 (file table). Not captioned: Hourgrid's labels 1012 "Time Period
-// PGM File" and 1013 "Group File", the edit fields and the "..." buttons. Tapescope and
-// Keytrail have no such dialog: nothing.
+// The file-association dialog (template 129) of Hourgrid and Shelfcount: the title; OK "OK",
+// Cancel; the labels of the report file and the file table, and Shelfcount's of the descriptor
+// file between them. Not captioned: Hourgrid's labels "Time Period PGM File" and "Group File",
+// the edit fields and the "..." buttons. Tapescope and Keytrail have no such dialog: nothing.
 WindowCaptions FileAssociateCaptions(Program program, int languageIndex);
 
-// The settings dialog (template 130) of Hourgrid and Shelfcount: the title; 1 "OK", 2, the check
-// boxes 1004 and 1005, then Hourgrid's currency label 1011 or Shelfcount's descriptor box 1006.
-// Not captioned: the currency edit 1007, and in Shelfcount its hidden label 1009. Tapescope and
-// Keytrail have no such dialog: nothing.
+// The settings dialog (template 130) of Hourgrid and Shelfcount: the title; OK "OK", Cancel,
+// the two zero-skip boxes, then Hourgrid's currency label or Shelfcount's descriptor box. Not
+// captioned: the currency edit, and in Shelfcount its hidden label. Tapescope and Keytrail have
+// no such dialog: nothing.
 WindowCaptions SettingsCaptions(Program program, int languageIndex);
 
 // "  %s : %s" of a Windows-1252 title and a file name as the file system holds it, in UTF-8: the

@@ -7,7 +7,7 @@
 namespace ecr {
 namespace {
 
-constexpr std::string_view kSection = "LAST";
+constexpr std::string_view kSection = kDialogSettingsSection;
 constexpr std::string_view kZeroSkipScreen = "ZEROSKIP1";
 constexpr std::string_view kZeroSkipExcel = "ZEROSKIP2";
 constexpr std::string_view kHasDescriptor = "HASDESCRIPTOR";

@@ -2,26 +2,14 @@
 // How a report is shown (Hourgrid, Shelfcount): what the settings dialog edits and remembers in
 // section "LAST" of the program's profile. The dialog shows Values() when it opens; OK hands back
 // what it shows, which becomes the values and is written; Cancel changes nothing.
-#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "platform/IniProfile.h"
+#include "shell/DialogSettings.h"
 #include "shell/ReportTables.h"
 
 namespace ecr {
-
-inline constexpr std::size_t kCurrencySymbolLength = 3;
-
-// Each switch is 1 (on) or 0 (off).
-struct DisplaySwitches {
-    int zeroSkipScreen = 1;      // "ZEROSKIP1"
-    int zeroSkipExcel = 1;       // "ZEROSKIP2"
-    int hasDescriptor = 1;       // "HASDESCRIPTOR", Shelfcount
-    std::string currencySymbol;  // "CURRENCY SYMBOL": Windows-1252, at most three characters
-
-    bool operator==(const DisplaySwitches&) const = default;
-};
 
 // The first three characters of `symbol` (Windows-1252).
 std::string LimitCurrencySymbol(std::string_view symbol);

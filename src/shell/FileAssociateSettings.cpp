@@ -2,30 +2,38 @@
 
 #include <algorithm>
 
+#include "shell/ControlIds.h"
+
 namespace ecr {
 namespace {
 
-constexpr std::string_view kSection = "LAST";
+constexpr std::string_view kSection = kDialogSettingsSection;
 
 constexpr std::string_view kFileTableFilter = "File Table|file_tab.pgm; filetab.dat|All file|*.*||";
 
+using HourgridIds = HourgridFileAssociateIds;
+using ShelfcountIds = ShelfcountFileAssociateIds;
+
 constexpr FileFieldControls kHourgridFields[] = {
-    {FileField::Report, 1001, 1002,
+    {FileField::Report, HourgridIds::kReportEdit, HourgridIds::kReportBrowse,
      "Group by Time Period Report|gr_tm*.re?; gr_tm*.frt|All Report(*.re?, *.frt)|*.re?; "
      "*.frt|All file|*.*||"},
-    {FileField::TimePeriod, 1005, 1006, "Time Period PGM File|time_per.pgm|All file|*.*||"},
-    {FileField::Group, 1009, 1010,
+    {FileField::TimePeriod, HourgridIds::kTimePeriodEdit, HourgridIds::kTimePeriodBrowse,
+     "Time Period PGM File|time_per.pgm|All file|*.*||"},
+    {FileField::Group, HourgridIds::kGroupEdit, HourgridIds::kGroupBrowse,
      "GROUP PGM(group.pgm)|group.pgm|All PGM(*.pgm)|*.pgm|All file|*.*||"},
-    {FileField::FileTable, 1007, 1008, kFileTableFilter},
+    {FileField::FileTable, HourgridIds::kFileTableEdit, HourgridIds::kFileTableBrowse,
+     kFileTableFilter},
 };
 
 constexpr FileFieldControls kShelfcountFields[] = {
-    {FileField::Report, 1001, 1002,
+    {FileField::Report, ShelfcountIds::kReportEdit, ShelfcountIds::kReportBrowse,
      "Group Report(stock*.re?, stock*.frt)|stock*.re?; stock*.frt|All Report(*.re?, *.frt)|*.re?; "
      "*.frt|All file|*.*||"},
-    {FileField::Descriptor, 1005, 1006,
+    {FileField::Descriptor, ShelfcountIds::kDescriptorEdit, ShelfcountIds::kDescriptorBrowse,
      "PLU PGM(plu.pgm)|plu.pgm|All PGM(*.pgm)|*.pgm|All file|*.*||"},
-    {FileField::FileTable, 1007, 1008, kFileTableFilter},
+    {FileField::FileTable, ShelfcountIds::kFileTableEdit, ShelfcountIds::kFileTableBrowse,
+     kFileTableFilter},
 };
 
 struct ProfileKey {

@@ -11,20 +11,10 @@
 #include <utility>
 
 #include "platform/IniProfile.h"
+#include "shell/DialogSettings.h"
 #include "shell/ReportTables.h"
 
 namespace ecr {
-
-struct AssociatedFiles {
-    std::string reportFile;      // "REPORT"
-    std::string reportName;      // "REPORT NAME": the report file's name without its folder
-    std::string timePeriodFile;  // "PGM", Hourgrid
-    std::string groupFile;       // "GROUP", Hourgrid
-    std::string descriptorFile;  // "DESCRIPTOR", Shelfcount
-    std::string fileTable;       // "FILE TABLE"
-
-    bool operator==(const AssociatedFiles&) const = default;
-};
 
 enum class FileField { Report, TimePeriod, Group, Descriptor, FileTable };
 

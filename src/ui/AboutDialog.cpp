@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "platform/Format.h"
+#include "shell/ControlIds.h"
 #include "ui/BuildDate.h"
 #include "ui/QtText.h"
 #include "ui/Templates.h"
@@ -11,8 +12,8 @@ namespace ecr::ui {
 
 AboutDialog::AboutDialog(Program program, QWidget* parent)
     : TemplateDialog(AboutTemplate(program), parent) {
-    SetControlText(1077, BuildLine());
-    connect(ControlAs<QPushButton>(1), &QPushButton::clicked, this, &QDialog::accept);
+    SetControlText(AboutIds::kBuildLine, BuildLine());
+    connect(ControlAs<QPushButton>(AboutIds::kOk), &QPushButton::clicked, this, &QDialog::accept);
 }
 
 QString AboutDialog::BuildLine() {

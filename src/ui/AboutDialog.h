@@ -11,7 +11,7 @@ class AboutDialog final : public TemplateDialog {
   public:
     AboutDialog(Program program, QWidget* parent);
 
-    // "BUILD AT Mar  5 2010", control 1077.
+    // "BUILD AT Mar  5 2010", control AboutIds::kBuildLine.
     static QString BuildLine();
 };
 

@@ -3,6 +3,7 @@
 #include "platform/IniProfile.h"
 #include "shell/ApplyCommandLine.h"
 #include "shell/Captions.h"
+#include "shell/ControlIds.h"
 #include "shell/SettingsForReport.h"
 #include "ui/ProgramInfo.h"
 
@@ -22,12 +23,13 @@ AssociatedReportDialog::AssociatedReportDialog(Program program, WindowServices s
       fileAssociate_(program, files_, Files(), this),
       settingsBox_(program, display_, this) {
     TakeSettings();
-    OnClicked(3, [this] { OnFileAssociate(); });
-    OnClicked(1006, [this] { OnSettings(); });
-    OnClickedOutput(1003, &OutputHooks::print);
-    OnClickedOutput(1004, &OutputHooks::exportText);
-    OnClickedOutput(4, &OutputHooks::exportSheet);
-    OnClickedOutput(5, &OutputHooks::viewSheet);
+    using Ids = AssociatedReportWindowIds;
+    OnClicked(Ids::kFileAssociate, [this] { OnFileAssociate(); });
+    OnClicked(Ids::kSettings, [this] { OnSettings(); });
+    OnClickedOutput(Ids::kPrint, &OutputHooks::print);
+    OnClickedOutput(Ids::kExportText, &OutputHooks::exportText);
+    OnClickedOutput(Ids::kExportSheet, &OutputHooks::exportSheet);
+    OnClickedOutput(Ids::kViewSheet, &OutputHooks::viewSheet);
 }
 
 void AssociatedReportDialog::TakeSettings() {

@@ -5,6 +5,7 @@
 #include <QShowEvent>
 
 #include "shell/Captions.h"
+#include "shell/ControlIds.h"
 #include "ui/QtText.h"
 #include "ui/Templates.h"
 
@@ -44,8 +45,10 @@ FileAssociateDialog::FileAssociateDialog(Program program, FileAssociateSettings&
             connect(browse, &QPushButton::clicked, this, [this, &field] { Browse(field); });
         }
     }
-    connect(ControlAs<QPushButton>(1), &QPushButton::clicked, this, &QDialog::accept);
-    connect(ControlAs<QPushButton>(2), &QPushButton::clicked, this, &QDialog::reject);
+    connect(ControlAs<QPushButton>(FileAssociateIds::kOk), &QPushButton::clicked, this,
+            &QDialog::accept);
+    connect(ControlAs<QPushButton>(FileAssociateIds::kCancel), &QPushButton::clicked, this,
+            &QDialog::reject);
 }
 
 void FileAssociateDialog::showEvent(QShowEvent* event) {

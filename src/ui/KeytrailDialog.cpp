@@ -2,12 +2,13 @@
 
 #include "keylog/Keytrail.h"
 #include "shell/Captions.h"
+#include "shell/ControlIds.h"
 
 namespace ecr::ui {
 
 KeytrailDialog::KeytrailDialog(WindowServices services)
     : ReportDialog(Program::Keytrail, std::move(services)) {
-    OnClickedOutput(4, &OutputHooks::print);
+    OnClickedOutput(KeytrailWindowIds::kPrint, &OutputHooks::print);
 }
 
 bool KeytrailDialog::InitialiseProgram() {

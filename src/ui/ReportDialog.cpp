@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "shell/ApplyCommandLine.h"
+#include "shell/ControlIds.h"
 #include "ui/AboutDialog.h"
 #include "ui/ListComforts.h"
 #include "ui/ProgramIcon.h"
@@ -20,14 +21,14 @@ ReportDialog::ReportDialog(Program program, WindowServices services)
     : TemplateDialog(ReportTemplate(program), nullptr),
       program_(program),
       services_(std::move(services)),
-      list_(ControlAs<ReportListCtrl>(1000)) {
+      list_(ControlAs<ReportListCtrl>(ReportWindowIds::kList)) {
     setWindowIcon(ProgramIcon(program));
     loadTimer_.setSingleShot(true);
     loadTimer_.setInterval(InfoFor(program).loadDelayMs);
     connect(&loadTimer_, &QTimer::timeout, this,
             [this] { RunLoad([this](LineStore& lines) { Load(lines); }); });
-    OnClicked(1, [this] { accept(); });
-    OnClicked(2, [this] { reject(); });
+    OnClicked(ReportWindowIds::kOk, [this] { accept(); });
+    OnClicked(ReportWindowIds::kCancel, [this] { reject(); });
     new ListComforts(*this, *list_);  // a child of the window
 }
 

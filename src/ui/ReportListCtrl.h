@@ -1,7 +1,7 @@
 #pragma once
-// The report list view (control 1000): a table view over ReportListModel with one row per report
-// line. Rows have one fixed height and columns fixed widths, so a list of a million lines costs
-// nothing per line but its bytes, and only the rows on screen are ever turned into text.
+// The report list view (ReportWindowIds::kList): a table view over ReportListModel with one row per
+// report line. Rows have one fixed height and columns fixed widths, so a list of a million lines
+// costs nothing per line but its bytes, and only the rows on screen are ever turned into text.
 #include <QTableView>
 
 #include "ui/ReportListModel.h"

@@ -6,24 +6,19 @@
 #include <QShowEvent>
 
 #include "shell/Captions.h"
+#include "shell/ControlIds.h"
 #include "ui/QtText.h"
 #include "ui/Templates.h"
 
 namespace ecr::ui {
-namespace {
-
-constexpr int kZeroSkipScreenBox = 1004;
-constexpr int kZeroSkipExcelBox = 1005;
-constexpr int kDescriptorBox = 1006;
-constexpr int kCurrencyEdit = 1007;
-
-}  // namespace
-
 SettingsDialog::SettingsDialog(Program program, DisplaySettings& display, QWidget* parent)
     : TemplateDialog(SettingsTemplate(program), parent), program_(program), display_(display) {
-    ControlAs<QLineEdit>(kCurrencyEdit)->setMaxLength(static_cast<int>(kCurrencySymbolLength));
-    connect(ControlAs<QPushButton>(1), &QPushButton::clicked, this, &QDialog::accept);
-    connect(ControlAs<QPushButton>(2), &QPushButton::clicked, this, &QDialog::reject);
+    ControlAs<QLineEdit>(SettingsIds::kCurrencyEdit)
+        ->setMaxLength(static_cast<int>(kCurrencySymbolLength));
+    connect(ControlAs<QPushButton>(SettingsIds::kOk), &QPushButton::clicked, this,
+            &QDialog::accept);
+    connect(ControlAs<QPushButton>(SettingsIds::kCancel), &QPushButton::clicked, this,
+            &QDialog::reject);
 }
 
 void SettingsDialog::SetChecked(int id, bool checked) {
@@ -40,10 +35,10 @@ bool SettingsDialog::IsChecked(int id) const {
 void SettingsDialog::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         const DisplaySwitches& values = display_.Values();
-        SetChecked(kZeroSkipScreenBox, values.zeroSkipScreen != 0);
-        SetChecked(kZeroSkipExcelBox, values.zeroSkipExcel != 0);
-        SetChecked(kDescriptorBox, values.hasDescriptor != 0);
-        SetControlText(kCurrencyEdit, FromCp1252(values.currencySymbol));
+        SetChecked(SettingsIds::kZeroSkipScreenBox, values.zeroSkipScreen != 0);
+        SetChecked(SettingsIds::kZeroSkipExcelBox, values.zeroSkipExcel != 0);
+        SetChecked(ShelfcountSettingsIds::kDescriptorBox, values.hasDescriptor != 0);
+        SetControlText(SettingsIds::kCurrencyEdit, FromCp1252(values.currencySymbol));
         ApplyCaptions(SettingsCaptions(program_, display_.LanguageIndex()));
     }
     TemplateDialog::showEvent(event);
@@ -51,12 +46,12 @@ void SettingsDialog::showEvent(QShowEvent* event) {
 
 void SettingsDialog::accept() {
     DisplaySwitches shown = display_.Values();
-    shown.zeroSkipScreen = IsChecked(kZeroSkipScreenBox) ? 1 : 0;
-    shown.zeroSkipExcel = IsChecked(kZeroSkipExcelBox) ? 1 : 0;
+    shown.zeroSkipScreen = IsChecked(SettingsIds::kZeroSkipScreenBox) ? 1 : 0;
+    shown.zeroSkipExcel = IsChecked(SettingsIds::kZeroSkipExcelBox) ? 1 : 0;
     if (program_ == Program::Shelfcount) {
-        shown.hasDescriptor = IsChecked(kDescriptorBox) ? 1 : 0;
+        shown.hasDescriptor = IsChecked(ShelfcountSettingsIds::kDescriptorBox) ? 1 : 0;
     }
-    shown.currencySymbol = ToCp1252(ControlText(kCurrencyEdit));
+    shown.currencySymbol = ToCp1252(ControlText(SettingsIds::kCurrencyEdit));
     display_.Confirm(std::move(shown));
     TemplateDialog::accept();
 }

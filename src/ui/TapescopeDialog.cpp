@@ -5,6 +5,7 @@
 
 #include "journal/JournalLoad.h"
 #include "shell/Captions.h"
+#include "shell/ControlIds.h"
 #include "ui/FileDrop.h"
 #include "ui/FileFilter.h"
 #include "ui/QtText.h"
@@ -19,12 +20,12 @@ constexpr char kJournalFilter[] =
 
 TapescopeDialog::TapescopeDialog(WindowServices services)
     : ReportDialog(Program::Tapescope, std::move(services)) {
-    OnClickedOutput(4, &OutputHooks::print);
-    OnClickedOutput(5, &OutputHooks::exportText);
-    OnClickedOutput(1020, &OutputHooks::exportSheet);
-    OnClickedOutput(1019, &OutputHooks::viewSheet);
-    for (const int box : journal::kFilterBoxIds) {
-        if (box == journal::kCheckAllBoxId) {
+    OnClickedOutput(JournalWindowIds::kPrint, &OutputHooks::print);
+    OnClickedOutput(JournalWindowIds::kExportText, &OutputHooks::exportText);
+    OnClickedOutput(JournalWindowIds::kExportSheet, &OutputHooks::exportSheet);
+    OnClickedOutput(JournalWindowIds::kViewSheet, &OutputHooks::viewSheet);
+    for (const int box : JournalWindowIds::kFilterBoxes) {
+        if (box == JournalWindowIds::kCheckAll) {
             OnClicked(box, [this] { OnCheckAll(); });
         } else {
             OnClicked(box, [this] { ReloadJournal(); });
@@ -57,7 +58,7 @@ bool TapescopeDialog::InitialiseProgram() {
 
 journal::FilterBoxes TapescopeDialog::Boxes() const {
     journal::FilterBoxes boxes;
-    for (const int id : journal::kFilterBoxIds) {
+    for (const int id : JournalWindowIds::kFilterBoxes) {
         const auto* box = ControlAs<QCheckBox>(id);
         journal::SetBoxTicked(boxes, id, box != nullptr && box->isChecked());
     }
@@ -65,7 +66,7 @@ journal::FilterBoxes TapescopeDialog::Boxes() const {
 }
 
 void TapescopeDialog::ShowBoxes(const journal::FilterBoxes& boxes) {
-    for (const int id : journal::kFilterBoxIds) {
+    for (const int id : JournalWindowIds::kFilterBoxes) {
         if (auto* box = ControlAs<QCheckBox>(id)) {
             box->setChecked(journal::IsBoxTicked(boxes, id));
         }

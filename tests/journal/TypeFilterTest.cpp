@@ -45,19 +45,19 @@ TEST(TypeFilter, SetsAndReadsOneTypeAtATime) {
 
 TEST(FilterBoxes, StartWithAllFifteenTicked) {
     const FilterBoxes boxes;
-    for (int id : kFilterBoxIds) {
+    for (int id : JournalWindowIds::kFilterBoxes) {
         EXPECT_TRUE(IsBoxTicked(boxes, id)) << id;
     }
 }
 
 TEST(FilterBoxes, CheckAllSetsTheFourteenTypeBoxesToItsTick) {
     FilterBoxes boxes;
-    SetBoxTicked(boxes, kCheckAllBoxId, false);  // the box has toggled itself
+    SetBoxTicked(boxes, JournalWindowIds::kCheckAll, false);  // the box has toggled itself
     OnCheckAll(boxes);
     EXPECT_EQ(boxes, (FilterBoxes{false, TypeFilter{0}}));
 
     SetBoxTicked(boxes, 1009, true);
-    SetBoxTicked(boxes, kCheckAllBoxId, true);
+    SetBoxTicked(boxes, JournalWindowIds::kCheckAll, true);
     OnCheckAll(boxes);
     EXPECT_EQ(boxes, (FilterBoxes{true, TypeFilter{kAllTransactionTypes}}));
 }
@@ -65,7 +65,7 @@ TEST(FilterBoxes, CheckAllSetsTheFourteenTypeBoxesToItsTick) {
 TEST(FilterBoxes, ATypeBoxLeavesCheckAllAsItIs) {
     FilterBoxes boxes;
     SetBoxTicked(boxes, 1005, false);
-    EXPECT_TRUE(IsBoxTicked(boxes, kCheckAllBoxId));
+    EXPECT_TRUE(IsBoxTicked(boxes, JournalWindowIds::kCheckAll));
     EXPECT_FALSE(PassesFilter(boxes.types, 0x0001));
     EXPECT_TRUE(PassesFilter(boxes.types, 0x0003));
 

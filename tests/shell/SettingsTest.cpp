@@ -10,6 +10,7 @@
 #include "shell/ApplyCommandLine.h"
 #include "shell/DisplaySettings.h"
 #include "shell/FileAssociateSettings.h"
+#include "shell/ProgramName.h"
 #include "shell/SettingsForReport.h"
 #include "support/TempFolder.h"
 
@@ -195,6 +196,39 @@ TEST_F(Settings, UnreadableProfileGivesDefaultsAndIsNotOverwritten) {
     EXPECT_EQ(display.Values(), (DisplaySwitches{0, 0, 1, "$"}));
     ::chmod(profilePath_.c_str(), 0600);
     EXPECT_EQ(ProfileText(), "[LAST]\nZEROSKIP1=0\nREPORT=/r/GR_TM001.REP\n");
+}
+
+TEST_F(Settings, BothDialogsConfirmedGiveTheValueTheNextStartReads) {
+    struct Case {
+        Program program;
+        DialogSettings reread;  // the program's fields as browsed and shown; the others default
+    };
+    const Case cases[] = {
+        {Program::Hourgrid,
+         {{"/d/GR_TM001.REP", "GR_TM001.REP", "/d/time_per.pgm", "/d/group.pgm", "",
+           "/d/file_tab.pgm"},
+          {0, 0, 1, "kr"}}},
+        {Program::Shelfcount,
+         {{"/d/GR_TM001.REP", "GR_TM001.REP", "", "", "/d/plu.pgm", "/d/file_tab.pgm"},
+          {0, 0, 0, "kr"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(ProgramName(c.program)));
+        std::filesystem::remove(profilePath_);
+        FileAssociateSettings files(c.program, Profile());
+        files.Browsed(FileField::Report, "/d/GR_TM001.REP");
+        files.Browsed(FileField::TimePeriod, "/d/time_per.pgm");
+        files.Browsed(FileField::Group, "/d/group.pgm");
+        files.Browsed(FileField::Descriptor, "/d/plu.pgm");
+        files.Browsed(FileField::FileTable, "/d/file_tab.pgm");
+        ASSERT_TRUE(files.Confirm());
+        DisplaySettings display(c.program, Profile());
+        ASSERT_TRUE(display.Confirm({0, 0, 0, "kr"}));
+
+        const DialogSettings reread = SettingsForReport(FileAssociateSettings(c.program, Profile()),
+                                                        DisplaySettings(c.program, Profile()));
+        EXPECT_EQ(reread, c.reread);
+    }
 }
 
 TEST_F(Settings, ReportReadsTheRememberedValues) {
