@@ -9,12 +9,21 @@ namespace {
 // beside the decoding.
 constexpr std::size_t kBlockBytes = std::size_t{1} << 19;
 
+// The records of one block: those of half a megabyte (at least one), or fewer for a smaller
+// file. The file's size is the one it has now; should it grow meanwhile, the next blocks read
+// the rest.
+std::size_t BlockRecords(const RegisterFile& file, std::size_t recordSize) {
+    const auto fileSize = static_cast<std::uint64_t>(std::max<std::int64_t>(file.Size(), 0));
+    const std::uint64_t fileRecords = fileSize / recordSize + (fileSize % recordSize != 0 ? 1 : 0);
+    const std::size_t blockRecords = std::max<std::size_t>(kBlockBytes / recordSize, 1);
+    return static_cast<std::size_t>(
+        std::clamp<std::uint64_t>(fileRecords, 1, static_cast<std::uint64_t>(blockRecords)));
+}
+
 }  // namespace
 
 WholeRecordReader::WholeRecordReader(RegisterFile& file, std::size_t recordSize)
-    : file_(file),
-      recordSize_(recordSize),
-      block_(std::max<std::size_t>(kBlockBytes / recordSize, 1) * recordSize) {}
+    : file_(file), recordSize_(recordSize), block_(BlockRecords(file, recordSize) * recordSize) {}
 
 bool WholeRecordReader::Refill() {
     const std::size_t got = file_.ReadAt(fileOffset_, block_.data(), block_.size());

@@ -66,6 +66,24 @@ TEST(WholeRecordReader, GivesEveryWholeRecordInFileOrder) {
     }
 }
 
+// A file that grows while it is read is read to its end, even past the size it had when the
+// reader was made.
+TEST(WholeRecordReader, ReadsWhatTheFileGainsMeanwhile) {
+    test::TempFolder folder;
+    const std::string path = folder.Write("records.dat", Pattern(10 * 45));
+    std::optional<RegisterFile> file = RegisterFile::Open(path);
+    ASSERT_TRUE(file);
+    WholeRecordReader reader(*file, 45);
+    const Bytes grown = Pattern(15 * 45 + 3);
+    folder.Write("records.dat", grown);
+    std::size_t records = 0;
+    while (const std::uint8_t* record = reader.Next()) {
+        EXPECT_EQ(record[0], grown[records * 45]) << "record " << records;
+        ++records;
+    }
+    EXPECT_EQ(records, 15u);
+}
+
 TEST(ForEachWholeRecord, StopsWhenTheVisitSaysSo) {
     test::TempFolder folder;
     std::optional<RegisterFile> file = RegisterFile::Open(folder.Write("records.dat", Pattern(90)));
