@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "register/PluDescriptorLookup.h"
 #include "shell/UserMessages.h"
-#include "stock/PluDescriptorLookup.h"
 
 namespace ecr {
 
