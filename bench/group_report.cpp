@@ -8,9 +8,9 @@
 
 #include "SilentMessages.h"
 #include "grouptime/GroupReport.h"
+#include "output/LineStore.h"
 #include "sample/HourgridSample.h"
 #include "sample/Sample.h"
-#include "shell/LineStore.h"
 
 namespace {
 

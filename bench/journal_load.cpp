@@ -175,7 +175,7 @@ void BM_ReadWholeFile(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<unsigned char> fresh;
         std::vector<unsigned char>& bytes = reuseBuffer ? kept : fresh;
-        RegisterFile::Open(path)->ReadAll(bytes);
+        benchmark::DoNotOptimize(RegisterFile::Open(path)->ReadAll(bytes));
         benchmark::DoNotOptimize(bytes.data());
     }
     Records(state, records);
@@ -192,7 +192,7 @@ void BM_LoadJournal(benchmark::State& state) {
     for (auto _ : state) {
         LineStore fresh(2);
         LineStore& list = reuseList ? kept : fresh;
-        ecr::journal::LoadJournal(journal, {}, list);
+        benchmark::DoNotOptimize(ecr::journal::LoadJournal(journal, {}, list));
         benchmark::DoNotOptimize(list.Count());
     }
     Records(state, records);
@@ -234,8 +234,7 @@ void BM_PlainLoad(benchmark::State& state) {
     ecr::journal::JournalState journal;
     journal.filePath = path;
     LineStore ours(2);
-    ecr::journal::LoadJournal(journal, {}, ours);
-    if (RowsOf(ours) != plain.list) {
+    if (!ecr::journal::LoadJournal(journal, {}, ours) || RowsOf(ours) != plain.list) {
         state.SkipWithError("the plain load and ours differ");
     }
     Records(state, records);

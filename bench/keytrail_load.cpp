@@ -215,7 +215,7 @@ void BM_OurLoad(benchmark::State& state) {
     LineStore lines(2);
     for (auto _ : state) {
         lines = LineStore(2);
-        LoadKeytrail(ReadRecordSizes(), 0, lines);
+        benchmark::DoNotOptimize(LoadKeytrail(ReadRecordSizes(), 0, lines));
         benchmark::DoNotOptimize(lines.Count());
     }
     SetCounters(state, lines);
@@ -231,8 +231,7 @@ void BM_PlainAlgorithm(benchmark::State& state) {
     }
     // The two loads must give the same rows.
     LineStore ours(2);
-    LoadKeytrail(ReadRecordSizes(), 0, ours);
-    if (!SameRows(ours, lines)) {
+    if (!LoadKeytrail(ReadRecordSizes(), 0, ours) || !SameRows(ours, lines)) {
         state.SkipWithError("the loads differ");
         return;
     }

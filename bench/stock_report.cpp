@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "SilentMessages.h"
+#include "output/LineStore.h"
 #include "platform/Format.h"
 #include "platform/RegisterFile.h"
 #include "register/PluProgram.h"
 #include "sample/StockSample.h"
-#include "shell/LineStore.h"
 #include "shell/ReportSettings.h"
 #include "stock/StockDigits.h"
 #include "stock/StockReport.h"
@@ -151,7 +151,7 @@ void BM_StockReport(benchmark::State& state) {
     LineStore lines;
     ecr::bench::SilentMessages messages;
     for (auto _ : state) {
-        ecr::RebuildStockReport(settings, report, lines, messages);
+        benchmark::DoNotOptimize(ecr::RebuildStockReport(settings, report, lines, messages));
         benchmark::DoNotOptimize(lines.Count());
     }
     if (messages.shown != 0) {
@@ -181,8 +181,9 @@ void BM_StockReportPlain(benchmark::State& state) {
     report.pluRecordSize = kPluRecordSize;
     LineStore ours;
     ecr::bench::SilentMessages messages;
-    ecr::RebuildStockReport(settings, report, ours, messages);
-    if (StockLines(ours, 2) != StockLines(lines, 0)) {
+    if (!ecr::RebuildStockReport(settings, report, ours, messages)) {
+        state.SkipWithError("the build stopped");
+    } else if (StockLines(ours, 2) != StockLines(lines, 0)) {
         state.SkipWithError("the plain build gives other lines");
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines.Count()));

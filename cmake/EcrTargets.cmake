@@ -1,7 +1,7 @@
 # Every folder of sources is one library; its files are picked up by name, so adding a
-# file to a folder needs no edit here.
+# file to a folder needs no edit here. PRIVATE_DEPS are linked without reaching the users' includes.
 function(ecr_library name dir)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp")
     if(NOT sources)
         add_library(${name} INTERFACE)
@@ -12,6 +12,9 @@ function(ecr_library name dir)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    if(ARG_PRIVATE_DEPS)
+        target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_DEPS})
+    endif()
 endfunction()
 
 # One GoogleTest program per test folder, linked against what that folder tests.

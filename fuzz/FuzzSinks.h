@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "FuzzFolder.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 #include "shell/Sheet.h"
 #include "shell/UserMessages.h"
 

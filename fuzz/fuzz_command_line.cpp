@@ -11,7 +11,7 @@
 #include "FuzzFolder.h"
 #include "FuzzInput.h"
 #include "shell/CommandLineScan.h"
-#include "shell/ReportTables.h"
+#include "shell/Program.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "FuzzLayouts.h"
 #include "FuzzSinks.h"
 #include "grouptime/GroupReport.h"
+#include "output/LineStore.h"
 #include "register/RegisterRecords.h"
 #include "register/ReportHeader.h"
-#include "shell/LineStore.h"
 #include "stock/StockReport.h"
 
 namespace {

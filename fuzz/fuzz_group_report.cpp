@@ -11,7 +11,7 @@
 #include "grouptime/GroupReport.h"
 #include "grouptime/GroupSheet.h"
 #include "grouptime/ProgramFiles.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 #include "shell/ReportSettings.h"
 
 namespace {
@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LineStore lines;
     fuzz::MessageSink messages("FILE OPEN ERROR : ");
     grouptime::GroupReportState state;
-    grouptime::RebuildReport(settings, lines, messages, state);
+    // A read or conversion that stops the build leaves the lines made until then.
+    static_cast<void>(grouptime::RebuildReport(settings, lines, messages, state));
     fuzz::RequireCStringLines(lines);
     // The workbook has a block for every period the file table claims, 99 group rows each when
     // zeros are not skipped: a claim of thousands of periods makes millions of rows, which is

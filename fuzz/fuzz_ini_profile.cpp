@@ -13,7 +13,7 @@
 #include "platform/IniProfile.h"
 #include "shell/DisplaySettings.h"
 #include "shell/FileAssociateSettings.h"
-#include "shell/ReportTables.h"
+#include "shell/Program.h"
 #include "shell/SettingsForReport.h"
 
 namespace {

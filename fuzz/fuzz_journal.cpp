@@ -12,7 +12,7 @@
 #include "journal/JournalSheet.h"
 #include "journal/JournalState.h"
 #include "journal/TypeFilter.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace ecr;
@@ -25,13 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     filter.tickedTypes = static_cast<std::uint16_t>(folder.options.Signed16());
 
     LineStore lines(2);
-    const int loaded = journal::LoadJournal(state, filter, lines);
+    const bool loaded = journal::LoadJournal(state, filter, lines);
     fuzz::RequireCStringLines(lines);
     if (folder.Absent(0)) {
-        fuzz::Require(loaded == -1 && lines.Count() == 0, "rows of a journal that is not there");
+        fuzz::Require(!loaded && lines.Count() == 0, "rows of a journal that is not there");
     } else {
         const std::size_t records = folder.files[0].size() / journal::kJournalRecordSize;
-        fuzz::Require(loaded == 0 && lines.Count() >= 1 && lines.Count() <= records + 1,
+        fuzz::Require(loaded && lines.Count() >= 1 && lines.Count() <= records + 1,
                       "rows that are not the journal's records");
         for (std::size_t row = 0; row < lines.Count(); ++row) {
             char number[24];

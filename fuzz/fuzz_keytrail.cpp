@@ -9,7 +9,7 @@
 #include "FuzzSinks.h"
 #include "keylog/Keytrail.h"
 #include "keylog/RecordSizes.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace ecr;
@@ -29,11 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         sizes.pluRecordSize = options.Signed16();
     }
     LineStore lines(2);
-    const int loaded = keylog::LoadKeytrail(sizes, language, lines);
+    const bool loaded = keylog::LoadKeytrail(sizes, language, lines);
     fuzz::RequireCStringLines(lines);
 
     const bool hasTrail = !folder.Absent(1) || !folder.Absent(2);
-    fuzz::Require((loaded == 0) == hasTrail, "a key trail read unlike the folder");
+    fuzz::Require(loaded == hasTrail, "a key trail read unlike the folder");
     const std::size_t trailBytes = !folder.Absent(1) ? folder.files[1].size()
                                    : hasTrail        ? folder.files[2].size()
                                                      : 0;

@@ -8,7 +8,7 @@
 #include "FuzzFolder.h"
 #include "FuzzLayouts.h"
 #include "FuzzSinks.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 #include "shell/ReportSettings.h"
 #include "stock/StockLine.h"
 #include "stock/StockRecords.h"
@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     LineStore lines;
     fuzz::MessageSink messages("FILE FORMAT ERROR : ");
-    RebuildStockReport(settings, state, lines, messages);
+    // A file neither layout reads still gives the header part.
+    const bool built = RebuildStockReport(settings, state, lines, messages);
     fuzz::RequireCStringLines(lines);
     // The date, title and counter lines when there is a header file; then the heading, the rule
     // and the stock lines, 49 columns each.
@@ -59,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(lines.Count() - headerLines - 2 <= records, "more stock lines than records");
 
     fuzz::NullSheet sheet;
-    ExportStockSheet(settings, state, sheet, messages);
+    fuzz::Require(ExportStockSheet(settings, state, sheet, messages) == built,
+                  "the workbook reads the report file unlike the lines");
     return 0;
 }

@@ -41,6 +41,6 @@ std::string FileOrDefault(const std::optional<std::string>& given,
 
 // True when every file an option names (--report, --file-table, ...) can be opened. Says on
 // standard error which cannot, but for those a message of the report has named already.
-bool GivenFilesOpen(const CliOptions& options, const StderrMessages& messages);
+[[nodiscard]] bool GivenFilesOpen(const CliOptions& options, const StderrMessages& messages);
 
 }  // namespace ecr::cli

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "cli/GuiApplication.h"
 #include "cli/InputFiles.h"
-#include "cli/PdfOutput.h"
 #include "cli/ScratchFolder.h"
+#include "output/TextExport.h"
+#include "output/paint/PdfOutput.h"
+#include "output/xlsx/XlsxSheet.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "platform/RegisterFile.h"
-#include "shell/PrintLayout.h"
-#include "shell/ReportTables.h"
-#include "shell/TextExport.h"
-#include "shell/XlsxSheet.h"
 
 namespace ecr::cli {
 
@@ -87,25 +87,14 @@ bool WriteWholeFile(const CliOptions& options, const FileWriter& write) {
                        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-// Hourgrid and Shelfcount print their window caption, the others "  %s" of their title.
-std::string PrintHeaderOf(const CliOptions& options, const LineStore& lines) {
-    if (options.program == "tapescope") {
-        return PrintHeader(ReportTitle(Program::Tapescope, options.language), "");
-    }
-    if (options.program == "keytrail") {
-        return PrintHeader(ReportTitle(Program::Keytrail, options.language), "");
-    }
-    return lines.Caption();
-}
-
 // The workbook of "Export to Excel": nothing is written when the fill stops early.
-int WriteWorkbook(const CliOptions& options, StderrMessages& messages, const SheetFill& fillSheet) {
-    if (!fillSheet) {
+int WriteWorkbook(const CliOptions& options, Report& report, StderrMessages& messages) {
+    if (!report.HasSheetExport()) {
         std::fprintf(stderr, "ecrreport: %s has no workbook\n", options.program.c_str());
         return 2;
     }
     XlsxSheet sheet;
-    if (!fillSheet(sheet, messages)) {
+    if (!report.FillSheet(sheet, messages)) {
         return 1;
     }
     const bool written =
@@ -119,10 +108,10 @@ int WriteWorkbook(const CliOptions& options, StderrMessages& messages, const She
 
 namespace {
 
-int WriteReport(const CliOptions& options, const LineStore& lines, StderrMessages& messages,
-                const SheetFill& fillSheet) {
+int WriteReport(const CliOptions& options, Report& report, const LineStore& lines,
+                StderrMessages& messages) {
     if (options.format == "xlsx") {
-        return WriteWorkbook(options, messages, fillSheet);
+        return WriteWorkbook(options, report, messages);
     }
     if (options.format == "pdf") {
         if (lines.Count() == 0) {
@@ -132,9 +121,10 @@ int WriteReport(const CliOptions& options, const LineStore& lines, StderrMessage
                          options.ToStandardOutput() ? "standard output" : options.output.c_str());
             return 1;
         }
+        EnsureGuiApplication();
         const bool written =
             WriteWholeFile(options, [&](const std::string& path, std::string* error) {
-                return WritePdf(path, lines, PrintHeaderOf(options, lines), error);
+                return WritePdf(path, lines, report.PrintHeader(), error);
             });
         return messages.Shown() || !written ? 1 : 0;
     }
@@ -146,9 +136,9 @@ int WriteReport(const CliOptions& options, const LineStore& lines, StderrMessage
 
 }  // namespace
 
-int FinishReport(const CliOptions& options, const LineStore& lines, StderrMessages& messages,
-                 const SheetFill& fillSheet) {
-    const int status = WriteReport(options, lines, messages, fillSheet);
+int FinishReport(const CliOptions& options, Report& report, const LineStore& lines,
+                 StderrMessages& messages) {
+    const int status = WriteReport(options, report, lines, messages);
     return GivenFilesOpen(options, messages) ? status : std::max(status, 1);
 }
 

@@ -1,10 +1,9 @@
 #include "cli/Commands.h"
 #include "cli/InputFiles.h"
 #include "cli/ReportOutput.h"
-#include "grouptime/GroupReport.h"
-#include "grouptime/GroupSheet.h"
+#include "grouptime/GroupTimeReport.h"
+#include "output/LineStore.h"
 #include "platform/Cp1252.h"
-#include "shell/LineStore.h"
 #include "shell/ReportSettings.h"
 
 namespace ecr::cli {
@@ -29,15 +28,13 @@ int RunHourgrid(const CliOptions& options) {
         return report.status;
     }
     const ReportSettings settings = HourgridSettings(options, report.file);
-    grouptime::GroupReportState state;
+    grouptime::GroupTimeReport groupTime(settings);
     LineStore lines;
     StderrMessages messages;
-    grouptime::RebuildReport(settings, lines, messages, state);
-    const SheetFill fill = [&](Sheet& sheet, UserMessages& sheetMessages) {
-        grouptime::FillGroupSheet(settings, state, sheet, sheetMessages);
-        return true;
-    };
-    return FinishReport(options, lines, messages, fill);
+    // The lines made until a stop are written as the window shows them; the status follows the
+    // messages.
+    static_cast<void>(groupTime.Build(lines, messages));
+    return FinishReport(options, groupTime, lines, messages);
 }
 
 }  // namespace ecr::cli

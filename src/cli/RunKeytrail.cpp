@@ -1,19 +1,18 @@
 #include "cli/Commands.h"
 #include "cli/ReportOutput.h"
-#include "keylog/Keytrail.h"
-#include "keylog/RecordSizes.h"
-#include "shell/ReportTables.h"
+#include "keylog/KeytrailReport.h"
 
 namespace ecr::cli {
 
 int RunKeytrail(const CliOptions& options) {
+    keylog::KeytrailReport keytrail;
+    keytrail.SetInputs(keylog::ReadRecordSizes(), options.language);
     LineStore lines(2);
-    lines.SetCaption(ReportTitle(Program::Keytrail, options.language));
     StderrMessages messages;
-    if (keylog::LoadKeytrail(keylog::ReadRecordSizes(), options.language, lines) < 0) {
+    if (!keytrail.Build(lines, messages)) {
         messages.ShowMessage("ecrreport: cannot read keytrail.pgm or keytrail_.rep");
     }
-    return FinishReport(options, lines, messages, SheetFill());
+    return FinishReport(options, keytrail, lines, messages);
 }
 
 }  // namespace ecr::cli

@@ -1,14 +1,10 @@
-#include <cstdio>
-
 #include "cli/Commands.h"
 #include "cli/InputFiles.h"
 #include "cli/ReportOutput.h"
+#include "output/LineStore.h"
 #include "platform/Cp1252.h"
-#include "platform/RegisterFile.h"
-#include "shell/LineStore.h"
 #include "shell/ReportSettings.h"
-#include "stock/StockReport.h"
-#include "stock/StockSheet.h"
+#include "stock/PluStockReport.h"
 
 namespace ecr::cli {
 namespace {
@@ -29,35 +25,24 @@ int RunShelfcount(const CliOptions& options) {
         return report.status;
     }
     ReportSettings settings = ShelfcountSettings(options, report.file);
-    StockReportState state;
+    PluStockReport stock(settings);
     // Without "1000.dat" (here or beside the report) the PLU record size stays 0 and descriptors
     // looked up in the PLU program stay blank, as in a build the window makes after such a start.
-    ReadStockStartFiles(settings, state);
+    ReadStockStartFiles(settings, stock.State());
     if (options.hasDescriptor) {
         settings.hasDescriptor = *options.hasDescriptor;
     }
 
     LineStore lines;
     StderrMessages messages;
-    RebuildStockReport(settings, state, lines, messages);
-    // The window shows the header part alone and says nothing; the tool says why, and exits
-    // with 1 as for any register file it cannot read.
-    const bool reportOpens = RegisterFile::Open(settings.reportFile).has_value();
-    if (!reportOpens) {
+    // A build that stops without a message could not open the report file: the window shows the
+    // header part alone and says nothing; the tool says why, and exits with 1 as for any register
+    // file it cannot read.
+    if (!stock.Build(lines, messages) && !messages.Shown()) {
         messages.ShowMessage("ecrreport: cannot open the report file " +
                              Utf8ToCp1252(settings.reportFile));
     }
-    const SheetFill fill = [&](Sheet& sheet, UserMessages& sheetMessages) {
-        if (ExportStockSheet(settings, state, sheet, sheetMessages)) {
-            return true;
-        }
-        if (!reportOpens) {
-            std::fprintf(stderr, "ecrreport: cannot open the report file %s\n",
-                         settings.reportFile.c_str());
-        }
-        return false;
-    };
-    return FinishReport(options, lines, messages, fill);
+    return FinishReport(options, stock, lines, messages);
 }
 
 }  // namespace ecr::cli

@@ -4,8 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/InputFiles.h"
 #include "cli/ReportOutput.h"
-#include "journal/JournalLoad.h"
-#include "journal/JournalSheet.h"
+#include "journal/JournalReport.h"
 #include "journal/TypeList.h"
 
 namespace ecr::cli {
@@ -23,19 +22,17 @@ int RunTapescope(const CliOptions& options) {
     if (journalFile.status != 0) {
         return journalFile.status;
     }
-    journal::JournalState state;
-    state.filePath = journalFile.file;
-    state.languageIndex = options.language;
+    journal::JournalReport journal;
+    journal.State().filePath = journalFile.file;
+    journal.State().languageIndex = options.language;
+    journal.SetTypes(*filter);
     LineStore lines(2);
-    if (journal::LoadJournal(state, *filter, lines) < 0) {
-        std::fprintf(stderr, "ecrreport: cannot open the journal %s\n", state.filePath.c_str());
+    StderrMessages messages;
+    if (!journal.Build(lines, messages)) {
+        std::fprintf(stderr, "ecrreport: cannot open the journal %s\n", journalFile.file.c_str());
         return 1;
     }
-    StderrMessages messages;
-    const SheetFill fill = [&state, &filter](Sheet& sheet, UserMessages& sheetMessages) {
-        return journal::FillJournalSheet(state, *filter, sheet, sheetMessages);
-    };
-    return FinishReport(options, lines, messages, fill);
+    return FinishReport(options, journal, lines, messages);
 }
 
 }  // namespace ecr::cli

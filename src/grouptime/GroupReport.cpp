@@ -199,15 +199,15 @@ HeaderWords HourgridHeaderWords(int languageIndex) {
             40};
 }
 
-int RebuildReport(const ReportSettings& settings, ReportLines& lines, UserMessages& messages,
-                  GroupReportState& state) {
+bool RebuildReport(const ReportSettings& settings, ReportLines& lines, UserMessages& messages,
+                   GroupReportState& state) {
     RegisterRecords records(settings.fileTable, messages);
     return RebuildReport(settings, records, lines, state);
 }
 
-int RebuildReport(const ReportSettings& settings, RegisterRecords& records, ReportLines& lines,
-                  GroupReportState& state) {
-    return Composition(settings, records, lines, state).Run();
+bool RebuildReport(const ReportSettings& settings, RegisterRecords& records, ReportLines& lines,
+                   GroupReportState& state) {
+    return Composition(settings, records, lines, state).Run() == 0;
 }
 
 }  // namespace ecr::grouptime

@@ -25,16 +25,16 @@ struct GroupReportState {
 HeaderWords HourgridHeaderWords(int languageIndex);
 
 // Clears `lines`, sets the window title ("  GROUP BY TIME PERIOD : GR_TM001.REP") and composes
-// the report from the register files of `settings`. Returns 0, or -1 when a read or conversion
-// stopped it; the lines made until then stay. A register file that cannot be opened is reported
+// the report from the register files of `settings`. False when a read or conversion stopped it;
+// the lines made until then stay. A register file that cannot be opened is reported
 // through `messages` ("FILE OPEN ERROR : %s"). The TOTAL texts are cleared at the start, so a
 // build that stops before its TOTAL line leaves them empty.
-int RebuildReport(const ReportSettings& settings, ReportLines& lines, UserMessages& messages,
-                  GroupReportState& state);
+[[nodiscard]] bool RebuildReport(const ReportSettings& settings, ReportLines& lines,
+                                 UserMessages& messages, GroupReportState& state);
 
 // The same with the caller's register records, which must have been made for
 // `settings.fileTable` and serve this one build.
-int RebuildReport(const ReportSettings& settings, RegisterRecords& records, ReportLines& lines,
-                  GroupReportState& state);
+[[nodiscard]] bool RebuildReport(const ReportSettings& settings, RegisterRecords& records,
+                                 ReportLines& lines, GroupReportState& state);
 
 }  // namespace ecr::grouptime

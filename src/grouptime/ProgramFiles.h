@@ -40,11 +40,11 @@ struct GroupDescriptor {
 };
 
 // Period `index` from `settings.timePeriodFile` into a cleared `period`: 0 or -1.
-int ReadTimePeriod(RegisterRecords& records, const ReportSettings& settings, int index,
-                   TimePeriod& period);
+[[nodiscard]] int ReadTimePeriod(RegisterRecords& records, const ReportSettings& settings,
+                                 int index, TimePeriod& period);
 // Group `index` from `settings.groupFile` into a cleared `group`: 0 or -1. A group past the end
 // of the program has an empty descriptor.
-int ReadGroupDescriptor(RegisterRecords& records, const ReportSettings& settings, int index,
-                        GroupDescriptor& group);
+[[nodiscard]] int ReadGroupDescriptor(RegisterRecords& records, const ReportSettings& settings,
+                                      int index, GroupDescriptor& group);
 
 }  // namespace ecr::grouptime

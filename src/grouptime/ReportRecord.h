@@ -33,7 +33,7 @@ struct PeriodRecord {
 };
 
 // Record `index` of `settings.reportFile` into a cleared `record`: 0 or -1.
-int ReadReportRecord(RegisterRecords& records, const ReportSettings& settings, int index,
-                     PeriodRecord& record);
+[[nodiscard]] int ReadReportRecord(RegisterRecords& records, const ReportSettings& settings,
+                                   int index, PeriodRecord& record);
 
 }  // namespace ecr::grouptime

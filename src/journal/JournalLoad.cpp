@@ -69,11 +69,11 @@ void AppendJournalRow(JournalState& state, LineStore& list, int number) {
                 line.length);
 }
 
-int LoadJournal(JournalState& state, const TypeFilter& filter, LineStore& list) {
+bool LoadJournal(JournalState& state, const TypeFilter& filter, LineStore& list) {
     list.Clear();
     std::optional<RegisterFile> file = RegisterFile::Open(state.filePath);
     if (!file) {
-        return -1;
+        return false;
     }
     state.journalTitleLine = JournalTitleLine(state.languageIndex);
     ReserveRows(list, file->Size(), state.journalTitleLine.size());
@@ -88,7 +88,7 @@ int LoadJournal(JournalState& state, const TypeFilter& filter, LineStore& list) 
         }
         AppendJournalLine(state, list, nextNumber++, record);
     }
-    return 0;
+    return true;
 }
 
 }  // namespace ecr::journal

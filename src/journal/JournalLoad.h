@@ -8,7 +8,7 @@
 
 #include "journal/JournalState.h"
 #include "journal/TypeFilter.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 
 namespace ecr::journal {
 
@@ -25,9 +25,9 @@ void SetLineText(JournalState& state, std::string_view text);
 void AppendJournalRow(JournalState& state, LineStore& list, int number);
 
 // Rebuilds `list` (two columns) from the journal file with the types of `filter`, reading the
-// whole file from its beginning. 0; -1 when the file cannot be opened: the list then stays empty
+// whole file from its beginning. False when the file cannot be opened: the list then stays empty
 // (not even the title row) and journalTitleLine keeps the title of the last load that opened it.
 // The window selects row 0 afterwards when there is one.
-int LoadJournal(JournalState& state, const TypeFilter& filter, LineStore& list);
+[[nodiscard]] bool LoadJournal(JournalState& state, const TypeFilter& filter, LineStore& list);
 
 }  // namespace ecr::journal

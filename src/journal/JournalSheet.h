@@ -16,7 +16,7 @@ namespace ecr::journal {
 
 // False after showing "FILE OPEN ERROR" when the journal cannot be opened; the workbook must then
 // be neither shown nor saved.
-bool FillJournalSheet(JournalState& state, const TypeFilter& filter, Sheet& sheet,
-                      UserMessages& messages);
+[[nodiscard]] bool FillJournalSheet(JournalState& state, const TypeFilter& filter, Sheet& sheet,
+                                    UserMessages& messages);
 
 }  // namespace ecr::journal

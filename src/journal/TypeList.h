@@ -9,6 +9,6 @@
 namespace ecr::journal {
 
 // Nothing when the list is malformed: an empty item, a non-digit, a number above 13.
-std::optional<TypeFilter> ParseTypeList(std::string_view list);
+[[nodiscard]] std::optional<TypeFilter> ParseTypeList(std::string_view list);
 
 }  // namespace ecr::journal

@@ -16,7 +16,7 @@ class KeyTrailDecoder {
 
     // The next entry; false at the end of the bytes, at an odd last byte, and at an entry whose
     // operands are cut off by the end (that entry and anything after it are not given).
-    bool Next(KeyEntry& entry);
+    [[nodiscard]] bool Next(KeyEntry& entry);
 
     // The number of entries Next gives from the start of the bytes.
     static std::size_t CountEntries(std::span<const std::uint8_t> bytes);

@@ -24,14 +24,14 @@ std::optional<RegisterFile> OpenKeyTrail() {
 
 }  // namespace
 
-int LoadKeytrail(const RecordSizes& sizes, int languageIndex, LineStore& lines) {
+bool LoadKeytrail(const RecordSizes& sizes, int languageIndex, LineStore& lines) {
     auto file = OpenKeyTrail();
     if (!file) {
-        return -1;
+        return false;
     }
     std::vector<std::uint8_t> bytes;
     if (!file->ReadAll(bytes)) {
-        return -2;
+        return false;
     }
     const std::size_t entries = KeyTrailDecoder::CountEntries(bytes);
     const std::size_t rows = lines.Count() + entries;
@@ -46,7 +46,7 @@ int LoadKeytrail(const RecordSizes& sizes, int languageIndex, LineStore& lines) 
         lines.AppendRow(std::string_view(number, static_cast<std::size_t>(end - number)),
                         texts.DescribeKeyCode(entry));
     }
-    return 0;
+    return true;
 }
 
 }  // namespace ecr::keylog

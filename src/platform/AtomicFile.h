@@ -29,15 +29,15 @@ class AtomicFile {
     ~AtomicFile();
 
     // Creates the temporary file. False with `error` set when it cannot be created.
-    bool Open(std::string* error);
+    [[nodiscard]] bool Open(std::string* error);
     // Whether Open refused the target as one of the register files read.
     bool TargetWasRead() const { return targetWasRead_; }
     // A path that opens the temporary file, for writers that take a file name (the workbook and
     // PDF writers): the process's own "/proc/self/fd/N" while the file has no name.
     const std::string& TemporaryPath() const { return temporaryPath_; }
-    bool Write(std::string_view bytes, std::string* error);
+    [[nodiscard]] bool Write(std::string_view bytes, std::string* error);
     // Flushes to disk and renames over the target. False with `error` set on any failure.
-    bool Commit(std::string* error);
+    [[nodiscard]] bool Commit(std::string* error);
 
   private:
     bool OpenUnnamed(const std::string& folder, mode_t mode);
@@ -56,6 +56,7 @@ class AtomicFile {
 };
 
 // The whole of `bytes` into `path`, atomically. False with `error` set on failure.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error);
+[[nodiscard]] bool WriteFileAtomically(const std::string& path, std::string_view bytes,
+                                       std::string* error);
 
 }  // namespace ecr

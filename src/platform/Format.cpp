@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -157,100 +158,91 @@ std::uintmax_t UnsignedArgument(const Spec& spec, std::va_list& args) {
     return va_arg(args, unsigned);
 }
 
-// An integer conversion: sign or base prefix, then at least `precision` digits.
-void PutInteger(std::string& out, const Spec& spec, std::uintmax_t magnitude, bool negative) {
-    const char conversion = spec.conversion;
-    const unsigned base = conversion == 'o'                          ? 8
-                          : (conversion == 'x' || conversion == 'X') ? 16
-                                                                     : 10;
-    const char* digitSet = conversion == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
-
-    char reversed[64];
-    int count = 0;
-    for (std::uintmax_t rest = magnitude; rest != 0; rest /= base) {
-        reversed[count++] = digitSet[rest % base];
+// The conversion written out again for the C library, with "*" resolved and the argument already
+// widened (integers) to `length`.
+std::string LibraryPattern(const Spec& spec, const char* length) {
+    std::string pattern = "%";
+    pattern += spec.leftAlign ? "-" : "";
+    pattern += spec.plusSign ? "+" : "";
+    pattern += spec.spaceSign ? " " : "";
+    pattern += spec.alternate ? "#" : "";
+    pattern += spec.zeroPad ? "0" : "";
+    if (spec.width > 0) {
+        pattern += std::to_string(spec.width);
     }
-    std::string digits;
-    const int minimum = spec.precision < 0 ? 1 : spec.precision;
-    Pad(digits, minimum - count, '0');
-    while (count > 0) {
-        digits.push_back(reversed[--count]);
+    if (spec.precision >= 0) {
+        pattern += "." + std::to_string(spec.precision);
     }
-    if (base == 8 && spec.alternate && (digits.empty() || digits.front() != '0')) {
-        digits.insert(digits.begin(), '0');
-    }
-
-    std::string prefix;
-    if (conversion == 'd' || conversion == 'i') {
-        if (negative) {
-            prefix = "-";
-        } else if (spec.plusSign) {
-            prefix = "+";
-        } else if (spec.spaceSign) {
-            prefix = " ";
-        }
-    } else if (base == 16 && spec.alternate && magnitude != 0) {
-        prefix = conversion == 'X' ? "0X" : "0x";
-    }
-
-    std::string body = prefix;
-    if (spec.zeroPad && !spec.leftAlign && spec.precision < 0) {
-        Pad(body, spec.width - static_cast<int>(prefix.size() + digits.size()), '0');
-    }
-    body += digits;
-    PutField(out, spec, body, ' ');
+    pattern += length;
+    pattern += spec.conversion;
+    return pattern;
 }
 
-void PutText(std::string& out, const Spec& spec, const char* text) {
-    if (text == nullptr) {
-        text = "(null)";
-    }
-    const std::size_t length = spec.precision < 0
-                                   ? std::strlen(text)
-                                   : ::strnlen(text, static_cast<std::size_t>(spec.precision));
-    PutField(out, spec, std::string_view(text, length), spec.zeroPad ? '0' : ' ');
-}
-
-void PutPointer(std::string& out, const Spec& spec, const void* pointer) {
-    if (pointer == nullptr) {
-        PutField(out, spec, "(nil)", ' ');
+// One conversion as the C library writes it. Only integers, bytes, texts and pointers come
+// here, none of which the locale changes (no grouping flag is ever passed on).
+template <typename Value>
+void PutByLibrary(std::string& out, const Spec& spec, const char* length, Value value) {
+    const std::string pattern = LibraryPattern(spec, length);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    char small[128];
+    const int size = std::snprintf(small, sizeof small, pattern.c_str(), value);
+    if (size < 0) {
         return;
     }
-    Spec hex = spec;
-    hex.conversion = 'x';
-    hex.alternate = true;
-    PutInteger(out, hex, reinterpret_cast<std::uintptr_t>(pointer), false);
+    if (static_cast<std::size_t>(size) < sizeof small) {
+        out.append(small, static_cast<std::size_t>(size));  // may hold a NUL byte ("%c" of 0)
+        return;
+    }
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(size) + 1);
+    std::snprintf(out.data() + at, static_cast<std::size_t>(size) + 1, pattern.c_str(), value);
+    out.resize(at + static_cast<std::size_t>(size));
+#pragma GCC diagnostic pop
 }
 
 void PutConversion(std::string& out, const Spec& spec, std::va_list& args) {
     switch (spec.conversion) {
         case 'd':
-        case 'i': {
-            const std::intmax_t value = SignedArgument(spec, args);
-            const std::uintmax_t magnitude = value < 0 ? 0 - static_cast<std::uintmax_t>(value)
-                                                       : static_cast<std::uintmax_t>(value);
-            PutInteger(out, spec, magnitude, value < 0);
+        case 'i':
+            PutByLibrary(out, spec, "j", SignedArgument(spec, args));
             break;
-        }
         case 'u':
         case 'x':
         case 'X':
         case 'o':
-            PutInteger(out, spec, UnsignedArgument(spec, args), false);
+            PutByLibrary(out, spec, "j", UnsignedArgument(spec, args));
             break;
         case 'c':
+            PutByLibrary(out, spec, "", va_arg(args, int));
+            break;
         case 'C': {
+            // Ours: the C library takes a wide character and writes it in the locale's multibyte
+            // form (a byte above 127 fails in the C locale); the register writes the one byte.
             const char byte = static_cast<char>(va_arg(args, int));
             PutField(out, spec, std::string_view(&byte, 1), ' ');
             break;
         }
-        case 's':
-            PutText(out, spec, va_arg(args, const char*));
+        case 's': {
+            // Ours for a null text: "(null)" cut to the precision, where the C library writes
+            // nothing when the precision is below six.
+            const char* text = va_arg(args, const char*);
+            text = text == nullptr ? "(null)" : text;
+            if (spec.zeroPad) {
+                // Ours: the C library ignores "0" on a text; the register fills with "0" digits.
+                const std::size_t length =
+                    spec.precision < 0 ? std::strlen(text)
+                                       : ::strnlen(text, static_cast<std::size_t>(spec.precision));
+                PutField(out, spec, std::string_view(text, length), '0');
+            } else {
+                PutByLibrary(out, spec, "", text);
+            }
             break;
+        }
         case 'p':
-            PutPointer(out, spec, va_arg(args, const void*));
+            PutByLibrary(out, spec, "", va_arg(args, const void*));
             break;
-        default:  // '%'
+        default:  // '%': ours, as the C library leaves flags or a width on it undefined
             out.push_back('%');
             break;
     }

@@ -1,13 +1,16 @@
 #pragma once
 // printf-style formatting into a std::string, with the register's patterns used as they stand.
-//
-// Differences from the C library, as the register's printouts need them:
-// - "%C" takes an int and writes it as one byte (the report kind letter);
+// Each conversion is written by the C library's snprintf, one at a time; our own code is kept
+// only where the register's printouts differ from it:
+// - "%C" takes an int and writes it as one byte (the report kind letter), where the C library
+//   writes a wide character in the locale's multibyte form;
 // - a "0" flag on "%s" pads the text on the left with zero digits ("%018s" of "123" gives
-//   fifteen "0" and "123");
-// - widths and precisions count bytes (texts are Windows-1252).
-// Conversions: d i u x X o c C s p %%, flags "-+ #0", width and precision (also "*"), lengths
-// hh h l ll z.
+//   fifteen "0" and "123"), where the C library pads with spaces;
+// - a null text is "(null)" cut to the precision, and a "%" that is not a known conversion
+//   stands as written ("%5%" gives "%").
+// Widths and precisions count bytes (texts are Windows-1252). Conversions: d i u x X o c C s p
+// %%, flags "-+ #0", width and precision (also "*"), lengths hh h l ll z. None of them depends
+// on the locale: there is no floating-point conversion and no grouping flag.
 //
 // The compilers check patterns against the C library's rules, which differ on two points:
 // - "%C": pass the byte as static_cast<wchar_t>(c); both g++ and clang++ accept that silently;

@@ -20,6 +20,6 @@ InstanceLock ClaimInstanceLock(std::string_view name);
 
 // The user's private folder "<parent>/ecr-<uid>", made when missing; nothing unless it is a
 // folder (not a link) owned by the user and closed to everyone else.
-std::optional<std::string> PrivateRuntimeFolder(const std::string& parent);
+[[nodiscard]] std::optional<std::string> PrivateRuntimeFolder(const std::string& parent);
 
 }  // namespace ecr

@@ -12,7 +12,7 @@ namespace ecr {
 // The path to open for `path`: `path` itself when it names an existing file, else the one file
 // in its folder whose name matches without regard to case; nothing when there is none (or more
 // than one such file, or the path names a folder, a pipe, a device: anything but a plain file).
-std::optional<std::string> ResolveRegisterPath(const std::string& path);
+[[nodiscard]] std::optional<std::string> ResolveRegisterPath(const std::string& path);
 
 // The plain files of `folder` ("" for the current one, else ending in "/") whose names match one
 // of the shell patterns `patterns` ("gr_tm*.re?") without regard to case, as paths (`folder`
@@ -24,7 +24,7 @@ class RegisterFile {
   public:
     // Opens read-only (never creates, never truncates) and notes the file as read, so that no
     // output replaces it (FilesRead.h). Nothing when the file cannot be opened.
-    static std::optional<RegisterFile> Open(const std::string& path);
+    [[nodiscard]] static std::optional<RegisterFile> Open(const std::string& path);
 
     RegisterFile(RegisterFile&& other) noexcept;
     RegisterFile& operator=(RegisterFile&& other) noexcept;
@@ -39,7 +39,7 @@ class RegisterFile {
     std::size_t ReadAt(std::int64_t offset, void* dest, std::size_t length);
 
     // The whole file, read in large blocks. False on a read error.
-    bool ReadAll(std::vector<unsigned char>& out);
+    [[nodiscard]] bool ReadAll(std::vector<unsigned char>& out);
 
   private:
     explicit RegisterFile(int fd);

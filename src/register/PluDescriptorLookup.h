@@ -18,7 +18,7 @@ class PluDescriptorLookup {
 
     // The descriptor of the first record of the PLU program with this 9-byte code (possibly an
     // empty text); nothing when the file cannot be read or no record carries the code.
-    std::optional<std::string_view> Find(const std::uint8_t* code);
+    [[nodiscard]] std::optional<std::string_view> Find(const std::uint8_t* code);
 
     // The same, with an empty text where there is nothing.
     std::string_view LookUpPluDescriptor(const std::uint8_t* code) {

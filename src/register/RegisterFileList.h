@@ -30,6 +30,6 @@ bool ScanRegisterFileList(const std::string& path,
 
 // The record size of the first entry for `fileNumber`; nothing when the list cannot be opened or
 // holds no such entry.
-std::optional<int> FirstRecordSize(const std::string& path, int fileNumber);
+[[nodiscard]] std::optional<int> FirstRecordSize(const std::string& path, int fileNumber);
 
 }  // namespace ecr

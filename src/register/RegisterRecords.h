@@ -33,20 +33,20 @@ class RegisterRecords {
     // 0, or -1 after a message when the file table or the data file cannot be opened. Reads
     // at most the record length and never past `dest`; bytes past the end of the file, or past
     // a record length of zero or less, leave `dest` as it was.
-    int ReadRegisterRecord(int fileNumber, int recordIndex, const std::string& dataFile,
-                           std::span<std::uint8_t> dest);
+    [[nodiscard]] int ReadRegisterRecord(int fileNumber, int recordIndex,
+                                         const std::string& dataFile, std::span<std::uint8_t> dest);
 
     // The record count of `fileNumber`, or -1 after a message when the file table cannot be
     // opened.
-    int ReadRecordCount(int fileNumber);
+    [[nodiscard]] int ReadRecordCount(int fileNumber);
 
     // How many files this object has opened (each at most once while it can be opened).
     int FileOpens() const { return fileOpens_; }
 
   private:
-    std::optional<FileTableEntry> Entry(int fileNumber);
+    [[nodiscard]] std::optional<FileTableEntry> Entry(int fileNumber);
     HeldFile* DataFile(const std::string& path);
-    std::optional<HeldFile> OpenReported(const std::string& path);
+    [[nodiscard]] std::optional<HeldFile> OpenReported(const std::string& path);
 
     std::string fileTablePath_;
     UserMessages& messages_;

@@ -36,7 +36,7 @@ struct ReportHeader {
 std::string HeaderFilePath(std::string_view reportFile);
 
 // The header of `reportFile`; nothing when its header file cannot be opened.
-std::optional<ReportHeader> ReadReportHeader(std::string_view reportFile);
+[[nodiscard]] std::optional<ReportHeader> ReadReportHeader(std::string_view reportFile);
 
 // What differs between the programs that print the header. The texts are Windows-1252 and
 // must outlive the call they are passed to.

@@ -16,7 +16,7 @@ class WholeRecordReader {
     WholeRecordReader(RegisterFile& file, std::size_t recordSize);
 
     // The next record's bytes, or nullptr after the last one. Valid until the next call.
-    const std::uint8_t* Next() {
+    [[nodiscard]] const std::uint8_t* Next() {
         if (position_ == end_ && !Refill()) {
             return nullptr;
         }
@@ -27,7 +27,7 @@ class WholeRecordReader {
 
   private:
     // Reads the next block; false when it holds no whole record.
-    bool Refill();
+    [[nodiscard]] bool Refill();
 
     RegisterFile& file_;
     std::size_t recordSize_;

@@ -6,6 +6,7 @@
 #include "platform/Cp1252.h"
 #include "shell/CaptionTables.h"
 #include "shell/ControlIds.h"
+#include "shell/ReportTables.h"
 
 namespace ecr {
 namespace {

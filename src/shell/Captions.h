@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/ReportTables.h"
+#include "shell/Program.h"
 
 namespace ecr {
 

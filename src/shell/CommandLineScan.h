@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/ReportTables.h"
+#include "shell/Program.h"
 
 namespace ecr {
 

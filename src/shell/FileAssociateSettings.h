@@ -12,7 +12,7 @@
 
 #include "platform/IniProfile.h"
 #include "shell/DialogSettings.h"
-#include "shell/ReportTables.h"
+#include "shell/Program.h"
 
 namespace ecr {
 

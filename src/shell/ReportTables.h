@@ -3,6 +3,8 @@
 // index; one outside 0-11 selects row 0.
 #include <string>
 
+#include "shell/Program.h"
+
 namespace ecr {
 
 // Hourgrid: period, group, count, amount, date, time.
@@ -24,7 +26,6 @@ const std::string& StockColumnWords(int languageIndex, StockColumnWord word);
 
 // Report titles ("GROUP BY TIME PERIOD", "PLU STOCK") and the window titles of Tapescope and
 // Keytrail ("ELECTRONIC JOURNAL", "KEYTRAIL").
-enum class Program { Hourgrid, Shelfcount, Tapescope, Keytrail };
 const std::string& ReportTitle(Program program, int languageIndex);
 
 // Keytrail: the clerk word of the sign-on line, and the seven mode and event names (entry 0

@@ -19,6 +19,6 @@ namespace ecr {
 
 // The record size, 13 or 33, that `file` is read with when the option's word is
 // `hasDescriptor`; nothing when neither layout reads it cleanly.
-std::optional<int> StockRecordSizeOf(RegisterFile& file, int hasDescriptor);
+[[nodiscard]] std::optional<int> StockRecordSizeOf(RegisterFile& file, int hasDescriptor);
 
 }  // namespace ecr

@@ -39,7 +39,8 @@ struct StockScan {
 // chooses; descriptors of records without one come from `descriptors`. False, with nothing
 // visited, when the file cannot be opened, or when neither layout reads it, after the message
 // "FILE FORMAT ERROR : <report file>".
-bool ScanStockRecords(const StockScan& scan, PluDescriptorLookup& descriptors,
-                      UserMessages& messages, const std::function<void(const StockEntry&)>& visit);
+[[nodiscard]] bool ScanStockRecords(const StockScan& scan, PluDescriptorLookup& descriptors,
+                                    UserMessages& messages,
+                                    const std::function<void(const StockEntry&)>& visit);
 
 }  // namespace ecr

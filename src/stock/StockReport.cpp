@@ -67,7 +67,7 @@ HeaderWords StockHeaderWords(int languageIndex) {
     return words;
 }
 
-void RebuildStockReport(const ReportSettings& settings, StockReportState& state, ReportLines& lines,
+bool RebuildStockReport(const ReportSettings& settings, StockReportState& state, ReportLines& lines,
                         UserMessages& messages) {
     lines.Clear();
     lines.SetCaption(
@@ -79,7 +79,7 @@ void RebuildStockReport(const ReportSettings& settings, StockReportState& state,
     const StockScan scan{settings.reportFile, settings.hasDescriptor, settings.zeroSkipScreen};
     std::string line;
     char countText[kCountTextRoom];
-    ScanStockRecords(scan, descriptors, messages, [&](const StockEntry& entry) {
+    return ScanStockRecords(scan, descriptors, messages, [&](const StockEntry& entry) {
         ComposeStockLine(entry.codeText, entry.descriptor,
                          entry.count ? CountText(*entry.count, countText) : kNoCountText, line);
         lines.AppendLine(line);

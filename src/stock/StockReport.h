@@ -42,8 +42,8 @@ HeaderWords StockHeaderWords(int languageIndex);
 // (records with the count 0 left out while zeroSkipScreen is 1). The count column of a record
 // whose count field holds no number shows kNoCountText. A report file that cannot be opened gives
 // the header part only; so does one that neither record layout reads, with the message
-// "FILE FORMAT ERROR : <report file>".
-void RebuildStockReport(const ReportSettings& settings, StockReportState& state, ReportLines& lines,
-                        UserMessages& messages);
+// "FILE FORMAT ERROR : <report file>"; each of these returns false, a whole scan true.
+[[nodiscard]] bool RebuildStockReport(const ReportSettings& settings, StockReportState& state,
+                                      ReportLines& lines, UserMessages& messages);
 
 }  // namespace ecr

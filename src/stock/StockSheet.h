@@ -13,7 +13,7 @@ namespace ecr {
 // Fills `sheet` and returns true; false when the report file cannot be opened, or when neither
 // record layout reads it (after its message), in which case the workbook is to be
 // discarded (neither shown nor saved).
-bool ExportStockSheet(const ReportSettings& settings, const StockReportState& state, Sheet& sheet,
-                      UserMessages& messages);
+[[nodiscard]] bool ExportStockSheet(const ReportSettings& settings, const StockReportState& state,
+                                    Sheet& sheet, UserMessages& messages);
 
 }  // namespace ecr

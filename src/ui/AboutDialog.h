@@ -1,6 +1,6 @@
 #pragma once
 // The about box (template 100): the program's name and "BUILD AT" with the build date.
-#include "shell/ReportTables.h"
+#include "shell/Program.h"
 #include "ui/TemplateDialog.h"
 
 namespace ecr::ui {

@@ -56,31 +56,17 @@ bool AssociatedReportDialog::InitialiseProgram() {
     return true;
 }
 
-void AssociatedReportDialog::Compose(LineStore& lines) {
-    lines.Clear();
-    lines.SetCaption(ReportCaption(ProgramId(), LanguageIndex(), settings_.reportName));
-    ComposeReport(lines);
-}
-
-void AssociatedReportDialog::Load(LineStore& lines) {
-    Compose(lines);
-}
-
-void AssociatedReportDialog::RebuildReport() {
-    RunLoad([this](LineStore& lines) { Compose(lines); });
-}
-
 void AssociatedReportDialog::OnFileAssociate() {
     if (fileAssociate_.exec() == QDialog::Accepted) {
         TakeChosenFiles();
-        RebuildReport();
+        LoadReport();
     }
 }
 
 void AssociatedReportDialog::OnSettings() {
     if (settingsBox_.exec() == QDialog::Accepted) {
         TakeSettings();
-        RebuildReport();
+        LoadReport();
     }
 }
 

@@ -19,9 +19,6 @@ class AssociatedReportDialog : public ReportDialog {
     FileAssociateDialog& FileAssociate() { return fileAssociate_; }
     SettingsDialog& SettingsBox() { return settingsBox_; }
 
-    // Clears the list, sets ReportCaption and builds the report anew.
-    void RebuildReport();
-
   protected:
     // The working folder's option files, read once the command line has made it current;
     // false when the report cannot be built from this folder (no file association at start).
@@ -29,15 +26,11 @@ class AssociatedReportDialog : public ReportDialog {
     // After OK in the file-association dialog, before the build: the options that come with the
     // chosen report's own folder. None by default.
     virtual void ReadReportFolderOptions() {}
-    // The report of Settings() into `lines`, which are cleared and captioned.
-    virtual void ComposeReport(LineStore& lines) = 0;
 
     DisplaySettings& Display() { return display_; }
 
   private:
     bool InitialiseProgram() override;
-    void Load(LineStore& lines) override;
-    void Compose(LineStore& lines);
     void TakeSettings();
     // The files the file-association dialog was confirmed with, and what comes with them.
     void TakeChosenFiles();

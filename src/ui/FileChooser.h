@@ -15,16 +15,17 @@ class FileChooser {
     // The full path of the chosen file; nothing when the dialog is not ended with OK.
     // `filter` is in the window system's form ("A|*.x|B|*.*||"); an empty `folder` opens the
     // dialog in the current directory.
-    virtual std::optional<std::string> ChooseFileToOpen(QWidget* parent, const QString& filter,
-                                                        const std::string& folder) = 0;
+    [[nodiscard]] virtual std::optional<std::string> ChooseFileToOpen(
+        QWidget* parent, const QString& filter, const std::string& folder) = 0;
 };
 
 // The desktop's own open-file dialog; Qt's own where the folder's name is not UTF-8 (see
 // DialogFolder).
 class DesktopFileChooser final : public FileChooser {
   public:
-    std::optional<std::string> ChooseFileToOpen(QWidget* parent, const QString& filter,
-                                                const std::string& folder) override;
+    [[nodiscard]] std::optional<std::string> ChooseFileToOpen(QWidget* parent,
+                                                              const QString& filter,
+                                                              const std::string& folder) override;
 };
 
 }  // namespace ecr::ui

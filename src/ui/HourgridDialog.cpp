@@ -5,8 +5,4 @@ namespace ecr::ui {
 HourgridDialog::HourgridDialog(WindowServices services)
     : AssociatedReportDialog(Program::Hourgrid, std::move(services)) {}
 
-void HourgridDialog::ComposeReport(LineStore& lines) {
-    grouptime::RebuildReport(Settings(), lines, Messages(), state_);
-}
-
 }  // namespace ecr::ui

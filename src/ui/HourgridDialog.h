@@ -1,6 +1,6 @@
 #pragma once
 // Hourgrid's window: the "GROUP BY TIME PERIOD" report.
-#include "grouptime/GroupReport.h"
+#include "grouptime/GroupTimeReport.h"
 #include "ui/AssociatedReportDialog.h"
 
 namespace ecr::ui {
@@ -11,14 +11,12 @@ class HourgridDialog final : public AssociatedReportDialog {
   public:
     explicit HourgridDialog(WindowServices services);
 
-    // The header lines and totals of the last build, for the workbook.
-    grouptime::GroupReportState& ReportState() { return state_; }
+    Report& CurrentReport() override { return report_; }
 
   private:
     bool ReadFolderOptions() override { return true; }
-    void ComposeReport(LineStore& lines) override;
 
-    grouptime::GroupReportState state_;
+    grouptime::GroupTimeReport report_{settings_};
 };
 
 }  // namespace ecr::ui

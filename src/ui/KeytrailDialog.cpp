@@ -1,6 +1,5 @@
 #include "ui/KeytrailDialog.h"
 
-#include "keylog/Keytrail.h"
 #include "shell/Captions.h"
 #include "shell/ControlIds.h"
 
@@ -13,15 +12,11 @@ KeytrailDialog::KeytrailDialog(WindowServices services)
 
 bool KeytrailDialog::InitialiseProgram() {
     ScanCommandLine();
-    recordSizes_ = keylog::ReadRecordSizes();
+    report_.SetInputs(keylog::ReadRecordSizes(), LanguageIndex());
     List().SetUpColumns();
     ApplyCaptions(ReportWindowCaptions(Program::Keytrail, LanguageIndex()));
     StartLoadTimer();
     return true;
-}
-
-void KeytrailDialog::Load(LineStore& lines) {
-    keylog::LoadKeytrail(recordSizes_, LanguageIndex(), lines);
 }
 
 }  // namespace ecr::ui

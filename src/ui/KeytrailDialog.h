@@ -1,6 +1,6 @@
 #pragma once
 // Keytrail's window: the key and event log of the working folder, one numbered row per entry.
-#include "keylog/RecordSizes.h"
+#include "keylog/KeytrailReport.h"
 #include "ui/ReportDialog.h"
 
 namespace ecr::ui {
@@ -11,14 +11,14 @@ class KeytrailDialog final : public ReportDialog {
   public:
     explicit KeytrailDialog(WindowServices services);
 
-    // The record sizes of the program files, read from "1000.dat" at start.
-    const keylog::RecordSizes& RecordSizes() const { return recordSizes_; }
+    Report& CurrentReport() override { return report_; }
+    // The record sizes of the register's program files, read from "1000.dat" at start.
+    const keylog::RecordSizes& RecordSizes() const { return report_.Sizes(); }
 
   private:
     bool InitialiseProgram() override;
-    void Load(LineStore& lines) override;
 
-    keylog::RecordSizes recordSizes_;
+    keylog::KeytrailReport report_;
 };
 
 }  // namespace ecr::ui

@@ -1,6 +1,6 @@
 #pragma once
 // The output buttons of the report windows joined to their commands and the dialogs these use.
-#include "shell/ReportTables.h"
+#include "shell/Program.h"
 #include "ui/OutputHooks.h"
 #include "ui/PrinterChooser.h"
 #include "ui/SaveFileChooser.h"

@@ -4,23 +4,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "output/paint/PagePainter.h"
 #include "platform/Cp1252.h"
 #include "platform/FilesRead.h"
-#include "shell/Captions.h"
-#include "shell/PrintLayout.h"
 #include "ui/ReportDialog.h"
 #include "ui/WaitCursor.h"
-#include "ui/print/PagePainter.h"
 
 namespace ecr::ui {
-
-std::string PrintedHeader(const ReportDialog& window) {
-    const Program program = window.ProgramId();
-    if (program == Program::Hourgrid || program == Program::Shelfcount) {
-        return ReportCaption(program, window.LanguageIndex(), window.Settings().reportName);
-    }
-    return PrintHeader(ReportTitle(program, window.LanguageIndex()), "");
-}
 
 void PrintReport(ReportDialog& window, PrinterChooser& printers) {
     const std::unique_ptr<QPrinter> printer = printers.ChoosePrinter(&window);
@@ -36,7 +26,7 @@ void PrintReport(ReportDialog& window, PrinterChooser& printers) {
         return;
     }
     const WaitCursor wait;
-    if (!PaintReport(*printer, window.Lines(), PrintedHeader(window))) {
+    if (!PaintReport(*printer, window.Lines(), window.CurrentReport().PrintHeader())) {
         printer->abort();
     }
 }

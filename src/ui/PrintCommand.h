@@ -1,7 +1,6 @@
 #pragma once
-// PRINT: the lines of the list as shown, 55 to a page under a boxed one-line header, on the
-// printer chosen in the print dialog.
-#include <string>
+// PRINT: the lines of the list as shown, 55 to a page under the report's boxed one-line header,
+// on the printer chosen in the print dialog.
 
 #include "ui/PrinterChooser.h"
 
@@ -13,10 +12,5 @@ class ReportDialog;
 // message. An empty list sends no page. Printing to a file the report was read from prints
 // nothing and says so.
 void PrintReport(ReportDialog& window, PrinterChooser& printers);
-
-// The header of the pages (Windows-1252): the window caption "  %s : %s" of the report title and
-// the report's file name in Hourgrid and Shelfcount, "  %s" of the window title in Tapescope and
-// Keytrail.
-std::string PrintedHeader(const ReportDialog& window);
 
 }  // namespace ecr::ui

@@ -5,7 +5,7 @@
 // the desktop's character set stays.
 #include <QApplication>
 
-#include "shell/ReportTables.h"
+#include "shell/Program.h"
 
 namespace ecr::ui {
 

@@ -4,7 +4,7 @@
 // and before any window exists, so it can be read while another program of the suite runs.
 #include <string>
 
-#include "shell/ReportTables.h"
+#include "shell/Program.h"
 
 namespace ecr::ui {
 

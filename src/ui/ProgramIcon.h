@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QString>
 
-#include "shell/ReportTables.h"
+#include "shell/Program.h"
 
 namespace ecr::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What differs between the four programs outside their templates: the name (message-box caption
 // and profile name), the about item of the window menu and the delay of the first load.
-#include "shell/ReportTables.h"
+#include "shell/Program.h"
 
 namespace ecr::ui {
 

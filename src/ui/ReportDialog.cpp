@@ -25,8 +25,7 @@ ReportDialog::ReportDialog(Program program, WindowServices services)
     setWindowIcon(ProgramIcon(program));
     loadTimer_.setSingleShot(true);
     loadTimer_.setInterval(InfoFor(program).loadDelayMs);
-    connect(&loadTimer_, &QTimer::timeout, this,
-            [this] { RunLoad([this](LineStore& lines) { Load(lines); }); });
+    connect(&loadTimer_, &QTimer::timeout, this, &ReportDialog::LoadReport);
     OnClicked(ReportWindowIds::kOk, [this] { accept(); });
     OnClicked(ReportWindowIds::kCancel, [this] { reject(); });
     new ListComforts(*this, *list_);  // a child of the window
@@ -63,6 +62,14 @@ void ReportDialog::ShowAbout() {
 
 void ReportDialog::StartLoadTimer() {
     loadTimer_.start();
+}
+
+void ReportDialog::LoadReport() {
+    RunLoad([this](LineStore& lines) {
+        // The list shows what the build made, also when it stopped early; the report has shown
+        // its message then.
+        static_cast<void>(CurrentReport().Build(lines, Messages()));
+    });
 }
 
 void ReportDialog::RunLoad(const std::function<void(LineStore&)>& load) {

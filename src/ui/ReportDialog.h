@@ -7,8 +7,9 @@
 #include <string>
 
 #include "shell/CommandLineScan.h"
+#include "shell/Program.h"
+#include "shell/Report.h"
 #include "shell/ReportSettings.h"
-#include "shell/ReportTables.h"
 #include "shell/UserMessages.h"
 #include "ui/FileChooser.h"
 #include "ui/OutputHooks.h"
@@ -48,6 +49,9 @@ class ReportDialog : public TemplateDialog {
     const ReportListCtrl& List() const { return *list_; }
     const LineStore& Lines() const { return list_->Model().Lines(); }
 
+    // The window's report, with its inputs as the window shows them now.
+    virtual Report& CurrentReport() = 0;
+
     // Single-shot, id 1 of the window; starting it while pending starts it afresh.
     QTimer& LoadTimer() { return loadTimer_; }
 
@@ -56,10 +60,9 @@ class ReportDialog : public TemplateDialog {
   protected:
     // The program's start steps after the common ones; false ends the program.
     virtual bool InitialiseProgram() = 0;
-    // What LoadTimer runs, into the list's lines; the view is told once at the end.
-    virtual void Load(LineStore& lines) = 0;
-
     void StartLoadTimer();
+    // Builds CurrentReport() into the list as one load: what LoadTimer runs.
+    void LoadReport();
     // Runs `load` as one load of the list, under the wait cursor. A caption the load set becomes
     // the window title; a numbered list then has its first row selected.
     void RunLoad(const std::function<void(LineStore&)>& load);

@@ -5,7 +5,7 @@
 #include <QAbstractTableModel>
 #include <functional>
 
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 
 namespace ecr::ui {
 

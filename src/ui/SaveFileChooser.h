@@ -15,17 +15,18 @@ class SaveFileChooser {
     // window system's form ("A|*.x|B|*.*||"); an empty `folder` opens the dialog in the current
     // directory. A name given without an extension gets `defaultExtension`. An existing file is
     // taken without a question.
-    virtual std::optional<QString> ChooseFileToSave(QWidget* parent, const QString& filter,
-                                                    const QString& defaultExtension,
-                                                    const QString& folder) = 0;
+    [[nodiscard]] virtual std::optional<QString> ChooseFileToSave(QWidget* parent,
+                                                                  const QString& filter,
+                                                                  const QString& defaultExtension,
+                                                                  const QString& folder) = 0;
 };
 
 // The desktop's own save-file dialog.
 class DesktopSaveFileChooser final : public SaveFileChooser {
   public:
-    std::optional<QString> ChooseFileToSave(QWidget* parent, const QString& filter,
-                                            const QString& defaultExtension,
-                                            const QString& folder) override;
+    [[nodiscard]] std::optional<QString> ChooseFileToSave(QWidget* parent, const QString& filter,
+                                                          const QString& defaultExtension,
+                                                          const QString& folder) override;
 };
 
 // `path` with "." and `extension` appended when its file name has no extension.

@@ -5,40 +5,18 @@
 #include <optional>
 #include <system_error>
 
+#include "output/xlsx/XlsxSheet.h"
 #include "platform/Cp1252.h"
-#include "shell/XlsxSheet.h"
 #include "ui/QtText.h"
-#include "ui/TapescopeDialog.h"
+#include "ui/ReportDialog.h"
 #include "ui/WaitCursor.h"
-#include "ui/WindowSheetFill.h"
 
 namespace ecr::ui {
 namespace {
 
-const char* WorkbookFilter(Program program) {
-    switch (program) {
-        case Program::Shelfcount:
-            return "Stock Report(*.xlsx)|*.xlsx|All file|*.*||";
-        case Program::Tapescope:
-            return "PLU Report(*.xlsx)|*.xlsx|All file|*.*||";
-        case Program::Hourgrid:
-        case Program::Keytrail:
-            break;
-    }
-    return "Group Report(*.xlsx)|*.xlsx|All file|*.*||";
-}
-
-// The viewed workbook is named after the report file or the journal, without its extension.
-std::string WorkbookBaseName(ReportDialog& window) {
-    auto* tapescope = dynamic_cast<TapescopeDialog*>(&window);
-    const std::string& file =
-        tapescope != nullptr ? tapescope->JournalState().filePath : window.Settings().reportName;
-    return std::filesystem::path(file).stem().string();
-}
-
 void SaveWorkbook(ReportDialog& window, const XlsxSheet& sheet, SaveFileChooser& files) {
     const std::optional<QString> chosen = files.ChooseFileToSave(
-        &window, FromUtf8(WorkbookFilter(window.ProgramId())), QStringLiteral("xlsx"),
+        &window, FromUtf8(window.CurrentReport().Filters().workbookSave), QStringLiteral("xlsx"),
         QFile::decodeName(QByteArray::fromStdString(window.Settings().folder)));
     if (!chosen) {
         return;
@@ -53,7 +31,7 @@ void SaveWorkbook(ReportDialog& window, const XlsxSheet& sheet, SaveFileChooser&
 void ViewWorkbook(ReportDialog& window, const XlsxSheet& sheet, const SheetServices& services) {
     std::string error;
     const std::optional<std::string> path =
-        services.viewFolder->NewWorkbookPath(WorkbookBaseName(window), &error);
+        services.viewFolder->NewWorkbookPath(window.CurrentReport().WorkbookName(), &error);
     if (!path || !sheet.SaveAs(*path, &error) || !ViewFolder::MakeReadOnly(*path, &error)) {
         window.Messages().ShowMessage(Utf8ToCp1252(error));
         return;
@@ -71,7 +49,7 @@ void SpreadsheetExport(ReportDialog& window, SheetMode mode, const SheetServices
     XlsxSheet sheet;
     {
         const WaitCursor wait;
-        if (!FillWindowSheet(window, sheet)) {
+        if (!window.CurrentReport().FillSheet(sheet, window.Messages())) {
             return;
         }
     }

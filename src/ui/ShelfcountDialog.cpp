@@ -7,19 +7,15 @@ ShelfcountDialog::ShelfcountDialog(WindowServices services)
 
 bool ShelfcountDialog::ReadFolderOptions() {
     ReportSettings settings = Settings();
-    const bool found = ReadStockStartFiles(settings, state_);
+    const bool found = ReadStockStartFiles(settings, report_.State());
     Display().SetHasDescriptor(settings.hasDescriptor);
     return found;
 }
 
 void ShelfcountDialog::ReadReportFolderOptions() {
     ReportSettings settings = Settings();
-    ReadReportFolderFiles(settings, state_);
+    ReadReportFolderFiles(settings, report_.State());
     Display().SetHasDescriptor(settings.hasDescriptor);
-}
-
-void ShelfcountDialog::ComposeReport(LineStore& lines) {
-    RebuildStockReport(Settings(), state_, lines, Messages());
 }
 
 }  // namespace ecr::ui

@@ -5,7 +5,7 @@
 // File Associate brings its own folder's in the same way. Without that size the window shows no
 // file association at start and loads nothing, but a report chosen later with File Associate is
 // shown (its descriptors from "plu.pgm" empty unless its folder has "1000.dat").
-#include "stock/StockReport.h"
+#include "stock/PluStockReport.h"
 #include "ui/AssociatedReportDialog.h"
 
 namespace ecr::ui {
@@ -16,15 +16,13 @@ class ShelfcountDialog final : public AssociatedReportDialog {
   public:
     explicit ShelfcountDialog(WindowServices services);
 
-    // The PLU record size and the header lines of the last build, for the workbook.
-    StockReportState& ReportState() { return state_; }
+    Report& CurrentReport() override { return report_; }
 
   private:
     bool ReadFolderOptions() override;
     void ReadReportFolderOptions() override;
-    void ComposeReport(LineStore& lines) override;
 
-    StockReportState state_;
+    PluStockReport report_{settings_};
 };
 
 }  // namespace ecr::ui

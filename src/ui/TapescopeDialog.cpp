@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QFile>
 
-#include "journal/JournalLoad.h"
 #include "shell/Captions.h"
 #include "shell/ControlIds.h"
 #include "ui/FileDrop.h"
@@ -11,13 +10,6 @@
 #include "ui/QtText.h"
 
 namespace ecr::ui {
-namespace {
-
-constexpr char kJournalFilter[] =
-    "EJ Report(ej_*.rep)|ej_*.*|All Report(*.re?, *.frt)|*.re?; *.frt|All file|*.*||";
-
-}  // namespace
-
 TapescopeDialog::TapescopeDialog(WindowServices services)
     : ReportDialog(Program::Tapescope, std::move(services)) {
     OnClickedOutput(JournalWindowIds::kPrint, &OutputHooks::print);
@@ -33,22 +25,23 @@ TapescopeDialog::TapescopeDialog(WindowServices services)
     }
     // A journal dropped onto the window takes the place of the one chosen at start; the drop
     // takes what the open dialog's journal filter lists.
-    new FileDrop(*this, FirstFilterPatterns(FromUtf8(kJournalFilter)), [this](const QString& path) {
-        state_.filePath = QFile::encodeName(path).toStdString();
-        ReloadJournal();
-    });
+    new FileDrop(*this, FirstFilterPatterns(FromUtf8(report_.Filters().open)),
+                 [this](const QString& path) {
+                     JournalState().filePath = QFile::encodeName(path).toStdString();
+                     ReloadJournal();
+                 });
 }
 
 bool TapescopeDialog::InitialiseProgram() {
     ScanCommandLine();
-    state_.languageIndex = LanguageIndex();
+    JournalState().languageIndex = LanguageIndex();
     const std::optional<std::string> chosen =
-        Files().ChooseFileToOpen(this, FromUtf8(kJournalFilter), std::string());
+        Files().ChooseFileToOpen(this, FromUtf8(report_.Filters().open), std::string());
     if (!chosen) {
         Messages().ShowMessage("FILE OPEN ERROR!");
         return false;
     }
-    state_.filePath = *chosen;
+    JournalState().filePath = *chosen;
     List().SetUpColumns();
     ApplyCaptions(ReportWindowCaptions(Program::Tapescope, LanguageIndex()));
     ShowBoxes(journal::FilterBoxes{});
@@ -85,8 +78,9 @@ void TapescopeDialog::ReloadJournal() {
     StartLoadTimer();
 }
 
-void TapescopeDialog::Load(LineStore& lines) {
-    journal::LoadJournal(state_, Boxes().types, lines);
+Report& TapescopeDialog::CurrentReport() {
+    report_.SetTypes(Boxes().types);
+    return report_;
 }
 
 }  // namespace ecr::ui

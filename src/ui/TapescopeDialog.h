@@ -3,7 +3,7 @@
 // transaction-type boxes with "CHECK ALL" above them. Every click on a box clears the list and
 // starts LoadTimer again, so clicks in quick succession end in one load after the last.
 #include "journal/FilterBoxes.h"
-#include "journal/JournalState.h"
+#include "journal/JournalReport.h"
 #include "ui/ReportDialog.h"
 
 namespace ecr::ui {
@@ -14,20 +14,21 @@ class TapescopeDialog final : public ReportDialog {
   public:
     explicit TapescopeDialog(WindowServices services);
 
+    // The journal under the boxes as they are ticked now.
+    Report& CurrentReport() override;
     // The journal chosen at start, the language and the title line of the last load.
-    journal::JournalState& JournalState() { return state_; }
-    const journal::JournalState& JournalState() const { return state_; }
+    journal::JournalState& JournalState() { return report_.State(); }
+    const journal::JournalState& JournalState() const { return report_.State(); }
     // The fifteen boxes as they are ticked now.
     journal::FilterBoxes Boxes() const;
 
   private:
     bool InitialiseProgram() override;
-    void Load(LineStore& lines) override;
     void ShowBoxes(const journal::FilterBoxes& boxes);
     void OnCheckAll();
     void ReloadJournal();
 
-    journal::JournalState state_;
+    journal::JournalReport report_;
 };
 
 }  // namespace ecr::ui

@@ -2,7 +2,7 @@
 // The dialog templates of the four programs, in dialog units: the about box (100), the report
 // window (102), and for Hourgrid and Shelfcount the file-association (129) and settings (130)
 // dialogs.
-#include "shell/ReportTables.h"
+#include "shell/Program.h"
 #include "ui/DialogTemplate.h"
 
 namespace ecr::ui {

@@ -2,27 +2,14 @@
 
 #include <QFile>
 
+#include "output/TextExport.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
-#include "shell/TextExport.h"
 #include "ui/QtText.h"
 #include "ui/ReportDialog.h"
 
 namespace ecr::ui {
 namespace {
-
-const char* TextFilter(Program program) {
-    switch (program) {
-        case Program::Shelfcount:
-            return "Stock Report(*.txt)|*.txt|All file|*.*||";
-        case Program::Tapescope:
-            return "EJ Report(*.txt)|*.txt|All file|*.*||";
-        case Program::Hourgrid:
-        case Program::Keytrail:
-            break;
-    }
-    return "Group Report(*.txt)|*.txt|All file|*.*||";
-}
 
 // Tapescope's dialog opens where the desktop's dialog does by itself.
 QString InitialFolder(const ReportDialog& window) {
@@ -36,7 +23,7 @@ QString InitialFolder(const ReportDialog& window) {
 
 void ExportText(ReportDialog& window, SaveFileChooser& files) {
     const std::optional<QString> chosen =
-        files.ChooseFileToSave(&window, FromUtf8(TextFilter(window.ProgramId())),
+        files.ChooseFileToSave(&window, FromUtf8(window.CurrentReport().Filters().textSave),
                                QStringLiteral("TXT"), InitialFolder(window));
     if (!chosen) {
         return;

@@ -18,14 +18,15 @@ class ViewFolder {
     // A path in the folder where no file is yet, "<baseName>.xlsx", else "<baseName> (2).xlsx"
     // and so on; a base name that is empty or holds a "/" is replaced by the program's name.
     // Nothing, with `error` set, when the folder cannot be made.
-    std::optional<std::string> NewWorkbookPath(std::string_view baseName, std::string* error);
+    [[nodiscard]] std::optional<std::string> NewWorkbookPath(std::string_view baseName,
+                                                             std::string* error);
 
     // Makes a workbook written into the folder read-only, so that saving it in the spreadsheet
     // program asks for a name of the user's own. False, with `error` set, when it cannot.
-    static bool MakeReadOnly(const std::string& path, std::string* error);
+    [[nodiscard]] static bool MakeReadOnly(const std::string& path, std::string* error);
 
   private:
-    bool MakeFolder(std::string* error);
+    [[nodiscard]] bool MakeFolder(std::string* error);
 
     std::string programName_;
     std::string folder_;

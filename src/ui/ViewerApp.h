@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/ReportTables.h"
+#include "shell/Program.h"
 #include "ui/OutputHooks.h"
 #include "ui/ReportDialog.h"
 

@@ -9,14 +9,14 @@ class WorkbookOpener {
   public:
     virtual ~WorkbookOpener() = default;
     // False when no program could be started for the file.
-    virtual bool OpenWorkbook(const QString& path) = 0;
+    [[nodiscard]] virtual bool OpenWorkbook(const QString& path) = 0;
 };
 
 // The program the desktop associates with workbooks, started by `xdg-open` once DefaultLauncher
 // finds it; false, without starting anything, where no such program is installed.
 class DesktopWorkbookOpener final : public WorkbookOpener {
   public:
-    bool OpenWorkbook(const QString& path) override;
+    [[nodiscard]] bool OpenWorkbook(const QString& path) override;
 };
 
 }  // namespace ecr::ui

@@ -108,6 +108,9 @@ TEST_F(InputFiles, AFileAnOptionNamesThatCannotBeOpenedExitsWithOne) {
          {"FILE OPEN ERROR : nothere.pgm", "ecrreport: cannot open --groups gone.pgm"}},
         {{"shelfcount", "--report", "nothere.rep"},
          {"ecrreport: cannot open the report file nothere.rep"}},
+        // No workbook is written, and the report file is named once.
+        {{"shelfcount", "--report", "nothere.rep", "--format", "xlsx", "-o", "-"},
+         {"ecrreport: cannot open the report file nothere.rep"}},
         {{"shelfcount", "--descriptor-file", "nothere.pgm"},
          {"ecrreport: cannot open --descriptor-file nothere.pgm"}},
         {{"shelfcount", "--descriptor-file", "nothere.pgm", "--has-descriptor", "0"},

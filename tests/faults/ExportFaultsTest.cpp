@@ -15,13 +15,14 @@
 #include "FaultFolder.h"
 #include "ProgramReport.h"
 #include "ToolRun.h"
-#include "cli/PdfOutput.h"
+#include "cli/GuiApplication.h"
 #include "grouptime/GroupReport.h"
 #include "grouptime/GroupSheet.h"
+#include "output/LineStore.h"
+#include "output/TextExport.h"
+#include "output/paint/PdfOutput.h"
+#include "output/xlsx/XlsxSheet.h"
 #include "platform/AtomicFile.h"
-#include "shell/LineStore.h"
-#include "shell/TextExport.h"
-#include "shell/XlsxSheet.h"
 #include "support/InFolder.h"
 #include "support/RecordedMessages.h"
 
@@ -71,7 +72,7 @@ struct BuiltReport {
 void Build(const fs::path& registerFolder, BuiltReport& report) {
     const test::InFolder here(registerFolder);
     test::RecordedMessages messages;
-    grouptime::RebuildReport(report.settings, report.lines, messages, report.state);
+    ASSERT_TRUE(grouptime::RebuildReport(report.settings, report.lines, messages, report.state));
 }
 
 bool ToolWrites(const fs::path& registerFolder, const char* format, const std::string& path) {
@@ -113,7 +114,8 @@ const Export kExports[] = {
          BuiltReport report;
          Build(folder, report);
          std::string error;
-         const bool written = cli::WritePdf(path, report.lines, report.lines.Caption(), &error);
+         cli::EnsureGuiApplication();
+         const bool written = WritePdf(path, report.lines, report.lines.Caption(), &error);
          EXPECT_EQ(written, error.empty()) << error;
          return written;
      }},

@@ -13,7 +13,7 @@
 #include "ProgramReport.h"
 #include "grouptime/GroupReport.h"
 #include "grouptime/GroupSheet.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 #include "support/InFolder.h"
 #include "support/RecordedMessages.h"
 #include "support/RecordingSheet.h"
@@ -122,7 +122,7 @@ TEST_P(FileTableClaim, ReadsWhatTheClaimReachesAndNoMore) {
     LineStore lines;
     test::RecordedMessages messages;
     grouptime::GroupReportState state;
-    grouptime::RebuildReport(settings, lines, messages, state);
+    static_cast<void>(grouptime::RebuildReport(settings, lines, messages, state));
     test::RecordingSheet sheet;
     grouptime::FillGroupSheet(settings, state, sheet, messages);
     const auto total = std::find_if(sheet.cells.rbegin(), sheet.cells.rend(),

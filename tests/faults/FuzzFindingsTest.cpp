@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <span>
 
+#include "output/xlsx/XlsxSheet.h"
 #include "register/RegisterRecords.h"
 #include "sample/Bytes.h"
-#include "shell/XlsxSheet.h"
 #include "support/RecordedMessages.h"
 #include "support/TempFolder.h"
 

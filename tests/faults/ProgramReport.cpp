@@ -1,12 +1,11 @@
 #include "ProgramReport.h"
 
 #include "cli/ReportOutput.h"
-#include "grouptime/GroupReport.h"
-#include "journal/JournalLoad.h"
-#include "keylog/Keytrail.h"
-#include "keylog/RecordSizes.h"
-#include "shell/LineStore.h"
-#include "stock/StockReport.h"
+#include "grouptime/GroupTimeReport.h"
+#include "journal/JournalReport.h"
+#include "keylog/KeytrailReport.h"
+#include "output/LineStore.h"
+#include "stock/PluStockReport.h"
 #include "support/InFolder.h"
 #include "support/RecordedMessages.h"
 
@@ -28,30 +27,32 @@ std::vector<std::string> FileOptions(Program program) {
     return {};
 }
 
+// The report as the window builds it, through the same interface, after the same start.
 void BuildInWindow(Program program, LineStore& lines, RecordedMessages& messages) {
     ReportSettings settings = WindowSettings(program);
+    grouptime::GroupTimeReport groupTime(settings);
+    PluStockReport stock(settings);
+    journal::JournalReport journal;
+    journal.State().filePath = "ej_0001.rep";
+    keylog::KeytrailReport keytrail;
+    Report* report = &groupTime;
     switch (program) {
-        case Program::Hourgrid: {
-            grouptime::GroupReportState state;
-            grouptime::RebuildReport(settings, lines, messages, state);
+        case Program::Hourgrid:
             break;
-        }
-        case Program::Shelfcount: {
-            StockReportState state;
-            ReadStockStartFiles(settings, state);
-            RebuildStockReport(settings, state, lines, messages);
+        case Program::Shelfcount:
+            ReadStockStartFiles(settings, stock.State());
+            report = &stock;
             break;
-        }
-        case Program::Tapescope: {
-            journal::JournalState state;
-            state.filePath = "ej_0001.rep";
-            journal::LoadJournal(state, journal::TypeFilter{}, lines);
+        case Program::Tapescope:
+            report = &journal;
             break;
-        }
         case Program::Keytrail:
-            keylog::LoadKeytrail(keylog::ReadRecordSizes(), 0, lines);
+            keytrail.SetInputs(keylog::ReadRecordSizes(), 0);
+            report = &keytrail;
             break;
     }
+    // A build that stops keeps the lines made until then, as the window shows them.
+    static_cast<void>(report->Build(lines, messages));
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "output/LineStore.h"
 #include "sample/Bytes.h"
 #include "sample/Sample.h"
-#include "shell/LineStore.h"
 #include "shell/ReportSettings.h"
 #include "shell/UserMessages.h"
 #include "support/SampleHeader.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GroupFolder.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 
 namespace ecr::grouptime {
 namespace {
@@ -35,7 +35,7 @@ Lines Join(std::initializer_list<Lines> parts) {
 
 class GroupReportTest : public ::testing::Test {
   protected:
-    int Build() { return RebuildReport(settings, lines, messages, state); }
+    bool Build() { return RebuildReport(settings, lines, messages, state); }
 
     GroupFolder folder;
     ReportSettings settings;
@@ -52,7 +52,7 @@ TEST_F(GroupReportTest, ComposesThePeriodItsGroupsAndTheTotal) {
     settings = folder.Write();
     settings.zeroSkipScreen = 1;
     settings.currencySymbol = "$";
-    EXPECT_EQ(Build(), 0);
+    EXPECT_TRUE(Build());
     EXPECT_EQ(AllLines(lines),
               Join({{"DATE        05/03/2010      TIME   14:30", "GROUP BY TIME PERIOD REPORT",
                      "Z1 REPORT    " + std::string(23, ' ') + "0042", kHeading, kRule,
@@ -75,7 +75,7 @@ TEST_F(GroupReportTest, WithoutZeroSuppressionEveryPeriodInUseShowsAll99Groups) 
         .Period(kTen, 0, RecordBytes().Period(100, 100))
         .Period(kTen, kInUse, RecordBytes().Group(98, 100, 5));
     settings = folder.Write();
-    ASSERT_EQ(Build(), 0);
+    ASSERT_TRUE(Build());
     // Heading and rule; two blocks of period line, heading, 99 groups and block end; the total.
     ASSERT_EQ(lines.Count(), 2 + 2 * (1 + 1 + 99 + 3) + 1 + 3);
     EXPECT_EQ(lines.Text(2), "09:00 - 09:59     0         0.00        ");
@@ -92,7 +92,7 @@ TEST_F(GroupReportTest, ZeroSuppressionLeavesOutZeroPeriodsAndGroups) {
         .Period(kTen, kInUse, RecordBytes().Period(100, 250).Group(4, 100, 250));
     settings = folder.Write();
     settings.zeroSkipScreen = 1;
-    ASSERT_EQ(Build(), 0);
+    ASSERT_TRUE(Build());
     EXPECT_EQ(AllLines(lines), Join({{kHeading, kRule, "10:00 - 10:59     1         2.50    2.50",
                                       kDescriptors, "  G5                      1         2.50"},
                                      kBlockEnd,
@@ -106,7 +106,7 @@ TEST_F(GroupReportTest, AnUndefinedPeriodIsSummedButNotShown) {
         .Period(kUndefined, kInUse, RecordBytes().Period(100, 500).Group(0, 100, 500));
     settings = folder.Write();
     settings.zeroSkipScreen = 1;
-    ASSERT_EQ(Build(), 0);
+    ASSERT_TRUE(Build());
     EXPECT_EQ(AllLines(lines), Join({{kHeading, kRule, "09:00 - 09:59     2        10.00    5.00",
                                       kDescriptors, "  BREAD                   2        10.00"},
                                      kBlockEnd,
@@ -118,7 +118,7 @@ TEST_F(GroupReportTest, WithNoTimePeriodsTheReportIsTheHeaderAndAZeroTotal) {
     folder.Header(SampleHeader());
     settings = folder.Write();
     settings.currencySymbol = "$";
-    ASSERT_EQ(Build(), 0);
+    ASSERT_TRUE(Build());
     const Lines all = AllLines(lines);
     ASSERT_EQ(all.size(), 5U + 1 + 3);
     EXPECT_EQ(all[5], "TOTAL             0        $0.00        ");
@@ -132,7 +132,7 @@ TEST_F(GroupReportTest, ANegativeAmountShowsWithoutTheCurrencySymbol) {
     settings = folder.Write();
     settings.zeroSkipScreen = 1;
     settings.currencySymbol = "EUR";
-    ASSERT_EQ(Build(), 0);
+    ASSERT_TRUE(Build());
     EXPECT_EQ(lines.Text(2), "09:00 - 09:59     3        -0.75        ");
     EXPECT_EQ(lines.Text(4), "  BOTTLE RET.             3        -0.75");
     EXPECT_EQ(lines.Text(8), "TOTAL             3        -0.75        ");
@@ -143,7 +143,7 @@ TEST_F(GroupReportTest, TheCurrencySymbolHasAtMostThreeCharacters) {
                                     RecordBytes().Period(100, 100).Group(0, 100, 100));
     settings = folder.Write();
     settings.currencySymbol = "EURO";
-    ASSERT_EQ(Build(), 0);
+    ASSERT_TRUE(Build());
     EXPECT_EQ(lines.Text(2), "09:00 - 09:59     1      EUR1.00    1.00");
 }
 
@@ -154,7 +154,7 @@ TEST_F(GroupReportTest, Language9HasTheWiderDescriptorHeading) {
         .Period(kNine, kInUse, RecordBytes().Period(100, 100).Group(0, 100, 100));
     settings = folder.Write();
     settings.languageIndex = 9;
-    ASSERT_EQ(Build(), 0);
+    ASSERT_TRUE(Build());
     EXPECT_EQ(lines.Text(3), "  DESCRIPTOR           COUNT        TOTAL");
     EXPECT_EQ(lines.Text(3).size(), 41U);
     EXPECT_EQ(lines.Text(4),
@@ -168,7 +168,7 @@ TEST_F(GroupReportTest, ATotalTooLargeToAverageStillShowsItsLineAndBlockEnd) {
         .Period(kTen, kInUse, RecordBytes().Period(100, 999999999));
     settings = folder.Write();
     settings.zeroSkipScreen = 1;
-    ASSERT_EQ(Build(), 0);
+    ASSERT_TRUE(Build());
     const Lines all = AllLines(lines);
     ASSERT_EQ(all.size(), 2 + 2 * (2 + 3) + 1 + 3);
     // The average, placed last, overwrites the end of the amount column.
@@ -196,7 +196,7 @@ TEST_P(GroupReportFailure, StopsWithOneMessageAndKeepsTheLinesMadeSoFar) {
     settings = folder.Write();
     state.totalCountText = "stale";
     failure.spoil(settings, folder);
-    EXPECT_EQ(Build(), -1);
+    EXPECT_FALSE(Build());
     const Lines all = AllLines(lines);
     ASSERT_EQ(all.size(), 5 + failure.linesLeft);
     EXPECT_EQ(all[3], kHeading);
@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GroupReportTest, AnEmptyFileTableSettingIsReportedWithNothingAfterTheColon) {
     settings = folder.Write();
     settings.fileTable.clear();
-    EXPECT_EQ(Build(), -1);
+    EXPECT_FALSE(Build());
     EXPECT_EQ(messages.texts, Lines{"FILE OPEN ERROR : "});
     EXPECT_EQ(AllLines(lines), (Lines{kHeading, kRule}));
 }
@@ -259,14 +259,14 @@ TEST_F(GroupReportTest, OpensEachFileOnceABuildAndSeesChangesAtTheNextBuild) {
     }
     settings = folder.Write();
     RegisterRecords records(settings.fileTable, messages);
-    ASSERT_EQ(RebuildReport(settings, records, lines, state), 0);
+    ASSERT_TRUE(RebuildReport(settings, records, lines, state));
     EXPECT_EQ(records.FileOpens(), 4);
     EXPECT_EQ(lines.Count(), 2 + 24 * (2 + 99 + 3) + 1 + 3);
 
     folder.folder.Write("group.pgm", std::string(16, 'X'));
     sample::WriteFileTable(folder.folder.Path() / "file_tab.pgm",
                            {{1, 1, 16}, {80, 1, 8}, {115, 1, 900}});
-    ASSERT_EQ(Build(), 0);
+    ASSERT_TRUE(Build());
     EXPECT_EQ(lines.Count(), 2 + (2 + 99 + 3) + 1 + 3);
     EXPECT_EQ(lines.Text(4), "  XXXXXXXXXXXX            0         0.00");
 }

@@ -7,7 +7,7 @@
 
 #include "GroupFolder.h"
 #include "grouptime/GroupReport.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 
 namespace ecr::grouptime {
 namespace {
@@ -77,7 +77,7 @@ TEST_F(HourgridSampleTest, TheReportShowsWhatTheFilesHold) {
     LineStore lines;
     MessageLog messages;
     GroupReportState state;
-    ASSERT_EQ(RebuildReport(settings, lines, messages, state), 0);
+    ASSERT_TRUE(RebuildReport(settings, lines, messages, state));
     EXPECT_TRUE(messages.texts.empty());
     const std::vector<std::string> all = AllLines(lines);
     ASSERT_GT(all.size(), 5U);
@@ -155,7 +155,7 @@ TEST_F(HourgridSampleTest, TheShopDayHasItsPeriodsInUseAndOutOfUse) {
     MessageLog messages;
     GroupReportState state;
     settings.zeroSkipScreen = 1;
-    RebuildReport(settings, lines, messages, state);
+    ASSERT_TRUE(RebuildReport(settings, lines, messages, state));
     std::vector<std::string> shown;
     for (const std::string& line : AllLines(lines)) {
         if (line.size() > 13 && line[2] == ':' && line[6] == '-') {

@@ -7,9 +7,9 @@
 
 #include "journal/JournalState.h"
 #include "journal/TypeFilter.h"
+#include "output/LineStore.h"
 #include "sample/Bytes.h"
 #include "sample/JournalSample.h"
-#include "shell/LineStore.h"
 
 namespace ecr::test {
 

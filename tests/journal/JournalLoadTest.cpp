@@ -22,7 +22,7 @@ class LoadJournalTest : public ::testing::Test {
     RowList Load(const sample::Bytes& bytes, TypeFilter filter = {}, int language = 0) {
         state.filePath = folder.Write("ej_0001.rep", bytes);
         state.languageIndex = language;
-        EXPECT_EQ(LoadJournal(state, filter, list), 0);
+        EXPECT_TRUE(LoadJournal(state, filter, list));
         return Rows(list);
     }
 
@@ -108,7 +108,7 @@ TEST_F(LoadJournalTest, AJournalThatCannotBeOpenedLeavesTheListEmptyAndTheTitleA
     };
     for (const Case& c : cases) {
         state.filePath = c.path;
-        EXPECT_EQ(LoadJournal(state, {}, list), -1) << c.what;
+        EXPECT_FALSE(LoadJournal(state, {}, list)) << c.what;
         EXPECT_EQ(list.Count(), 0U) << c.what;
         EXPECT_EQ(state.journalTitleLine, "CINTA ELECTRONICA INFORME") << c.what;
     }
@@ -117,7 +117,7 @@ TEST_F(LoadJournalTest, AJournalThatCannotBeOpenedLeavesTheListEmptyAndTheTitleA
 TEST_F(LoadJournalTest, TheNameIsFoundWithoutRegardToCase) {
     folder.Write("EJ_0001.REP", JournalOf({{"CASH SALE", 0x0001}}));
     state.filePath = folder.File("ej_0001.rep");
-    EXPECT_EQ(LoadJournal(state, {}, list), 0);
+    EXPECT_TRUE(LoadJournal(state, {}, list));
     EXPECT_EQ(Rows(list), (RowList{{"0", kTitle}, {"1", "CASH SALE"}}));
 }
 

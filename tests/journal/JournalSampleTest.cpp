@@ -40,7 +40,7 @@ TEST(SampleJournal, TheSampleFolderJournalLoadsWhole) {
     JournalState state;
     state.filePath = folder.File("ej_0001.rep");
     LineStore list(2);
-    ASSERT_EQ(LoadJournal(state, {}, list), 0);
+    ASSERT_TRUE(LoadJournal(state, {}, list));
     EXPECT_EQ(list.Count(), 1 + std::filesystem::file_size(state.filePath) / kJournalRecordSize);
 }
 

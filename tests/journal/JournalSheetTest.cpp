@@ -49,7 +49,7 @@ class JournalSheetTest : public ::testing::Test {
 
 TEST_F(JournalSheetTest, WritesTheFilteredLinesUnderTheTitleOfTheLastLoad) {
     LineStore list(2);
-    ASSERT_EQ(LoadJournal(state, TypeFilter{0x0040}, list), 0);
+    ASSERT_TRUE(LoadJournal(state, TypeFilter{0x0040}, list));
     ASSERT_TRUE(Fill(TypeFilter{0x0040}));
 
     EXPECT_EQ(sheet.Text(1, 1), "ELECTRONIC JOURNAL REPORT");

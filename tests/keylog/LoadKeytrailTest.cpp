@@ -22,7 +22,7 @@ std::vector<std::string> Rows(const LineStore& lines) {
 
 std::vector<std::string> Load(int language = 0) {
     LineStore lines(2);
-    EXPECT_EQ(LoadKeytrail({}, language, lines), 0);
+    EXPECT_TRUE(LoadKeytrail({}, language, lines));
     return Rows(lines);
 }
 
@@ -66,7 +66,7 @@ TEST(LoadKeytrail, ShortFiles) {
 TEST(LoadKeytrail, NegativeWithoutEitherFile) {
     test::KeylogFolder folder;
     LineStore lines(2);
-    EXPECT_LT(LoadKeytrail({}, 0, lines), 0);
+    EXPECT_FALSE(LoadKeytrail({}, 0, lines));
     EXPECT_EQ(lines.Count(), 0u);
 }
 

@@ -15,7 +15,7 @@ TEST(SampleFolder, EveryKeyIsNamed) {
     test::KeylogFolder folder;
     sample::WriteSample(folder.Path(), {});
     LineStore lines(2);
-    ASSERT_EQ(LoadKeytrail(ReadRecordSizes(), 0, lines), 0);
+    ASSERT_TRUE(LoadKeytrail(ReadRecordSizes(), 0, lines));
     ASSERT_EQ(lines.Count(), 400u);
 
     int plus = 0;

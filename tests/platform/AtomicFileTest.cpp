@@ -401,7 +401,7 @@ TEST(AtomicFile, AnInterruptedWriteLeavesTheOldFileAndNoTemporary) {
             }
             InstallInterruptCleanup();
             std::string error;
-            WriteFileAtomically(path, "the new export", &error);
+            static_cast<void>(WriteFileAtomically(path, "the new export", &error));  // stopped
         });
         ASSERT_TRUE(stopped.reached) << "the write never got there";
         EXPECT_TRUE(WIFSIGNALED(stopped.status) && WTERMSIG(stopped.status) == c.signal)

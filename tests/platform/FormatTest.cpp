@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "support/CommaDecimalLocale.h"
 
 namespace ecr {
 namespace {
@@ -105,6 +108,93 @@ TEST(Format, IntegersAgreeWithTheCLibrary) {
             }
         }
     }
+}
+
+struct LibraryAgreement {
+    std::string pattern;
+    std::string ours;
+    std::string library;
+};
+
+// Our result and the C library's for one call; "%C" is compared with the byte "%c" writes.
+template <typename... Args>
+LibraryAgreement Both(const char* pattern, Args... args) {
+    std::string libraryPattern = pattern;
+    for (std::size_t at = libraryPattern.find("%C"); at != std::string::npos;
+         at = libraryPattern.find("%C", at)) {
+        libraryPattern[at + 1] = 'c';
+    }
+    char library[512];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+    const int size = std::snprintf(library, sizeof library, libraryPattern.c_str(), args...);
+    std::string ours = Format(pattern, args...);
+#pragma GCC diagnostic pop
+    return {pattern, std::move(ours), std::string(library, size < 0 ? 0 : size)};
+}
+
+// Every pattern the programs format, with arguments at the edges of what the register's files
+// give (bytes 00 and FF, negative and wide numbers, Windows-1252 texts longer than the field).
+TEST(Format, ProgramPatternsAgreeWithTheCLibrary) {
+    const char* narrowDate = "%-5s       %02x/%02x/%02x%02x      %-5s  %02x:%02x";
+    const char* wideDate = "%-5s           %02x/%02x/%02x%02x              %-5s      %02x:%02x";
+    const std::vector<LibraryAgreement> cases = {
+        Both("BUILD AT %s", "31/01/2024"),
+        Both(narrowDate, "DATE", 0x31u, 0x12u, 0x20u, 0x24u, "TIME", 0x23u, 0x59u),
+        Both(narrowDate, "DATUM", 0x00u, 0x00u, 0x00u, 0x00u, "ZEIT", 0x00u, 0x00u),
+        Both(wideDate, "FECHA!", 0xFFu, 0xA5u, 0x99u, 0x0Fu, "HORA", 0xFFu, 0x7Fu),
+        Both(wideDate, "P\xC4IV\xC4", 0x01u, 0x02u, 0x19u, 0x99u, "AIKA", 0x10u, 0x05u),
+        Both("%s %s", "GROUP BY TIME PERIOD", "DAILY"),
+        Both("%s %s", "", ""),
+        Both("%C%d %-10s%s%04d", static_cast<wchar_t>('Z'), 1, "DAILY", "GRP", 7),
+        Both("%C%d %-10s%s%04d", static_cast<wchar_t>('X'), 12, "MONTHLY REPORT", "", 12345),
+        Both("%C%d %-10s%s%s%04d", static_cast<wchar_t>('Z'), 2, "DAILY", "GRP", "*", 0),
+        Both("%C%d %-10s%s%s%04d", static_cast<wchar_t>(0xC9), -3, "\xC9T\xC9", "", "", -42),
+        Both("%ld.%02x", 0L, 0u),
+        Both("%ld.%02x", -123456L, 0x99u),
+        Both("%ld.%02x", static_cast<long>(INT_MAX), 0xFFu),
+        Both("%ld.%02x", static_cast<long>(INT_MIN), 0x05u),
+        Both("FILE OPEN ERROR : %s", "/srv/register/GR_TM001.REP"),
+        Both("FILE FORMAT ERROR : %s", "/srv/caf\xE9/STOCK001.REP"),
+        Both("%02x:%02x - %02x:%02x", 0x08u, 0x00u, 0x23u, 0x59u),
+        Both("%02x:%02x - %02x:%02x", 0xFFu, 0xFFu, 0x00u, 0x0Au),
+        Both("[F] KEY CODE %d", 0),
+        Both("[F] KEY CODE %d", -5),
+        Both("[F] %s <M%d>", "MACRO", 40),
+        Both("[K] KEY LINK %d", 65535),
+        Both("%02d/%02d/%04d %02d:%02d", 1, 2, 2024, 9, 5),
+        Both("%02d/%02d/%04d %02d:%02d", 0, 0, 0, 0, 0),
+        Both("%02d/%02d/%04d %02d:%02d", -1, 100, 12345, 24, 1439),
+        Both("%d %s IS SIGN ON", 3, "CLERK"),
+        Both("MEMORY CLEAR - [%d]", -32768),
+        Both("SELECT ITEM AT %d", 255),
+        Both("%s - [%d]", "REG MODE", 65535),
+        Both("[P] NLU%d", 1000),
+        Both("  %s", "PLU STOCK"),
+        Both("  %s", ""),
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        EXPECT_EQ(c.ours, c.library);
+    }
+}
+
+// Numbers come out as under the C locale whatever the desktop's: a grouping flag is never
+// passed on to the C library, where a German locale would put "." between thousands.
+TEST(Format, NumbersAreTheSameUnderADecimalCommaLocale) {
+    const test::GeneratedLocale& german = test::CommaDecimalLocale();
+    if (!german.Ready()) {
+        GTEST_SKIP() << german.failure;
+    }
+    const auto formatAll = [] {
+        return std::vector<std::string>{FormatThroughV("%'d", 1234567),
+                                        FormatThroughV("%'ld.%02x", 1234567L, 0x50u),
+                                        Format("%d %5.3d %x", -1234567, 42, 0xBEEFu)};
+    };
+    const std::vector<std::string> underC = formatAll();
+    const test::ProcessLocale desktop(german);
+    EXPECT_EQ(formatAll(), underC);
 }
 
 TEST(Format, HugeWidthIsHonouredWithoutOverflow) {

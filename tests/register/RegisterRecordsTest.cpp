@@ -100,7 +100,7 @@ TEST_P(RegisterRecordsTest, OpensEachFileOnceAndANewObjectSeesTheFilesAfresh) {
     RegisterRecords records(folder.File("file_tab.pgm"), messages, GetParam());
     Read(records, 5, 0);
     Read(records, 5, 1);
-    records.ReadRecordCount(5);
+    EXPECT_GE(records.ReadRecordCount(5), 0);
     EXPECT_EQ(records.FileOpens(), 2);
 
     folder.Write("data.pgm", Bytes{42, 43, 44, 45});

@@ -10,7 +10,7 @@
 #include "shell/ApplyCommandLine.h"
 #include "shell/DisplaySettings.h"
 #include "shell/FileAssociateSettings.h"
-#include "shell/ProgramName.h"
+#include "shell/Program.h"
 #include "shell/SettingsForReport.h"
 #include "support/TempFolder.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "StockLayoutCases.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 #include "stock/StockReport.h"
 #include "stock/StockSheet.h"
 #include "support/InFolder.h"
@@ -51,7 +51,7 @@ class StockLayout : public ::testing::TestWithParam<StockLayoutCase> {
 
 TEST_P(StockLayout, TheLinesAreReadInTheLayoutThatFits) {
     LineStore lines;
-    RebuildStockReport(settings_, state_, lines, messages_);
+    EXPECT_EQ(RebuildStockReport(settings_, state_, lines, messages_), !GetParam().noLayoutFits);
     std::vector<std::string> expected = {test::kStockHeading, test::kStockRule};
     for (const test::StockEntryText& entry : GetParam().entries) {
         expected.push_back(test::StockLineText(entry.code, entry.descriptor, entry.count));
@@ -96,7 +96,7 @@ TEST(StockLayoutMessage, NamesAReportOutsideAsciiInItsWindows1252Form) {
     StockReportState state;
     test::RecordedMessages messages;
     LineStore lines;
-    RebuildStockReport(settings, state, lines, messages);
+    EXPECT_FALSE(RebuildStockReport(settings, state, lines, messages));
     EXPECT_EQ(messages.texts, std::vector<std::string>{"FILE FORMAT ERROR : lager\xE9.rep"});
 }
 

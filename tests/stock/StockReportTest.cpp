@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "StockFixtures.h"
+#include "output/LineStore.h"
 #include "sample/Sample.h"
 #include "sample/StockSample.h"
-#include "shell/LineStore.h"
 #include "support/InFolder.h"
 #include "support/RecordedMessages.h"
 #include "support/TempFolder.h"
@@ -45,13 +45,15 @@ class StockReportTest : public testing::Test {
         return settings;
     }
 
+    // The lines; `built` tells whether the whole report file was read.
     std::vector<std::string> Build(const ReportSettings& settings) {
-        RebuildStockReport(settings, state, store, messages);
+        built = RebuildStockReport(settings, state, store, messages);
         return Lines(store);
     }
 
     test::TempFolder folder;
     StockReportState state;
+    bool built = false;
     LineStore store;
     test::RecordedMessages messages;
 };
@@ -110,6 +112,7 @@ TEST_F(StockReportTest, HeaderLinesComeFromTheHeaderFileAndAreKept) {
     folder.Write("STOCK001.inf", header);  // a short header file: the rest counts as zero
     folder.Write("STOCK001.REP", sample::Bytes{});
     const std::vector<std::string> lines = Build(Settings(0));
+    EXPECT_TRUE(built);
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "DATE        05/03/2010      TIME   14:30",
                          "PLU STOCK REPORT",
@@ -125,6 +128,7 @@ TEST_F(StockReportTest, HeaderLinesComeFromTheHeaderFileAndAreKept) {
     ReportSettings other = Settings(0);
     other.reportFile = folder.File("STOCK002.REP");
     EXPECT_EQ(Build(other), (std::vector<std::string>{kStockHeading, kStockRule}));
+    EXPECT_FALSE(built) << "STOCK002.REP does not exist";
     EXPECT_EQ(state.headerLines.titleLine, "PLU STOCK REPORT");
 }
 
@@ -237,7 +241,7 @@ TEST(StockSampleFolder, GivesAReportNamedFromItsPluProgram) {
     EXPECT_EQ(state.pluRecordSize, sample::kSamplePluRecordSize);
     LineStore store;
     test::RecordedMessages messages;
-    RebuildStockReport(settings, state, store, messages);
+    ASSERT_TRUE(RebuildStockReport(settings, state, store, messages));
     ASSERT_GT(store.Count(), 100u);
     std::size_t named = 0;
     for (std::size_t i = 5; i < store.Count(); ++i) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "StockFixtures.h"
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 #include "support/RecordedMessages.h"
 #include "support/RecordingSheet.h"
 #include "support/TempFolder.h"

@@ -92,7 +92,7 @@ TEST_F(AssociatedReportWindowTest, HourgridConfirmedAtStartLoadsTheReportInItsLa
     EXPECT_EQ(window.windowTitle(), "  VGR PR. TIDSZONE : GR_TM001.REP");
     LineStore expected;
     grouptime::GroupReportState state;
-    grouptime::RebuildReport(window.Settings(), expected, messages_, state);
+    ASSERT_TRUE(grouptime::RebuildReport(window.Settings(), expected, messages_, state));
     ASSERT_GT(expected.Count(), 10u);
     const std::vector<QString> shown = ListTexts(window);
     ASSERT_EQ(shown.size(), expected.Count());

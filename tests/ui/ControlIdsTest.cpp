@@ -11,7 +11,7 @@
 
 #include "shell/ControlIds.h"
 #include "shell/FileAssociateSettings.h"
-#include "shell/ProgramName.h"
+#include "shell/Program.h"
 #include "ui/Templates.h"
 
 namespace ecr::test {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "UiTestSupport.h"
+#include "output/LineStore.h"
 #include "shell/DisplaySettings.h"
 #include "shell/FileAssociateSettings.h"
-#include "shell/LineStore.h"
 #include "shell/SettingsForReport.h"
 #include "stock/StockLayoutCases.h"
 #include "stock/StockReport.h"
@@ -57,7 +57,7 @@ class SwitchReports {
         LineStore lines;
         RecordedMessages messages;
         StockReportState state;
-        RebuildStockReport(settings, state, lines, messages);
+        EXPECT_TRUE(RebuildStockReport(settings, state, lines, messages));
         std::vector<std::string> texts;
         for (std::size_t row = 0; row < lines.Count(); ++row) {
             texts.emplace_back(lines.Text(row));

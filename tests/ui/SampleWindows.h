@@ -10,7 +10,7 @@
 #include "OutputDoubles.h"
 #include "UiTestSupport.h"
 #include "sample/Sample.h"
-#include "shell/ReportTables.h"
+#include "shell/Program.h"
 #include "support/TempFolder.h"
 #include "ui/ReportDialog.h"
 

@@ -14,18 +14,17 @@
 #include "FakeDesktop.h"
 #include "OutputDoubles.h"
 #include "SampleWindows.h"
+#include "output/xlsx/XlsxSheet.h"
 #include "platform/Cp1252.h"
 #include "sample/Bytes.h"
 #include "sample/HourgridSample.h"
 #include "sample/JournalSample.h"
 #include "sample/Sample.h"
 #include "sample/StockSample.h"
-#include "shell/XlsxSheet.h"
 #include "support/OutputReaders.h"
 #include "support/RecordingSheet.h"
 #include "ui/ProgramInfo.h"
 #include "ui/TapescopeDialog.h"
-#include "ui/WindowSheetFill.h"
 
 namespace ecr::test {
 namespace {
@@ -316,7 +315,7 @@ TEST_F(SheetCommandsTest, EveryTextCellReadsBackAsTheFillWroteIt) {
         XlsxSheet workbook;
         RecordingSheet written;
         BothSheets both(workbook, written);
-        ASSERT_TRUE(ui::FillWindowSheet(*window, both));
+        ASSERT_TRUE(window->CurrentReport().FillSheet(both, window->Messages()));
         const std::string path = out_.File("texts.xlsx");
         std::string error;
         ASSERT_TRUE(workbook.SaveAs(path, &error)) << error;

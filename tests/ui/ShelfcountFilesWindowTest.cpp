@@ -15,7 +15,6 @@
 #include "support/RecordingSheet.h"
 #include "support/TempFolder.h"
 #include "ui/ShelfcountDialog.h"
-#include "ui/WindowSheetFill.h"
 
 namespace ecr::test {
 namespace {
@@ -60,7 +59,7 @@ TEST_P(ShelfcountLayoutWindow, ShowsTheLinesOfTheLayoutThatFitsOrSaysNoneDoes) {
     // The workbook is read in the same layout, or not made, with the message again.
     messages_.texts.clear();
     RecordingSheet sheet;
-    EXPECT_EQ(ui::FillWindowSheet(*window, sheet), !c.noLayoutFits);
+    EXPECT_EQ(window->CurrentReport().FillSheet(sheet, window->Messages()), !c.noLayoutFits);
     EXPECT_EQ(messages_.texts, message);
     for (std::size_t i = 0; i < c.entries.size(); ++i) {
         EXPECT_EQ(sheet.Text(5 + static_cast<int>(i), 1), c.entries[i].code);

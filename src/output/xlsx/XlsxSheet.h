@@ -23,7 +23,7 @@ class XlsxSheet final : public Sheet {
 
     // Writes the workbook (one worksheet) to `path`, replacing it only once complete. False with
     // `error` set when it cannot be written or holds more than a worksheet can.
-    bool SaveAs(const std::string& path, std::string* error) const;
+    [[nodiscard]] bool SaveAs(const std::string& path, std::string* error) const;
 
   private:
     enum class Kind : std::uint8_t { Blank, Text, Number };

@@ -1,7 +1,8 @@
-#include "cli/PdfOutput.h"
+#include "output/paint/PdfOutput.h"
 
 #include <gtest/gtest.h>
 
+#include "output/paint/PaintApplication.h"
 #include "support/OutputReaders.h"
 #include "support/RunProgram.h"
 #include "support/TempFolder.h"
@@ -9,7 +10,12 @@
 namespace ecr {
 namespace {
 
-TEST(PdfOutput, FiftyFiveLinesAPageUnderTheBoxedHeader) {
+class PdfOutput : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { EnsurePaintApplication("test_output"); }
+};
+
+TEST_F(PdfOutput, FiftyFiveLinesAPageUnderTheBoxedHeader) {
     test::TempFolder folder;
     LineStore lines;
     for (int i = 1; i <= 56; ++i) {
@@ -17,7 +23,7 @@ TEST(PdfOutput, FiftyFiveLinesAPageUnderTheBoxedHeader) {
     }
     const std::string pdf = folder.File("report.pdf");
     std::string error;
-    ASSERT_TRUE(cli::WritePdf(pdf, lines, "  PLU STOCK : STOCK001.REP", &error)) << error;
+    ASSERT_TRUE(WritePdf(pdf, lines, "  PLU STOCK : STOCK001.REP", &error)) << error;
 
     EXPECT_EQ(test::PdfPageCount(pdf), 2);
     const std::string first = test::PdfText(pdf, 1);
@@ -41,24 +47,24 @@ double WordLeft(const std::string& pdf, const std::string& word) {
     return std::stod(page.substr(tag + 12));
 }
 
-TEST(PdfOutput, TwoColumnsStandAtTheirRectangles) {
+TEST_F(PdfOutput, TwoColumnsStandAtTheirRectangles) {
     test::TempFolder folder;
     LineStore lines(2);
     lines.AppendRow("1", "ELECTRONIC JOURNAL REPORT");
     lines.AppendRow("2", "CASH");
     const std::string pdf = folder.File("journal.pdf");
     std::string error;
-    ASSERT_TRUE(cli::WritePdf(pdf, lines, "  ELECTRONIC JOURNAL", &error)) << error;
+    ASSERT_TRUE(WritePdf(pdf, lines, "  ELECTRONIC JOURNAL", &error)) << error;
     EXPECT_NEAR(WordLeft(pdf, "ELECTRONIC"), 37.0, 1.0);  // two blanks after x 500 twips
     EXPECT_NEAR(WordLeft(pdf, "1"), 25.0, 1.0);           // column 0 at x 500
     EXPECT_NEAR(WordLeft(pdf, "CASH"), 60.0, 1.0);        // column 1 at x 1200
 }
 
-TEST(PdfOutput, AnEmptyListGivesNoPage) {
+TEST_F(PdfOutput, AnEmptyListGivesNoPage) {
     test::TempFolder folder;
     const std::string pdf = folder.File("empty.pdf");
     std::string error;
-    ASSERT_TRUE(cli::WritePdf(pdf, LineStore(), "  KEYTRAIL", &error)) << error;
+    ASSERT_TRUE(WritePdf(pdf, LineStore(), "  KEYTRAIL", &error)) << error;
     EXPECT_TRUE(std::filesystem::exists(pdf));
 }
 

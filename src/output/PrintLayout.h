@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 
 namespace ecr {
 

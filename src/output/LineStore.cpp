@@ -1,4 +1,4 @@
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 
 namespace ecr {
 

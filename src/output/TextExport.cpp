@@ -1,4 +1,4 @@
-#include "shell/TextExport.h"
+#include "output/TextExport.h"
 
 namespace ecr {
 

@@ -3,7 +3,7 @@
 // followed by CR LF, the last one too. Two-column lists write their text column only.
 #include <string>
 
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 
 namespace ecr {
 

@@ -1,11 +1,11 @@
-#include "ui/print/PagePainter.h"
+#include "output/paint/PagePainter.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QString>
 
+#include "output/PrintLayout.h"
 #include "platform/Cp1252.h"
-#include "shell/PrintLayout.h"
 
 namespace ecr {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/XlsxSheet.h"
+#include "output/xlsx/XlsxSheet.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,11 +1,12 @@
 #pragma once
-// The name of each program of the suite: the caption of its message boxes and the name of its
-// profile file.
+// The four programs of the suite, and the name of each: the caption of its message boxes and the
+// name of its profile file. Not to be confused with the register's program files (".pgm") or the
+// register's own software.
 #include <string_view>
 
-#include "shell/ReportTables.h"
-
 namespace ecr {
+
+enum class Program { Hourgrid, Shelfcount, Tapescope, Keytrail };
 
 constexpr std::string_view ProgramName(Program program) {
     switch (program) {

@@ -1,8 +1,8 @@
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/TextExport.h"
+#include "output/TextExport.h"
 
 namespace ecr {
 namespace {

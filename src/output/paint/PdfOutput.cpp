@@ -1,43 +1,19 @@
-#include "cli/PdfOutput.h"
+#include "output/paint/PdfOutput.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <clocale>
 
-#include "cli/QuietQtStart.h"
+#include "output/paint/PagePainter.h"
 #include "platform/AtomicFile.h"
-#include "ui/print/PagePainter.h"
 
-namespace ecr::cli {
-namespace {
-
-// Fonts and painting need an application object; the tool has no window, so none is shown.
-// Making it sets the C library's locale from the desktop's; numbers stay in the C locale.
-void EnsureGuiApplication() {
-    if (QGuiApplication::instance() != nullptr) {
-        return;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static int argc = 1;
-    static char name[] = "ecrreport";
-    static char* argv[] = {name, nullptr};
-    const QuietQtStart quietStart;
-    static QGuiApplication application(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-}
-
-}  // namespace
+namespace ecr {
 
 bool WritePdf(const std::string& path, const LineStore& lines, const std::string& header,
               std::string* error) {
-    EnsureGuiApplication();
     AtomicFile target(path);
     if (!target.Open(error)) {
         return false;
@@ -67,4 +43,4 @@ bool WritePdf(const std::string& path, const LineStore& lines, const std::string
     return target.Commit(error);
 }
 
-}  // namespace ecr::cli
+}  // namespace ecr

@@ -1,4 +1,4 @@
-#include "shell/PrintLayout.h"
+#include "output/PrintLayout.h"
 
 #include "platform/Format.h"
 #include "shell/Captions.h"

@@ -3,13 +3,14 @@
 #include <QPagedPaintDevice>
 #include <string>
 
-#include "shell/LineStore.h"
+#include "output/LineStore.h"
 
 namespace ecr {
 
 // Prints every page of `lines` under the boxed `header` (Windows-1252) in the fixed-pitch face.
 // False when the device stopped taking pages (the job is then to be aborted). An empty list
 // draws no page.
-bool PaintReport(QPagedPaintDevice& device, const LineStore& lines, const std::string& header);
+[[nodiscard]] bool PaintReport(QPagedPaintDevice& device, const LineStore& lines,
+                               const std::string& header);
 
 }  // namespace ecr

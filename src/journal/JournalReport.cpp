@@ -1,0 +1,39 @@
+#include "journal/JournalReport.h"
+
+#include <filesystem>
+
+#include "journal/JournalLoad.h"
+#include "journal/JournalSheet.h"
+#include "output/PrintLayout.h"
+#include "shell/ReportTables.h"
+
+namespace ecr::journal {
+
+bool JournalReport::Build(LineStore& lines, UserMessages&) {
+    const bool loaded = LoadJournal(state_, types_, lines);
+    lines.SetCaption(Caption());
+    return loaded;
+}
+
+bool JournalReport::FillSheet(Sheet& sheet, UserMessages& messages) {
+    return FillJournalSheet(state_, types_, sheet, messages);
+}
+
+std::string JournalReport::Caption() const {
+    return ReportTitle(Program::Tapescope, state_.languageIndex);
+}
+
+std::string JournalReport::PrintHeader() const {
+    return ecr::PrintHeader(Caption(), "");
+}
+
+ReportFilters JournalReport::Filters() const {
+    return {"EJ Report(*.txt)|*.txt|All file|*.*||", "PLU Report(*.xlsx)|*.xlsx|All file|*.*||",
+            "EJ Report(ej_*.rep)|ej_*.*|All Report(*.re?, *.frt)|*.re?; *.frt|All file|*.*||"};
+}
+
+std::string JournalReport::WorkbookName() const {
+    return std::filesystem::path(state_.filePath).stem().string();
+}
+
+}  // namespace ecr::journal

@@ -1,0 +1,32 @@
+#pragma once
+// Keytrail's key and event log as a report: shown and printed, with no export.
+#include "keylog/RecordSizes.h"
+#include "shell/Report.h"
+
+namespace ecr::keylog {
+
+class KeytrailReport final : public Report {
+  public:
+    // False when neither key-trail file can be opened or read; no row is added then.
+    [[nodiscard]] bool Build(LineStore& lines, UserMessages& messages) override;
+    // The log has no workbook: always false.
+    [[nodiscard]] bool FillSheet(Sheet& sheet, UserMessages& messages) override;
+    // The window title "KEYTRAIL"; the pages' header is it after two blanks.
+    std::string Caption() const override;
+    std::string PrintHeader() const override;
+    ReportFilters Filters() const override { return {}; }
+    std::string WorkbookName() const override { return {}; }
+
+    // What the log is read with: the record sizes "1000.dat" gave at start and the language.
+    void SetInputs(const RecordSizes& sizes, int languageIndex) {
+        sizes_ = sizes;
+        languageIndex_ = languageIndex;
+    }
+    const RecordSizes& Sizes() const { return sizes_; }
+
+  private:
+    RecordSizes sizes_;
+    int languageIndex_ = 0;
+};
+
+}  // namespace ecr::keylog

@@ -1,0 +1,23 @@
+#include "output/paint/PaintApplication.h"
+
+#include <QGuiApplication>
+#include <clocale>
+#include <string>
+
+namespace ecr {
+
+void EnsurePaintApplication(const char* programName) {
+    if (QGuiApplication::instance() != nullptr) {
+        return;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static std::string name = programName;
+    static int argc = 1;
+    static char* argv[] = {name.data(), nullptr};
+    static QGuiApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+}  // namespace ecr

@@ -1,0 +1,27 @@
+#pragma once
+// Shelfcount's "PLU STOCK" report: its lines, its workbook and its files' dialogs ("Stock
+// Report").
+#include "shell/AssociatedReport.h"
+#include "stock/StockReport.h"
+
+namespace ecr {
+
+class PluStockReport final : public AssociatedReport {
+  public:
+    explicit PluStockReport(const ReportSettings& settings)
+        : AssociatedReport(Program::Shelfcount, settings) {}
+
+    // False when the report file cannot be opened (the window says nothing then) or when neither
+    // record layout reads it (after "FILE FORMAT ERROR : <report file>"); the header part stays.
+    [[nodiscard]] bool Build(LineStore& lines, UserMessages& messages) override;
+    [[nodiscard]] bool FillSheet(Sheet& sheet, UserMessages& messages) override;
+    ReportFilters Filters() const override;
+
+    // The PLU record size "1000.dat" gave and the header lines of the last build.
+    StockReportState& State() { return state_; }
+
+  private:
+    StockReportState state_;
+};
+
+}  // namespace ecr
