@@ -67,7 +67,7 @@ void RebuildBusyDay(benchmark::State& state) {
     ecr::grouptime::GroupReportState kept;
     int opens = 0;
     for (auto _ : state) {
-        ecr::grouptime::RegisterRecords records(settings.fileTable, messages);
+        ecr::RegisterRecords records(settings.fileTable, messages);
         benchmark::DoNotOptimize(ecr::grouptime::RebuildReport(settings, records, lines, kept));
         opens = records.FileOpens();
     }

@@ -1,8 +1,8 @@
-// Loading a journal of realistic receipts into the list, beside a plain load that follows the
-// register file's documented algorithm step by step (one 45-byte read per record, one string
-// object per cell, and a search of the list for the row number before every row is added), and
-// beside a bare read of the same bytes in the same blocks, without decoding. Run it on a quiet
-// machine: the figures are the fastest of five runs.
+// Loading a journal of realistic receipts into the list, beside a plain load that goes record by
+// record (one 45-byte read per record, one string object per cell, and a search of the list for
+// the row number before every row is added), and beside a bare read of the same bytes in the
+// same blocks, without decoding. Run it on a quiet machine: the figures are the fastest of five
+// runs.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "journal/JournalLoad.h"
-#include "journal/JournalReader.h"
 #include "journal/JournalRecord.h"
 #include "output/LineStore.h"
 #include "platform/Format.h"
 #include "platform/RegisterFile.h"
+#include "register/WholeRecords.h"
 #include "sample/JournalSample.h"
 #include "shell/ReportTables.h"
 
@@ -66,7 +66,7 @@ JournalFiles& Files() {
     return files;
 }
 
-// --- The plain load, step by step as the register file's documentation gives it. -------------
+// --- The plain load: one record, one row at a time. --------------------------------------------
 
 struct PlainJournal {
     bool ticked[14];         // the fourteen type boxes
@@ -156,7 +156,7 @@ void BM_ReadBytes(benchmark::State& state) {
     const std::string& path = Files().Of(records);
     for (auto _ : state) {
         std::optional<RegisterFile> file = RegisterFile::Open(path);
-        ecr::journal::JournalReader reader(*file);
+        ecr::WholeRecordReader reader(*file, ecr::journal::kJournalRecordSize);
         std::size_t count = 0;
         while (const unsigned char* record = reader.Next()) {
             benchmark::DoNotOptimize(record);

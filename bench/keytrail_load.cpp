@@ -1,8 +1,8 @@
 // Loading the key and event log: our load (each program file read once, each key named once)
-// beside a plain form of the register viewer's own algorithm (every row opens its program files
-// afresh, and every NLU key scans "plu.pgm" record by record), and beside a read of the same
-// files without decoding. Generated data: 2000 PLUs, the sample keyboard, a key trail of which
-// about a third are NLU keys.
+// beside a plain load that names every row afresh (every row opens its program files again, and
+// every NLU key scans "plu.pgm" record by record), and beside a read of the same files without
+// decoding. Generated data: 2000 PLUs, the sample keyboard, a key trail of which about a third
+// are NLU keys.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -25,10 +25,10 @@
 #include "output/LineStore.h"
 #include "platform/Format.h"
 #include "platform/RegisterFile.h"
+#include "register/PluProgram.h"
 #include "sample/Bytes.h"
 #include "sample/KeytrailSample.h"
 #include "sample/Sample.h"
-#include "stock/PluProgram.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ void EnterFolder(std::size_t entries) {
     std::filesystem::current_path(TheFolders().For(entries));
 }
 
-// --- The register viewer's own algorithm, plainly ---------------------------------------------
+// --- The plain load: every row named afresh from the files -------------------------------------
 
 constexpr int kBufferSize = 200;
 

@@ -20,9 +20,9 @@
 #include "output/LineStore.h"
 #include "platform/Format.h"
 #include "platform/RegisterFile.h"
+#include "register/PluProgram.h"
 #include "sample/StockSample.h"
 #include "shell/ReportSettings.h"
-#include "stock/PluProgram.h"
 #include "stock/StockDigits.h"
 #include "stock/StockReport.h"
 

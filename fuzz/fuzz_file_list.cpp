@@ -1,7 +1,7 @@
 // The register file list "1000.dat": its entries, the PLU record size of Shelfcount and the
 // record sizes of Keytrail. Where its numbers are short enough for the C library to read them
 // without overflow, the entries must be those that fgets into 100 bytes and sscanf "%d %d %d"
-// find, which is how the register's own program reads the list.
+// find: the list's reading rules are those of that loop, piece by piece.
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -11,7 +11,7 @@
 #include "FuzzFolder.h"
 #include "FuzzLayouts.h"
 #include "keylog/RecordSizes.h"
-#include "stock/RegisterFileList.h"
+#include "register/RegisterFileList.h"
 #include "stock/StockReport.h"
 
 namespace {

@@ -11,9 +11,10 @@
 #include "FuzzFolder.h"
 #include "FuzzLayouts.h"
 #include "FuzzSinks.h"
-#include "grouptime/RegisterRecords.h"
-#include "grouptime/ReportHeader.h"
+#include "grouptime/GroupReport.h"
 #include "output/LineStore.h"
+#include "register/RegisterRecords.h"
+#include "register/ReportHeader.h"
 #include "stock/StockReport.h"
 
 namespace {
@@ -39,7 +40,7 @@ std::size_t BufferSize(std::uint8_t choice) {
 }
 
 // Count and length of `fileNumber` as the table's bytes give them (zeros for what it lacks).
-grouptime::FileTableEntry EntryOf(std::span<const std::uint8_t> table, int fileNumber) {
+FileTableEntry EntryOf(std::span<const std::uint8_t> table, int fileNumber) {
     std::array<std::uint8_t, 4> bytes{};
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const std::int64_t at = std::int64_t{fileNumber} * 12 + static_cast<std::int64_t>(i);
@@ -69,7 +70,7 @@ void ReadRecords(fuzz::FolderInput& folder) {
     const std::optional<std::span<const std::uint8_t>> table = Written(folder, 0);
     const std::optional<std::span<const std::uint8_t>> data = Written(folder, 2);
     fuzz::MessageSink messages("FILE OPEN ERROR : ");
-    grouptime::RegisterRecords records(tablePath, messages);
+    RegisterRecords records(tablePath, messages);
     for (int read = 0; read < 4; ++read) {
         const int fileNumber = options.Signed16();
         const int index = options.Signed16();
@@ -80,7 +81,7 @@ void ReadRecords(fuzz::FolderInput& folder) {
             Require(count == -1 && result == -1, "a record without a file table");
             continue;
         }
-        const grouptime::FileTableEntry entry = EntryOf(*table, fileNumber);
+        const FileTableEntry entry = EntryOf(*table, fileNumber);
         Require(count == entry.recordCount, "a record count the table does not hold");
         Require(result == (data ? 0 : -1), "a read result unlike the files");
         // Bytes past the record length and past the end of the file stay as they were.
@@ -101,11 +102,11 @@ void ReadRecords(fuzz::FolderInput& folder) {
 
 void ComposeHeaders(int language, bool hasHeader) {
     const std::string reportPath = fuzz::FolderPath("GR_TM001.REP");
-    for (const grouptime::HeaderWords& words :
+    for (const HeaderWords& words :
          {grouptime::HourgridHeaderWords(language), StockHeaderWords(language)}) {
         LineStore lines;
-        grouptime::KeptHeaderLines kept;
-        grouptime::ComposeHeader(reportPath, words, lines, kept);
+        KeptHeaderLines kept;
+        ComposeHeader(reportPath, words, lines, kept);
         Require(lines.Count() == (hasHeader ? 5u : 2u), "header lines the header does not give");
         fuzz::RequireCStringLines(lines);
     }

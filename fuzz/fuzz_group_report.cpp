@@ -10,7 +10,7 @@
 #include "FuzzSinks.h"
 #include "grouptime/GroupReport.h"
 #include "grouptime/GroupSheet.h"
-#include "grouptime/RegisterRecords.h"
+#include "grouptime/ProgramFiles.h"
 #include "output/LineStore.h"
 #include "shell/ReportSettings.h"
 

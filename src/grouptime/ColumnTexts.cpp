@@ -4,6 +4,7 @@
 
 #include "grouptime/DecimalEngine.h"
 #include "platform/Format.h"
+#include "register/LittleEndian.h"
 
 namespace ecr::grouptime {
 namespace {
@@ -41,12 +42,6 @@ bool ShortText(std::span<const std::uint8_t> field, std::array<char, kAverageOpe
 
 bool NotPositive(const std::array<char, kAverageOperandSize>& text) {
     return text[0] == '-' || text[0] == '0';
-}
-
-std::int32_t Le32(const std::array<std::uint8_t, 4>& bytes) {
-    return static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-        static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24);
 }
 
 }  // namespace
@@ -113,7 +108,7 @@ int AverageText(std::span<const std::uint8_t> amount, std::span<const std::uint8
         return -1;
     }
     // Cut off after the first two fraction digits, never rounded.
-    text = Format("%ld.%02x", static_cast<long>(Le32(whole)), unsigned{quotient[8]});
+    text = Format("%ld.%02x", static_cast<long>(SignedLe32(whole.data())), unsigned{quotient[8]});
     return 0;
 }
 

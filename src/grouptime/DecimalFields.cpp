@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "grouptime/DecimalPacked.h"
+#include "register/LittleEndian.h"
 
 namespace ecr::decimal {
 namespace {
@@ -124,8 +125,7 @@ int ReadShortField(const std::uint8_t* field, int length, DecimalValue& value) {
     if (length < 2) {
         return -1;
     }
-    const auto bits = static_cast<std::uint16_t>(field[0] | field[1] << 8);
-    value = ValueOfInteger(static_cast<std::int16_t>(bits));
+    value = ValueOfInteger(SignedLe16(field));
     return 0;
 }
 
@@ -133,10 +133,7 @@ int ReadLongField(const std::uint8_t* field, int length, DecimalValue& value) {
     if (length < 4) {
         return -1;
     }
-    const std::uint32_t bits =
-        static_cast<std::uint32_t>(field[0]) | static_cast<std::uint32_t>(field[1]) << 8 |
-        static_cast<std::uint32_t>(field[2]) << 16 | static_cast<std::uint32_t>(field[3]) << 24;
-    value = ValueOfInteger(static_cast<std::int32_t>(bits));
+    value = ValueOfInteger(SignedLe32(field));
     return 0;
 }
 

@@ -203,6 +203,15 @@ class Composition {
 
 }  // namespace
 
+HeaderWords HourgridHeaderWords(int languageIndex) {
+    return {ReportTitle(Program::Hourgrid, languageIndex),
+            ReportWord(languageIndex),
+            ColumnWords(languageIndex, ColumnWord::Date),
+            ColumnWords(languageIndex, ColumnWord::Time),
+            PeriodHeading(languageIndex),
+            40};
+}
+
 bool RebuildReport(const ReportSettings& settings, ReportLines& lines, UserMessages& messages,
                    GroupReportState& state, const Progress& progress) {
     RegisterRecords records(settings.fileTable, messages);

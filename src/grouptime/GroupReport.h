@@ -4,8 +4,8 @@
 // descriptor heading and one line per sales group, and at the end the TOTAL block.
 #include <string>
 
-#include "grouptime/RegisterRecords.h"
-#include "grouptime/ReportHeader.h"
+#include "register/RegisterRecords.h"
+#include "register/ReportHeader.h"
 #include "shell/Progress.h"
 #include "shell/ReportLines.h"
 #include "shell/ReportSettings.h"
@@ -20,6 +20,10 @@ struct GroupReportState {
     std::string totalCountText;   // the count of the TOTAL line, "12.50"
     std::string totalAmountText;  // its amount, "1234.50"
 };
+
+// Hourgrid's header words for a language: its title, the date and time column words, the period
+// heading and a rule of 40.
+HeaderWords HourgridHeaderWords(int languageIndex);
 
 // Clears `lines`, sets the window title ("  GROUP BY TIME PERIOD : GR_TM001.REP") and composes
 // the report from the register files of `settings`. False when a read or conversion stopped it;

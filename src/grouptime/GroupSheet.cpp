@@ -9,8 +9,9 @@
 #include "grouptime/ColumnTexts.h"
 #include "grouptime/DecimalEngine.h"
 #include "grouptime/ProgramFiles.h"
-#include "grouptime/RegisterRecords.h"
 #include "grouptime/ReportRecord.h"
+#include "register/LittleEndian.h"
+#include "register/RegisterRecords.h"
 #include "shell/ReportTables.h"
 
 namespace ecr::grouptime {
@@ -33,9 +34,7 @@ std::optional<std::int32_t> StoredUnits(std::span<const std::uint8_t> field) {
                 static_cast<int>(le.size())) != 0) {
         return std::nullopt;
     }
-    return static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(le[0]) | static_cast<std::uint32_t>(le[1]) << 8 |
-        static_cast<std::uint32_t>(le[2]) << 16 | static_cast<std::uint32_t>(le[3]) << 24);
+    return SignedLe32(le.data());
 }
 
 // Count and amount of an entry into row `row`: the count as whole units (the fraction

@@ -1,8 +1,7 @@
 #include "grouptime/ProgramFiles.h"
 
-#include <algorithm>
-
 #include "platform/Format.h"
+#include "register/TextUpToNul.h"
 
 namespace ecr::grouptime {
 namespace {
@@ -29,8 +28,7 @@ std::string TimePeriod::Text() const {
 }
 
 std::string GroupDescriptor::Text() const {
-    const auto end = std::find(bytes.begin(), bytes.begin() + kDescriptorLength, 0);
-    return std::string(bytes.begin(), end);
+    return std::string(TextUpToNul(bytes.data(), kDescriptorLength));
 }
 
 int ReadTimePeriod(RegisterRecords& records, const ReportSettings& settings, int index,

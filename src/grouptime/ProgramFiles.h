@@ -6,10 +6,14 @@
 #include <cstdint>
 #include <string>
 
-#include "grouptime/RegisterRecords.h"
+#include "register/RegisterRecords.h"
 #include "shell/ReportSettings.h"
 
 namespace ecr::grouptime {
+
+// Their register file numbers.
+inline constexpr int kGroupFileNumber = 1;
+inline constexpr int kTimePeriodFileNumber = 80;
 
 // The report always has 99 groups, whatever the group program's record count says.
 inline constexpr int kGroupCount = 99;

@@ -6,10 +6,12 @@
 #include <cstdint>
 
 #include "grouptime/ColumnTexts.h"
-#include "grouptime/RegisterRecords.h"
+#include "register/RegisterRecords.h"
 #include "shell/ReportSettings.h"
 
 namespace ecr::grouptime {
+
+inline constexpr int kGroupReportFileNumber = 115;
 
 inline constexpr std::size_t kPeriodRecordBuffer = 1100;
 inline constexpr std::size_t kPeriodEntryOffset = 891;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "journal/JournalReader.h"
 #include "journal/JournalRecord.h"
 #include "journal/LineTranslation.h"
+#include "platform/RegisterFile.h"
+#include "register/TextUpToNul.h"
+#include "register/WholeRecords.h"
 #include "shell/ReportTables.h"
 
 namespace ecr::journal {
@@ -13,11 +15,7 @@ namespace {
 
 // A record's line as the list shows it: at most 40 bytes, up to a NUL.
 std::string_view JournalLine(std::string_view text) {
-    const std::size_t limit = std::min(text.size(), kJournalLineLength);
-    const void* nul = std::memchr(text.data(), '\0', limit);
-    return text.substr(
-        0, nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - text.data())
-                          : limit);
+    return TextUpToNul(text.data(), std::min(text.size(), kJournalLineLength));
 }
 
 // SetLineText and AppendJournalRow in one step, the record's line translated as it is found:
@@ -52,7 +50,7 @@ void AppendJournalRow(JournalState& state, ReportLines& list, std::int64_t numbe
 bool LoadJournal(JournalState& state, const TypeFilter& filter, ReportLines& list,
                  const Progress& progress) {
     list.Clear();
-    std::optional<RegisterFile> file = OpenJournal(state.filePath);
+    std::optional<RegisterFile> file = RegisterFile::Open(state.filePath);
     if (!file) {
         return false;
     }
@@ -61,7 +59,7 @@ bool LoadJournal(JournalState& state, const TypeFilter& filter, ReportLines& lis
     AppendJournalRow(state, list, 0);
 
     std::int64_t nextNumber = 1;
-    JournalReader reader(*file, progress);
+    WholeRecordReader reader(*file, kJournalRecordSize, progress);
     while (const unsigned char* record = reader.Next()) {
         if (!PassesFilter(filter, RecordTypeMask(record))) {
             continue;

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "register/LittleEndian.h"
+
 namespace ecr::journal {
 
 inline constexpr int kJournalRecordSize = 45;
@@ -15,7 +17,7 @@ inline constexpr std::size_t kJournalLineLength = 40;
 inline constexpr std::size_t kTypeMaskOffset = 41;
 
 inline std::uint16_t RecordTypeMask(const unsigned char* record) {
-    return static_cast<std::uint16_t>(record[kTypeMaskOffset] | record[kTypeMaskOffset + 1] << 8);
+    return Le16(record + kTypeMaskOffset);
 }
 
 // The 40 bytes of the line field, the text and what follows its NUL.

@@ -1,9 +1,10 @@
 #include "journal/JournalSheet.h"
 
 #include "journal/JournalLoad.h"
-#include "journal/JournalReader.h"
 #include "journal/JournalRecord.h"
 #include "journal/LineTranslation.h"
+#include "platform/RegisterFile.h"
+#include "register/WholeRecords.h"
 
 namespace ecr::journal {
 namespace {
@@ -16,7 +17,7 @@ constexpr int kFirstDataRow = 3;
 
 bool FillJournalSheet(JournalState& state, const TypeFilter& filter, Sheet& sheet,
                       UserMessages& messages, const Progress& progress) {
-    std::optional<RegisterFile> file = OpenJournal(state.filePath);
+    std::optional<RegisterFile> file = RegisterFile::Open(state.filePath);
     if (!file) {
         messages.ShowMessage("FILE OPEN ERROR");
         return false;
@@ -27,7 +28,7 @@ bool FillJournalSheet(JournalState& state, const TypeFilter& filter, Sheet& shee
     sheet.SetBottomBorder(2, kNumberColumn, 2, kLineStyleDouble, kBorderWeightThick);
 
     int row = kFirstDataRow;
-    JournalReader reader(*file, progress);
+    WholeRecordReader reader(*file, kJournalRecordSize, progress);
     while (const unsigned char* record = reader.Next()) {
         if (!PassesFilter(filter, RecordTypeMask(record))) {
             continue;

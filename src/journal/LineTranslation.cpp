@@ -1,6 +1,7 @@
 #include "journal/LineTranslation.h"
 
 #include "journal/JournalRecord.h"
+#include "register/TextUpToNul.h"
 
 #include <cstdint>
 #include <cstring>
@@ -42,15 +43,6 @@ bool TranslateByte(char from, char& to) {
     return byte == 0x14;
 }
 
-// The index of the first NUL in eight bytes, or 8 (bytes are taken in little-endian order; a
-// borrow can mark bytes above the first zero, never below it).
-std::size_t FirstNul(const char* at) {
-    std::uint64_t word;
-    std::memcpy(&word, at, sizeof word);
-    const std::uint64_t zeros = (word - 0x0101010101010101u) & ~word & 0x8080808080808080u;
-    return zeros == 0 ? 8 : static_cast<std::size_t>(__builtin_ctzll(zeros)) / 8;
-}
-
 }  // namespace
 
 std::size_t TranslateJournalField(const char* field, char* to) {
@@ -60,13 +52,7 @@ std::size_t TranslateJournalField(const char* field, char* to) {
     TranslateBlock(field, to, wide);
     TranslateBlock(field + sizeof(Lanes16), to + sizeof(Lanes16), wide);
     TranslateBlock(field + 2 * sizeof(Lanes16), to + 2 * sizeof(Lanes16), narrow);
-    for (std::size_t at = 0; at < kJournalLineLength; at += 8) {
-        const std::size_t nul = FirstNul(field + at);
-        if (nul < 8) {
-            return at + nul;
-        }
-    }
-    return kJournalLineLength;
+    return TextUpToNul(field, kJournalLineLength).size();
 }
 
 bool TranslateJournalText(const char* from, char* to, std::size_t length) {

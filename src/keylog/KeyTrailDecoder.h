@@ -6,6 +6,7 @@
 #include <span>
 
 #include "keylog/KeyCode.h"
+#include "register/LittleEndian.h"
 
 namespace ecr::keylog {
 
@@ -22,9 +23,7 @@ class KeyTrailDecoder {
     std::size_t Position() const { return position_; }
 
   private:
-    std::uint16_t Word(std::size_t at) const {
-        return static_cast<std::uint16_t>(bytes_[at] | bytes_[at + 1] << 8);
-    }
+    std::uint16_t Word(std::size_t at) const { return Le16(bytes_.data() + at); }
 
     std::span<const std::uint8_t> bytes_;
     std::size_t position_ = 0;

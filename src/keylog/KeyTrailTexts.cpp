@@ -3,6 +3,7 @@
 #include "keylog/EventText.h"
 #include "keylog/FunctionKeyText.h"
 #include "platform/Format.h"
+#include "register/PluProgram.h"
 
 namespace ecr::keylog {
 namespace {
@@ -26,11 +27,12 @@ std::string UnnamedPluText(const std::uint8_t* code) {
 }  // namespace
 
 KeyTrailTexts::KeyTrailTexts(const RecordSizes& sizes, int languageIndex)
-    : sizes_(sizes),
-      languageIndex_(languageIndex),
+    : languageIndex_(languageIndex),
       funcKeys_("funckey.pgm", sizes.funcKeyRecordSize, kFuncKeyRecordLimit),
       nlu_("nlu.pgm", sizes.nluRecordSize, kNluRecordLimit),
       rkbdNlu_("RKBDNLU.pgm", sizes.rkbdNluRecordSize, kRkbdNluRecordLimit),
+      // The lookup holds a PLU record in 200 bytes: larger records cannot be searched.
+      plus_(kPluProgramName, sizes.pluRecordSize <= kLargestRecordSize ? sizes.pluRecordSize : 0),
       keyTexts_(kCodeCount) {}
 
 const std::string& KeyTrailTexts::DescribeKeyCode(const KeyEntry& entry) {
@@ -63,21 +65,11 @@ std::string KeyTrailTexts::LookUpNluName(ProgramRecords& table, int index) {
     if (record.size() < kPluCodeSize) {
         return Format("[P] NLU%d", index + 1);
     }
-    const auto name = Plus().Find(record.data());
+    const auto name = plus_.Find(record.data());
     if (!name) {
         return UnnamedPluText(record.data());
     }
     return "[P] " + std::string(*name);
-}
-
-const PluIndex& KeyTrailTexts::Plus() {
-    if (!plus_) {
-        // The lookup holds a PLU record in 200 bytes: larger records cannot be searched.
-        plus_ = sizes_.pluRecordSize <= kLargestRecordSize
-                    ? PluIndex::Load(kPluProgramName, sizes_.pluRecordSize)
-                    : PluIndex();
-    }
-    return *plus_;
 }
 
 }  // namespace ecr::keylog

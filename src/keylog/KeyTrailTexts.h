@@ -3,14 +3,13 @@
 // folder, and the texts of the system events. Each program file is read once, at the first key
 // that needs it, and each key's text is made once; the texts are those that a fresh lookup in
 // the files for every entry gives.
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "keylog/KeyCode.h"
 #include "keylog/ProgramRecords.h"
 #include "keylog/RecordSizes.h"
-#include "stock/PluProgram.h"
+#include "register/PluDescriptorLookup.h"
 
 namespace ecr::keylog {
 
@@ -28,14 +27,12 @@ class KeyTrailTexts {
 
   private:
     std::string KeyText(int code);
-    const PluIndex& Plus();
 
-    RecordSizes sizes_;
     int languageIndex_;
     ProgramRecords funcKeys_;
     ProgramRecords nlu_;
     ProgramRecords rkbdNlu_;
-    std::optional<PluIndex> plus_;
+    PluDescriptorLookup plus_;
     std::vector<std::string> keyTexts_;  // by code; empty until made
     std::string eventText_;
 };

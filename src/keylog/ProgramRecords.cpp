@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/RegisterFile.h"
+#include "register/TextUpToNul.h"
 
 namespace ecr::keylog {
 
@@ -45,9 +46,7 @@ std::span<const std::uint8_t> ProgramRecords::Record(int index) {
 }
 
 std::string NameText(std::span<const std::uint8_t> field, std::size_t width) {
-    const auto bytes = field.first(std::min(width, field.size()));
-    const auto end = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
-    return std::string(bytes.begin(), end);
+    return std::string(TextUpToNul(field.data(), std::min(width, field.size())));
 }
 
 }  // namespace ecr::keylog

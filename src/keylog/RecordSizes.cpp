@@ -1,6 +1,6 @@
 #include "keylog/RecordSizes.h"
 
-#include "stock/RegisterFileList.h"
+#include "register/RegisterFileList.h"
 
 namespace ecr::keylog {
 namespace {

@@ -82,6 +82,19 @@ bool IsPrintable(int byte) {
            std::find(std::begin(kUndefined), std::end(kUndefined), byte) == std::end(kUndefined);
 }
 
+// The Windows-1252 byte of every character of `utf8` in turn, -1 for a malformed sequence or a
+// character the code page does not have. Stops early when `take` returns false.
+template <typename Take>
+void ForEachCp1252Byte(std::string_view utf8, Take take) {
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const std::int32_t cp = DecodeUtf8(utf8, i);
+        if (!take(cp < 0 ? -1 : ByteFor(static_cast<char32_t>(cp)))) {
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
@@ -100,26 +113,26 @@ void AppendCp1252AsUtf8(std::string& out, std::string_view bytes) {
 std::string Utf8ToCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const std::int32_t cp = DecodeUtf8(utf8, i);
-        const int byte = cp < 0 ? -1 : ByteFor(static_cast<char32_t>(cp));
+    ForEachCp1252Byte(utf8, [&out](int byte) {
         out.push_back(byte < 0 ? '?' : static_cast<char>(byte));
-    }
+        return true;
+    });
     return out;
 }
 
 std::optional<std::string> Utf8ToPrintableCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const std::int32_t cp = DecodeUtf8(utf8, i);
-        const int byte = cp < 0 ? -1 : ByteFor(static_cast<char32_t>(cp));
-        if (!IsPrintable(byte)) {
-            return std::nullopt;
+    bool printable = true;
+    ForEachCp1252Byte(utf8, [&](int byte) {
+        printable = IsPrintable(byte);
+        if (printable) {
+            out.push_back(static_cast<char>(byte));
         }
-        out.push_back(static_cast<char>(byte));
+        return printable;
+    });
+    if (!printable) {
+        return std::nullopt;
     }
     return out;
 }

@@ -170,16 +170,6 @@ std::size_t RegisterFile::Read(std::int64_t offset, void* dest, std::size_t leng
     return done;
 }
 
-std::size_t RegisterFile::ReadRecord(std::int64_t index, int recordLength, void* dest,
-                                     std::size_t capacity) {
-    if (index < 0 || recordLength <= 0 ||
-        index > std::numeric_limits<std::int64_t>::max() / recordLength) {
-        return 0;
-    }
-    const std::int64_t offset = index * recordLength;
-    return ReadAt(offset, dest, std::min(static_cast<std::size_t>(recordLength), capacity));
-}
-
 bool RegisterFile::ReadAll(std::vector<unsigned char>& out) {
     out.clear();
     if (fd_ < 0) {

@@ -41,11 +41,6 @@ class RegisterFile {
     // system reports an error.
     std::optional<std::size_t> ReadBlock(std::int64_t offset, void* dest, std::size_t length);
 
-    // Record `index` of `recordLength` bytes, at index x recordLength: reads at most
-    // min(recordLength, capacity) bytes into `dest`, never past it. A record length of 0 or less,
-    // or a negative index, reads nothing. Returns the number of bytes read.
-    std::size_t ReadRecord(std::int64_t index, int recordLength, void* dest, std::size_t capacity);
-
     // The whole file, read in large blocks. False on a read error.
     [[nodiscard]] bool ReadAll(std::vector<unsigned char>& out);
 

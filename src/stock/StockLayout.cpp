@@ -1,9 +1,9 @@
 #include "stock/StockLayout.h"
 
-#include "stock/PluProgram.h"
+#include "register/PluProgram.h"
+#include "register/WholeRecords.h"
 #include "stock/StockDigits.h"
 #include "stock/StockRecords.h"
-#include "stock/WholeRecords.h"
 
 namespace ecr {
 namespace {

@@ -5,9 +5,9 @@
 #include "platform/Cp1252.h"
 #include "platform/Format.h"
 #include "platform/RegisterFile.h"
+#include "register/WholeRecords.h"
 #include "stock/StockDigits.h"
 #include "stock/StockLayout.h"
-#include "stock/WholeRecords.h"
 
 namespace ecr {
 namespace {

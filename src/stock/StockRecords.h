@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "register/PluDescriptorLookup.h"
 #include "shell/Progress.h"
 #include "shell/UserMessages.h"
-#include "stock/PluDescriptorLookup.h"
 
 namespace ecr {
 

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "platform/RegisterFile.h"
+#include "register/RegisterFileList.h"
 #include "shell/Captions.h"
 #include "shell/ReportTables.h"
 #include "stock/DescriptorOption.h"
-#include "stock/RegisterFileList.h"
 #include "stock/StockDigits.h"
 #include "stock/StockLine.h"
 #include "stock/StockRecords.h"
@@ -56,8 +56,8 @@ void ReadReportFolderFiles(ReportSettings& settings, StockReportState& state) {
     }
 }
 
-grouptime::HeaderWords StockHeaderWords(int languageIndex) {
-    grouptime::HeaderWords words;
+HeaderWords StockHeaderWords(int languageIndex) {
+    HeaderWords words;
     words.reportTitle = ReportTitle(Program::Shelfcount, languageIndex);
     words.reportWord = ReportWord(languageIndex);
     words.dateWord = StockColumnWords(languageIndex, StockColumnWord::Date);
@@ -72,8 +72,8 @@ bool RebuildStockReport(const ReportSettings& settings, StockReportState& state,
     lines.Clear();
     lines.SetCaption(
         ReportCaption(Program::Shelfcount, settings.languageIndex, settings.reportName));
-    grouptime::ComposeHeader(settings.reportFile, StockHeaderWords(settings.languageIndex), lines,
-                             state.headerLines);
+    ComposeHeader(settings.reportFile, StockHeaderWords(settings.languageIndex), lines,
+                  state.headerLines);
 
     PluDescriptorLookup descriptors(settings.descriptorFile, state.pluRecordSize);
     const StockScan scan{settings.reportFile, settings.hasDescriptor, settings.zeroSkipScreen};

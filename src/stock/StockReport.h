@@ -3,7 +3,7 @@
 // heading and rule, and one 49-column line per PLU with its code, descriptor and count.
 #include <string>
 
-#include "grouptime/ReportHeader.h"
+#include "register/ReportHeader.h"
 #include "shell/Progress.h"
 #include "shell/ReportLines.h"
 #include "shell/ReportSettings.h"
@@ -14,8 +14,8 @@ namespace ecr {
 // What the report keeps between the start, the builds and the workbook export. The caller (the
 // report window, or the command-line tool) owns it.
 struct StockReportState {
-    int pluRecordSize = 0;                   // from "1000.dat"; 0 until found
-    grouptime::KeptHeaderLines headerLines;  // left by the last build for the workbook
+    int pluRecordSize = 0;        // from "1000.dat"; 0 until found
+    KeptHeaderLines headerLines;  // left by the last build for the workbook
 };
 
 // Sets `state.pluRecordSize` to 0, then to the record size of the first entry for "plu.pgm" in
@@ -36,7 +36,7 @@ void ReadReportFolderFiles(ReportSettings& settings, StockReportState& state);
 
 // Header words of Shelfcount for a language: its title, the date and time words of the stock
 // columns, the stock heading and a rule of 49.
-grouptime::HeaderWords StockHeaderWords(int languageIndex);
+HeaderWords StockHeaderWords(int languageIndex);
 
 // RebuildReport: clears `lines`, sets the caption "  PLU STOCK : <report name>", appends the
 // header lines, the heading and the rule, and a line for every record of the report file

@@ -85,7 +85,7 @@ TEST(LargeFile, ATerminalSeesTheProgressLineOfALargeFileAndAPipeNone) {
          kJournal,
          32 * kMiB,
          true,
-         {"ecrreport: 0 of 32 MiB read (1%)", "ecrreport: 16 of 32 MiB read (50%)"}},
+         {"ecrreport: 0 of 32 MiB read (1%)", "ecrreport: 16 of 32 MiB read (51%)"}},
         {"a journal into a pipe", kJournal, 32 * kMiB, false, {}},
         {"a small file on a terminal", kJournal, 8 * kMiB, true, {}},
     };

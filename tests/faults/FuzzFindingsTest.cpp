@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <span>
 
-#include "grouptime/RegisterRecords.h"
 #include "output/xlsx/XlsxSheet.h"
+#include "register/RegisterRecords.h"
 #include "sample/Bytes.h"
 #include "support/RecordedMessages.h"
 #include "support/TempFolder.h"
@@ -33,7 +33,7 @@ TEST(FuzzFindings, ARecordReadIntoAnEmptyBufferReadsNothing) {
     const std::string groupPath = folder.Write("group.pgm", groups);
 
     test::RecordedMessages messages;
-    grouptime::RegisterRecords records(tablePath, messages);
+    RegisterRecords records(tablePath, messages);
     EXPECT_EQ(records.ReadRegisterRecord(1, 5, groupPath, std::span<std::uint8_t>()), 0);
     std::array<std::uint8_t, 2> two{};
     EXPECT_EQ(records.ReadRegisterRecord(1, 5, groupPath, two), 0);

@@ -14,10 +14,12 @@
 #include "sample/Sample.h"
 #include "shell/ReportSettings.h"
 #include "shell/UserMessages.h"
+#include "support/SampleHeader.h"
 #include "support/TempFolder.h"
 
 namespace ecr::grouptime::test {
 
+using ecr::test::SampleHeader;
 using sample::Bytes;
 
 // The messages a composition shows, in order.
@@ -127,13 +129,5 @@ class GroupFolder {
     Bytes header_;
     int periodCount_ = 0;
 };
-
-// The header of a Z1 report of 05/03/2010 14:30, counter 0041.
-inline Bytes SampleHeader() {
-    Bytes header;
-    sample::AppendBytes(header, {0, 'Z', 0, 0x20, 0x10, 0x03, 0x05, 0x14, 0x30, 0x00, 0x41});
-    header.resize(100, 0);
-    return header;
-}
 
 }  // namespace ecr::grouptime::test

@@ -150,10 +150,10 @@ TEST_F(LoadJournalTest, ALargeJournalKeepsEveryRecordInOrderAcrossReadBlocks) {
     }
 }
 
-// The load reads 8192 records at a time, tells the bytes read after each block and stops where
-// it is told to, with the rows of the blocks before.
+// The load reads half a megabyte of whole records at a time, tells the bytes read after each
+// block and stops where it is told to, with the rows of the blocks before.
 TEST_F(LoadJournalTest, AStopAskedForKeepsTheRowsOfTheBlocksRead) {
-    constexpr std::int64_t kBlockRecords = 8192;
+    constexpr std::int64_t kBlockRecords = (std::int64_t{1} << 19) / 45;
     constexpr std::int64_t kBlock = kBlockRecords * 45;
     std::vector<test::JournalLine> lines(3 * kBlockRecords, {"CASH SALE", 0x0001});
     state.filePath = folder.Write("ej_0001.rep", JournalOf(lines));

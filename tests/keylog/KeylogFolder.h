@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "register/PluProgram.h"
 #include "sample/Bytes.h"
-#include "stock/PluProgram.h"
 #include "support/TempFolder.h"
 
 namespace ecr::test {

@@ -61,39 +61,6 @@ TEST_F(RegisterFileReads, ReadAtStopsAtTheEnd) {
     }
 }
 
-TEST_F(RegisterFileReads, ReadRecordNeverWritesPastTheCapacity) {
-    struct Case {
-        std::int64_t index;
-        int recordLength;
-        std::size_t capacity;
-        Bytes want;
-    };
-    const std::vector<Case> cases = {
-        {0, 4, 4, {0x10, 0x11, 0x12, 0x13}},
-        {1, 4, 4, {0x14, 0x15, 0x16, 0x17}},
-        {2, 4, 4, {0x18, 0x19}},     // the last record is cut short by the end
-        {3, 4, 4, {}},               // after the end
-        {1, 6, 2, {0x16, 0x17}},     // capacity smaller than the record
-        {0, 4, 0, {}},               // no room at all
-        {0, 0, 4, {}},               // zero length
-        {1, -4, 4, {}},              // negative length
-        {-1, 4, 4, {}},              // negative index
-        {kMaxOffset / 2, 4, 4, {}},  // index x length past any offset
-        {kMaxOffset / 4, 4, 4, {}},  // the largest offset: nothing there
-        {0, std::numeric_limits<int>::max(), 6, {0x10, 0x11, 0x12, 0x13, 0x14, 0x15}},
-    };
-    for (const auto& c : cases) {
-        std::array<std::uint8_t, 8> buffer{};
-        buffer.fill(0xEE);
-        const std::size_t n = file_->ReadRecord(c.index, c.recordLength, buffer.data(), c.capacity);
-        EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + n), c.want)
-            << "record " << c.index << " of " << c.recordLength;
-        for (std::size_t i = n; i < buffer.size(); ++i) {
-            EXPECT_EQ(buffer[i], 0xEE) << "record " << c.index << " byte " << i;
-        }
-    }
-}
-
 TEST_F(RegisterFileReads, MovedFileKeepsReading) {
     RegisterFile moved = std::move(*file_);
     std::uint8_t byte = 0;

@@ -1,21 +1,13 @@
 #pragma once
-// Stock report and PLU program records built byte by byte for the tests, and the report's lines
-// as the register prints them.
+// Stock report records built byte by byte for the tests, and the report's lines as the register
+// prints them.
 #include <string>
 #include <string_view>
 
 #include "sample/Bytes.h"
+#include "support/PluRecords.h"
 
 namespace ecr::test {
-
-// The 9-byte packed code of a PLU number.
-inline sample::Bytes PluCodeOf(std::uint64_t number) {
-    return sample::PackedUnsigned(number, 9);
-}
-
-inline void AppendField(sample::Bytes& out, const sample::Bytes& field) {
-    out.insert(out.end(), field.begin(), field.end());
-}
 
 // A 13-byte stock record: code and 4 count bytes as given.
 inline sample::Bytes StockRecord(std::uint64_t plu, std::initializer_list<int> countBytes) {
@@ -31,22 +23,6 @@ inline sample::Bytes StockRecordWithDescriptor(std::uint64_t plu, std::string_vi
     sample::AppendText(record, descriptor, 20);
     sample::AppendBytes(record, countBytes);
     return record;
-}
-
-// A PLU program record of `size` bytes (at least 29): code, descriptor, zero bytes.
-inline sample::Bytes PluRecord(std::uint64_t plu, std::string_view descriptor, std::size_t size) {
-    sample::Bytes record = PluCodeOf(plu);
-    sample::AppendText(record, descriptor, 20);
-    record.resize(size, 0);
-    return record;
-}
-
-inline sample::Bytes Join(std::initializer_list<sample::Bytes> parts) {
-    sample::Bytes out;
-    for (const auto& part : parts) {
-        AppendField(out, part);
-    }
-    return out;
 }
 
 // A stock line: the code's digits zero-filled to 18 columns, the descriptor and the count text

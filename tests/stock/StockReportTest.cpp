@@ -58,10 +58,10 @@ class StockReportTest : public testing::Test {
     test::RecordedMessages messages;
 };
 
-// The build reads 16384 records at a time, tells the bytes read after each block and stops where
-// it is told to, with the lines of the blocks before.
+// The build reads half a megabyte of whole records at a time, tells the bytes read after each
+// block and stops where it is told to, with the lines of the blocks before.
 TEST_F(StockReportTest, AStopAskedForKeepsTheLinesOfTheBlocksRead) {
-    constexpr std::int64_t kBlockRecords = 16384;
+    constexpr std::int64_t kBlockRecords = (std::int64_t{1} << 19) / 13;
     constexpr std::int64_t kBlock = kBlockRecords * 13;
     sample::Bytes records;
     for (std::int64_t i = 0; i < 2 * kBlockRecords; ++i) {
@@ -77,9 +77,7 @@ TEST_F(StockReportTest, AStopAskedForKeepsTheLinesOfTheBlocksRead) {
     const Case cases[] = {
         {1, {{kBlock, 2 * kBlock}}, 0},
         {2, {{kBlock, 2 * kBlock}, {2 * kBlock, 2 * kBlock}}, kBlockRecords},
-        {0,
-         {{kBlock, 2 * kBlock}, {2 * kBlock, 2 * kBlock}, {2 * kBlock, 2 * kBlock}},
-         2 * kBlockRecords},
+        {0, {{kBlock, 2 * kBlock}, {2 * kBlock, 2 * kBlock}}, 2 * kBlockRecords},
     };
     const std::vector<std::string> header = Build(Settings(0));
     const std::size_t headerLines = header.size() - 2 * kBlockRecords;

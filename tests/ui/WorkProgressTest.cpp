@@ -25,7 +25,8 @@ namespace {
 constexpr std::int64_t kMiB = std::int64_t{1} << 20;
 // The rows of one block a key-trail load reads: a megabyte of words.
 constexpr int kRowsPerTrailBlock = 1 << 19;
-constexpr int kRecordsPerJournalBlock = 8192;
+// The records of one block a journal load reads: half a megabyte of them.
+constexpr int kRecordsPerJournalBlock = (1 << 19) / 45;
 
 // The bar at once and the window's events at every progress.
 void ShowProgressAtOnce(ui::ReportDialog& window) {

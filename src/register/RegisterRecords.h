@@ -5,23 +5,18 @@
 //
 // One object serves one build of a report: the file table and each data file are opened at
 // their first use and held until the object goes, so a build opens every file once and the next
-// build sees the files as they are then. A file that cannot be opened is reported with
-// "FILE OPEN ERROR : %s" every time it is asked for, as the register's own program does.
+// build sees the files as they are then. A file that cannot be opened is not held: every read
+// that asks for it tries it again and, failing, reports "FILE OPEN ERROR : %s" again.
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <span>
 #include <string>
 
-#include "grouptime/HeldFile.h"
+#include "register/HeldFile.h"
 #include "shell/UserMessages.h"
 
-namespace ecr::grouptime {
-
-// Register file numbers of the group-by-time-period report.
-inline constexpr int kGroupFileNumber = 1;          // the group program, "group.pgm"
-inline constexpr int kTimePeriodFileNumber = 80;    // the time-period program, "time_per.pgm"
-inline constexpr int kGroupReportFileNumber = 115;  // the report, "GR_TM001.REP"
+namespace ecr {
 
 struct FileTableEntry {
     int recordCount = 0;   // 16-bit signed, little-endian
@@ -62,4 +57,4 @@ class RegisterRecords {
     int fileOpens_ = 0;
 };
 
-}  // namespace ecr::grouptime
+}  // namespace ecr

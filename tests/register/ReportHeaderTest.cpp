@@ -1,16 +1,25 @@
-#include "grouptime/ReportHeader.h"
+#include "register/ReportHeader.h"
 
 #include <gtest/gtest.h>
 
-#include "GroupFolder.h"
-#include "output/LineStore.h"
+#include <algorithm>
+#include <string>
+#include <vector>
 
-namespace ecr::grouptime {
+#include "sample/Bytes.h"
+#include "support/RecordedLines.h"
+#include "support/SampleHeader.h"
+#include "support/TempFolder.h"
+
+namespace ecr {
 namespace {
 
-using test::AllLines;
-using test::Bytes;
+using sample::Bytes;
 using test::SampleHeader;
+
+// The words of the group-by-time-period report in English.
+const std::string kPeriodHeading = "TIME PERIOD   COUNT        TOTAL AV/TRNS";
+const HeaderWords kWords{"GROUP BY TIME PERIOD", "REPORT", "DATE", "TIME", kPeriodHeading, 40};
 
 ReportHeader HeaderOf(const Bytes& bytes) {
     ReportHeader header;
@@ -29,7 +38,7 @@ TEST(HeaderFilePath, ReplacesTheLastThreeCharactersOfAnyLength) {
 
 TEST(HeaderLines, AreLaidOutInTheRegistersColumns) {
     const ReportHeader header = HeaderOf(SampleHeader());
-    const HeaderWords words = HourgridHeaderWords(0);
+    const HeaderWords& words = kWords;
     EXPECT_EQ(DateLine(header, words), "DATE        05/03/2010      TIME   14:30");
     EXPECT_EQ(WideDateLine(header, words),
               "DATE            05/03/2010              TIME       14:30");
@@ -47,44 +56,35 @@ TEST(HeaderLines, ShowTheBytesAsTheyStand) {
     bytes[9] = 0x99;  // counter 9999 shows as 10000
     bytes[10] = 0x99;
     const ReportHeader header = HeaderOf(bytes);
-    const HeaderWords words = HourgridHeaderWords(0);
+    const HeaderWords& words = kWords;
     EXPECT_EQ(DateLine(header, words).substr(12, 10), "05/03/9910");
     EXPECT_EQ(CounterLine(header, words), "X3 REPORT    " + std::string(23, ' ') + "10000");
-}
-
-TEST(HeaderLines, FollowTheLanguage) {
-    const ReportHeader header = HeaderOf(SampleHeader());
-    EXPECT_EQ(TitleLine(HourgridHeaderWords(1)), "GRUPOS POR HORAS INFORME");
-    EXPECT_EQ(CounterLine(header, HourgridHeaderWords(1)).substr(0, 13), "Z1 INFORME   ");
-    // "TIEMPO" is wider than its five columns and pushes the time one column on.
-    EXPECT_EQ(DateLine(header, HourgridHeaderWords(6)),
-              "FECHA       05/03/2010      TIEMPO  14:30");
 }
 
 TEST(HeaderLines, EndAtANulKindLetter) {
     Bytes bytes = SampleHeader();
     bytes[1] = 0;
-    EXPECT_EQ(CounterLine(HeaderOf(bytes), HourgridHeaderWords(0)), "");
+    EXPECT_EQ(CounterLine(HeaderOf(bytes), kWords), "");
 }
 
 class ComposeHeaderTest : public ::testing::Test {
   protected:
-    ecr::test::TempFolder folder;
+    test::TempFolder folder;
     std::string report = folder.File("GR_TM001.REP");
-    LineStore lines;
+    test::RecordedLines lines;
     KeptHeaderLines kept;
 };
 
 TEST_F(ComposeHeaderTest, AppendsTheHeaderLinesAndKeepsTheWideOnes) {
     folder.Write("GR_TM001.INF", SampleHeader());  // found without regard to case
-    EXPECT_EQ(ComposeHeader(report, HourgridHeaderWords(0), lines, kept), 0);
-    EXPECT_EQ(AllLines(lines), (std::vector<std::string>{
-                                   "DATE        05/03/2010      TIME   14:30",
-                                   "GROUP BY TIME PERIOD REPORT",
-                                   "Z1 REPORT    " + std::string(23, ' ') + "0042",
-                                   "TIME PERIOD   COUNT        TOTAL AV/TRNS",
-                                   std::string(40, '-'),
-                               }));
+    EXPECT_EQ(ComposeHeader(report, kWords, lines, kept), 0);
+    EXPECT_EQ(lines.lines, (std::vector<std::string>{
+                               "DATE        05/03/2010      TIME   14:30",
+                               "GROUP BY TIME PERIOD REPORT",
+                               "Z1 REPORT    " + std::string(23, ' ') + "0042",
+                               "TIME PERIOD   COUNT        TOTAL AV/TRNS",
+                               std::string(40, '-'),
+                           }));
     EXPECT_EQ(kept.wideDateLine, "DATE            05/03/2010              TIME       14:30");
     EXPECT_EQ(kept.titleLine, "GROUP BY TIME PERIOD REPORT");
     EXPECT_EQ(kept.wideCounterLine.size(), 77U);
@@ -92,11 +92,14 @@ TEST_F(ComposeHeaderTest, AppendsTheHeaderLinesAndKeepsTheWideOnes) {
 
 TEST_F(ComposeHeaderTest, WithoutAHeaderFileBeginsWithTheHeadingAndKeepsEarlierLines) {
     kept = {"earlier date", "earlier title", "earlier counter"};
-    ComposeHeader(report, HourgridHeaderWords(5), lines, kept);
-    EXPECT_EQ(AllLines(lines), (std::vector<std::string>{
-                                   "TIME PERIOD     QTD        TOTAL AV/TRNS",
-                                   std::string(40, '-'),
-                               }));
+    const std::string heading = "TIME PERIOD     QTD        TOTAL AV/TRNS";
+    HeaderWords words = kWords;
+    words.heading = heading;
+    ComposeHeader(report, words, lines, kept);
+    EXPECT_EQ(lines.lines, (std::vector<std::string>{
+                               heading,
+                               std::string(40, '-'),
+                           }));
     EXPECT_EQ(kept.titleLine, "earlier title");
 }
 
@@ -104,9 +107,9 @@ TEST_F(ComposeHeaderTest, AShortHeaderFileCountsAsZeros) {
     Bytes bytes = SampleHeader();
     bytes.resize(7);  // up to the day
     folder.Write("GR_TM001.inf", bytes);
-    ComposeHeader(report, HourgridHeaderWords(0), lines, kept);
-    EXPECT_EQ(lines.Text(0), "DATE        05/03/2010      TIME   00:00");
-    EXPECT_EQ(lines.Text(2), "Z1 REPORT    " + std::string(23, ' ') + "0001");
+    ComposeHeader(report, kWords, lines, kept);
+    EXPECT_EQ(lines.lines.at(0), "DATE        05/03/2010      TIME   00:00");
+    EXPECT_EQ(lines.lines.at(2), "Z1 REPORT    " + std::string(23, ' ') + "0001");
 }
 
 TEST_F(ComposeHeaderTest, TakesTheWordsHeadingAndRuleOfAnotherReport) {
@@ -114,11 +117,11 @@ TEST_F(ComposeHeaderTest, TakesTheWordsHeadingAndRuleOfAnotherReport) {
     const std::string heading(49, '#');
     const HeaderWords words{"PLU STOCK", "REPORT", "DATUM", "ZEIT", heading, 49};
     ComposeHeader(report, words, lines, kept);
-    EXPECT_EQ(lines.Text(0), "DATUM       05/03/2010      ZEIT   14:30");
-    EXPECT_EQ(lines.Text(1), "PLU STOCK REPORT");
-    EXPECT_EQ(lines.Text(3), heading);
-    EXPECT_EQ(lines.Text(4), std::string(49, '-'));
+    EXPECT_EQ(lines.lines.at(0), "DATUM       05/03/2010      ZEIT   14:30");
+    EXPECT_EQ(lines.lines.at(1), "PLU STOCK REPORT");
+    EXPECT_EQ(lines.lines.at(3), heading);
+    EXPECT_EQ(lines.lines.at(4), std::string(49, '-'));
 }
 
 }  // namespace
-}  // namespace ecr::grouptime
+}  // namespace ecr

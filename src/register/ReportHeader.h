@@ -11,7 +11,7 @@
 
 #include "shell/ReportLines.h"
 
-namespace ecr::grouptime {
+namespace ecr {
 
 inline constexpr std::size_t kReportHeaderSize = 100;
 
@@ -49,10 +49,6 @@ struct HeaderWords {
     int ruleWidth = 40;            // the dashed rule under the heading
 };
 
-// Hourgrid's words for a language: its title, the date and time column words, the period
-// heading and a rule of 40.
-HeaderWords HourgridHeaderWords(int languageIndex);
-
 // The header lines kept after a composition for the workbook: the wide date line, the title
 // line and the wide counter line. A composition that finds no header file leaves them as the
 // previous one left them (empty before the first).
@@ -75,4 +71,4 @@ std::string WideCounterLine(const ReportHeader& header, const HeaderWords& words
 int ComposeHeader(std::string_view reportFile, const HeaderWords& words, ReportLines& lines,
                   KeptHeaderLines& kept);
 
-}  // namespace ecr::grouptime
+}  // namespace ecr

@@ -1,11 +1,11 @@
-#include "stock/RegisterFileList.h"
+#include "register/RegisterFileList.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "stock/StockReport.h"
 #include "support/TempFolder.h"
 
 namespace ecr {
@@ -14,8 +14,7 @@ namespace {
 struct ListCase {
     const char* name;
     std::string text;
-    bool found;
-    int pluRecordSize;
+    std::optional<int> pluRecordSize;
 };
 
 std::string Repeat(char c, std::size_t count) {
@@ -27,42 +26,39 @@ class PluRecordSizeFromList : public testing::TestWithParam<ListCase> {};
 TEST_P(PluRecordSizeFromList, ReadsTheFirstCompleteEntryForFile83) {
     test::TempFolder folder;
     const std::string path = folder.Write("1000.dat", GetParam().text);
-    StockReportState state;
-    state.pluRecordSize = 999;
-    EXPECT_EQ(ReadPluRecordSize(path, state), GetParam().found);
-    EXPECT_EQ(state.pluRecordSize, GetParam().pluRecordSize);
+    EXPECT_EQ(FirstRecordSize(path, kPluProgramFileNumber), GetParam().pluRecordSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, PluRecordSizeFromList,
     testing::Values(
-        ListCase{"CommentEmptyLineOtherFile", "# list\n\n2 24 800\n83 120 5000\n", true, 120},
-        ListCase{"TwoNumbersAreSkipped", "83 120\n83 64 1\n", true, 64},
-        ListCase{"FirstOfTwoCounts", "83 40 1\n83 64 1\n", true, 40},
-        ListCase{"LastLineWithoutLineEnd", "2 24 800\n83 77 1", true, 77},
-        ListCase{"CrLfLineEnds", "# list\r\n\r\n83 48 200\r\n", true, 48},
-        ListCase{"LeadingBlanksAndTextAfter", " \t83   56 9 plu.pgm\n", true, 56},
-        ListCase{"SignsAreRead", "+83 -5 0\n", true, -5},
-        ListCase{"CommasAreNoSeparators", "83,120,5000\n", false, 0},
-        ListCase{"NulEndsTheLine", std::string("83\0 120 5\n", 10), false, 0},
-        ListCase{"CarriageReturnFirstIsEmpty", "\r83 120 5\n", false, 0},
+        ListCase{"CommentEmptyLineOtherFile", "# list\n\n2 24 800\n83 120 5000\n", 120},
+        ListCase{"TwoNumbersAreSkipped", "83 120\n83 64 1\n", 64},
+        ListCase{"FirstOfTwoCounts", "83 40 1\n83 64 1\n", 40},
+        ListCase{"LastLineWithoutLineEnd", "2 24 800\n83 77 1", 77},
+        ListCase{"CrLfLineEnds", "# list\r\n\r\n83 48 200\r\n", 48},
+        ListCase{"LeadingBlanksAndTextAfter", " \t83   56 9 plu.pgm\n", 56},
+        ListCase{"SignsAreRead", "+83 -5 0\n", -5},
+        ListCase{"CommasAreNoSeparators", "83,120,5000\n", std::nullopt},
+        ListCase{"NulEndsTheLine", std::string("83\0 120 5\n", 10), std::nullopt},
+        ListCase{"CarriageReturnFirstIsEmpty", "\r83 120 5\n", std::nullopt},
         // A long line is read in pieces of 99: the piece after the first 99 characters is a
         // line of its own, so a comment longer than 99 characters can end in an entry.
-        ListCase{"SecondPieceOfALongLine", Repeat('x', 99) + "83 55 1\n", true, 55},
-        ListCase{"LongCommentEndsInAnEntry", "#" + Repeat('-', 98) + "83 66 1\n", true, 66},
-        ListCase{"NumbersCutAtThePieceEnd", Repeat(' ', 93) + "83 12 34\n83 9 9\n", true, 9},
-        ListCase{"ExactlyNinetyNineThenLineEnd", Repeat(' ', 90) + "83 12 345\n83 1 1\n", true, 12},
-        ListCase{"NoEntryFor83", "2 24 800\n18 16 100\n", false, 0},
-        ListCase{"EmptyFile", "", false, 0}),
+        ListCase{"SecondPieceOfALongLine", Repeat('x', 99) + "83 55 1\n", 55},
+        ListCase{"LongCommentEndsInAnEntry", "#" + Repeat('-', 98) + "83 66 1\n", 66},
+        ListCase{"NumbersCutAtThePieceEnd", Repeat(' ', 93) + "83 12 34\n83 9 9\n", 9},
+        ListCase{"ExactlyNinetyNineThenLineEnd", Repeat(' ', 90) + "83 12 345\n83 1 1\n", 12},
+        ListCase{"NoEntryFor83", "2 24 800\n18 16 100\n", std::nullopt},
+        ListCase{"EmptyFile", "", std::nullopt}),
     [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
-TEST(RegisterFileList, MissingFileResetsTheSizeAndFails) {
+TEST(RegisterFileList, AMissingFileHasNoEntries) {
     test::TempFolder folder;
-    StockReportState state;
-    state.pluRecordSize = 48;
-    EXPECT_FALSE(ReadPluRecordSize(folder.File("1000.dat"), state));
-    EXPECT_EQ(state.pluRecordSize, 0);
     EXPECT_EQ(FirstRecordSize(folder.File("1000.dat"), 2), std::nullopt);
+    EXPECT_FALSE(ScanRegisterFileList(folder.File("1000.dat"), [](const FileListEntry&) {
+        ADD_FAILURE() << "an entry of a missing list";
+        return true;
+    }));
 }
 
 TEST(RegisterFileList, VisitsEveryEntryInOrderUntilTold) {

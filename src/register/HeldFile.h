@@ -8,7 +8,7 @@
 
 #include "platform/RegisterFile.h"
 
-namespace ecr::grouptime {
+namespace ecr {
 
 inline constexpr std::int64_t kHeldFileLimit = std::int64_t{16} << 20;
 
@@ -16,9 +16,10 @@ class HeldFile {
   public:
     HeldFile(RegisterFile file, std::int64_t heldLimit);
 
-    // As RegisterFile::ReadRecord: at most min(recordLength, capacity) bytes of record `index`
-    // into `dest`; nothing for a negative index or a record length of zero or less. Returns the
-    // number of bytes read.
+    // Record `index` of `recordLength` bytes, at index x recordLength: reads at most
+    // min(recordLength, capacity) bytes into `dest`, never past it, and fewer at the end of the
+    // file. A record length of 0 or less, or a negative index, reads nothing. Returns the number
+    // of bytes read.
     std::size_t ReadRecord(std::int64_t index, int recordLength, void* dest, std::size_t capacity);
     // As RegisterFile::ReadAt.
     std::size_t ReadAt(std::int64_t offset, void* dest, std::size_t length);
@@ -29,4 +30,4 @@ class HeldFile {
     std::vector<std::uint8_t> bytes_;
 };
 
-}  // namespace ecr::grouptime
+}  // namespace ecr

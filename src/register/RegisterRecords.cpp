@@ -1,19 +1,16 @@
-#include "grouptime/RegisterRecords.h"
+#include "register/RegisterRecords.h"
 
 #include <array>
 #include <utility>
 
 #include "platform/Cp1252.h"
 #include "platform/Format.h"
+#include "register/LittleEndian.h"
 
-namespace ecr::grouptime {
+namespace ecr {
 namespace {
 
 constexpr int kEntrySize = 12;
-
-int SignedLe16(std::uint8_t low, std::uint8_t high) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | high << 8));
-}
 
 }  // namespace
 
@@ -45,7 +42,7 @@ std::optional<FileTableEntry> RegisterRecords::Entry(int fileNumber) {
     std::array<std::uint8_t, kEntrySize> bytes{};
     fileTable_->ReadAt(static_cast<std::int64_t>(fileNumber) * kEntrySize, bytes.data(),
                        bytes.size());
-    const FileTableEntry entry{SignedLe16(bytes[0], bytes[1]), SignedLe16(bytes[2], bytes[3])};
+    const FileTableEntry entry{SignedLe16(bytes.data()), SignedLe16(bytes.data() + 2)};
     entries_.emplace(fileNumber, entry);
     return entry;
 }
@@ -80,4 +77,4 @@ int RegisterRecords::ReadRecordCount(int fileNumber) {
     return entry ? entry->recordCount : -1;
 }
 
-}  // namespace ecr::grouptime
+}  // namespace ecr

@@ -1,17 +1,18 @@
-#include "stock/RegisterFileList.h"
+#include "register/RegisterFileList.h"
 
 #include <climits>
 #include <cstdint>
-#include <vector>
+#include <string_view>
 
 #include "platform/RegisterFile.h"
+#include "register/TextUpToNul.h"
+#include "register/WholeRecords.h"
 
 namespace ecr {
 namespace {
 
 // A line is read in pieces of at most this many characters.
 constexpr std::size_t kPieceLength = 99;
-constexpr std::size_t kBlockSize = 64 * 1024;
 
 bool IsWhiteSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -50,11 +51,9 @@ bool ParsePiece(const char* piece, std::size_t length, FileListEntry& entry) {
     if (length == 0 || piece[0] == '#' || piece[0] == '\r' || piece[0] == '\n') {
         return false;
     }
-    const char* p = piece;
-    const char* end = piece;
-    while (end != piece + length && *end != '\0') {
-        ++end;
-    }
+    const std::string_view text = TextUpToNul(piece, length);
+    const char* p = text.data();
+    const char* end = text.data() + text.size();
     return ReadDecimal(p, end, entry.fileNumber) && ReadDecimal(p, end, entry.recordSize) &&
            ReadDecimal(p, end, entry.third);
 }
@@ -67,7 +66,6 @@ bool ScanRegisterFileList(const std::string& path,
     if (!file) {
         return false;
     }
-    std::vector<char> block(kBlockSize);
     char piece[kPieceLength];
     std::size_t pieceLength = 0;
     FileListEntry entry;
@@ -77,19 +75,13 @@ bool ScanRegisterFileList(const std::string& path,
         pieceLength = 0;
         return !parsed || visit(entry);
     };
-    std::int64_t offset = 0;
-    for (;;) {
-        const std::size_t got = file->ReadAt(offset, block.data(), block.size());
-        for (std::size_t i = 0; i < got; ++i) {
-            piece[pieceLength++] = block[i];
-            if ((block[i] == '\n' || pieceLength == kPieceLength) && !finishPiece()) {
-                return true;
-            }
+    WholeRecordReader bytes(*file, 1);
+    while (const std::uint8_t* byte = bytes.Next()) {
+        const char c = static_cast<char>(*byte);
+        piece[pieceLength++] = c;
+        if ((c == '\n' || pieceLength == kPieceLength) && !finishPiece()) {
+            return true;
         }
-        if (got < block.size()) {
-            break;
-        }
-        offset += static_cast<std::int64_t>(got);
     }
     if (pieceLength > 0) {
         finishPiece();

@@ -1,4 +1,4 @@
-#include "stock/PluProgram.h"
+#include "register/PluProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "StockFixtures.h"
-#include "stock/PluDescriptorLookup.h"
+#include "support/PluRecords.h"
 #include "support/TempFolder.h"
 
 namespace ecr {
@@ -147,19 +146,6 @@ INSTANTIATE_TEST_SUITE_P(Programs, PluIndexAgainstScan,
                          [](const testing::TestParamInfo<ProgramLayout>& info) {
                              return std::string(info.param.name);
                          });
-
-TEST(PluDescriptorLookup, ReadsTheFileAtTheFirstLookupOnly) {
-    test::TempFolder folder;
-    const std::string path = folder.Write("plu.pgm", PluRecord(1, "COLA", 29));
-    PluDescriptorLookup lookup(path, 29);
-    const sample::Bytes cola = PluCodeOf(1);
-    EXPECT_EQ(lookup.LookUpPluDescriptor(cola.data()), "COLA");
-    folder.Write("plu.pgm", PluRecord(1, "CHANGED", 29));
-    EXPECT_EQ(lookup.LookUpPluDescriptor(cola.data()), "COLA");
-    EXPECT_EQ(PluDescriptorLookup(path, 29).LookUpPluDescriptor(cola.data()), "CHANGED");
-    EXPECT_EQ(PluDescriptorLookup(path, 0).LookUpPluDescriptor(cola.data()), "");
-    EXPECT_EQ(PluDescriptorLookup("", 29).LookUpPluDescriptor(cola.data()), "");
-}
 
 }  // namespace
 }  // namespace ecr

@@ -1,14 +1,15 @@
-#include "stock/PluProgram.h"
+#include "register/PluProgram.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "platform/RegisterFile.h"
+#include "register/TextUpToNul.h"
+#include "register/WholeRecords.h"
 
 namespace ecr {
 namespace {
 
-constexpr std::size_t kBlockSize = 1 << 20;
 constexpr std::size_t kFirstSlotCount = 1024;
 // Room reserved ahead of the scan is bounded, whatever size the file has.
 constexpr std::size_t kReserveLimit = std::size_t{1} << 22;
@@ -38,12 +39,7 @@ std::size_t SlotCountFor(std::size_t entries) {
 }  // namespace
 
 std::string_view DescriptorText(const std::uint8_t* field, std::size_t available) {
-    const std::size_t room = std::min(available, kPluDescriptorSize);
-    const void* nul = std::memchr(field, 0, room);
-    const std::size_t length =
-        nul != nullptr ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - field)
-                       : room;
-    return {reinterpret_cast<const char*>(field), length};
+    return TextUpToNul(field, std::min(available, kPluDescriptorSize));
 }
 
 PluIndex PluIndex::Load(const std::string& path, int recordSize) {
@@ -60,18 +56,10 @@ PluIndex PluIndex::Load(const std::string& path, int recordSize) {
         static_cast<std::size_t>(std::max<std::int64_t>(file->Size(), 0)) / size;
     index.entries_.reserve(std::min(records, kReserveLimit));
 
-    std::vector<std::uint8_t> block(std::max<std::size_t>(kBlockSize / size, 1) * size);
-    std::int64_t offset = 0;
-    for (;;) {
-        const std::size_t got = file->ReadAt(offset, block.data(), block.size());
-        for (std::size_t at = 0; at + size <= got; at += size) {
-            index.Insert(block.data() + at);
-        }
-        if (got < block.size()) {
-            break;
-        }
-        offset += static_cast<std::int64_t>(got);
-    }
+    ForEachWholeRecord(*file, size, [&index](const std::uint8_t* record) {
+        index.Insert(record);
+        return true;
+    });
     return index;
 }
 

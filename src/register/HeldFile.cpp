@@ -1,11 +1,11 @@
-#include "grouptime/HeldFile.h"
+#include "register/HeldFile.h"
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
 #include <utility>
 
-namespace ecr::grouptime {
+namespace ecr {
 
 HeldFile::HeldFile(RegisterFile file, std::int64_t heldLimit) : file_(std::move(file)) {
     const std::int64_t size = file_.Size();
@@ -40,4 +40,4 @@ std::size_t HeldFile::ReadRecord(std::int64_t index, int recordLength, void* des
                   std::min(static_cast<std::size_t>(recordLength), capacity));
 }
 
-}  // namespace ecr::grouptime
+}  // namespace ecr

@@ -1,18 +1,18 @@
-#include "grouptime/ReportHeader.h"
+#include "register/ReportHeader.h"
 
 #include <algorithm>
 #include <cwchar>
 
 #include "platform/Format.h"
 #include "platform/RegisterFile.h"
-#include "shell/ReportTables.h"
+#include "register/TextUpToNul.h"
 
-namespace ecr::grouptime {
+namespace ecr {
 namespace {
 
 // The register builds its lines as C strings: whatever follows a NUL is not part of the line.
 std::string UpToNul(const std::string& text) {
-    return text.substr(0, text.find('\0'));
+    return std::string(TextUpToNul(text.data(), text.size()));
 }
 
 unsigned Hex(std::uint8_t byte) {
@@ -59,15 +59,6 @@ std::optional<ReportHeader> ReadReportHeader(std::string_view reportFile) {
     return header;
 }
 
-HeaderWords HourgridHeaderWords(int languageIndex) {
-    return {ReportTitle(Program::Hourgrid, languageIndex),
-            ReportWord(languageIndex),
-            ColumnWords(languageIndex, ColumnWord::Date),
-            ColumnWords(languageIndex, ColumnWord::Time),
-            PeriodHeading(languageIndex),
-            40};
-}
-
 std::string DateLine(const ReportHeader& header, const HeaderWords& words) {
     return DateLineIn("%-5s       %02x/%02x/%02x%02x      %-5s  %02x:%02x", header, words);
 }
@@ -110,4 +101,4 @@ int ComposeHeader(std::string_view reportFile, const HeaderWords& words, ReportL
     return 0;
 }
 
-}  // namespace ecr::grouptime
+}  // namespace ecr

@@ -1,4 +1,4 @@
-#include "stock/PluDescriptorLookup.h"
+#include "register/PluDescriptorLookup.h"
 
 #include <utility>
 
@@ -7,11 +7,11 @@ namespace ecr {
 PluDescriptorLookup::PluDescriptorLookup(std::string descriptorFile, int pluRecordSize)
     : descriptorFile_(std::move(descriptorFile)), pluRecordSize_(pluRecordSize) {}
 
-std::string_view PluDescriptorLookup::LookUpPluDescriptor(const std::uint8_t* code) {
+std::optional<std::string_view> PluDescriptorLookup::Find(const std::uint8_t* code) {
     if (!index_) {
         index_ = PluIndex::Load(descriptorFile_, pluRecordSize_);
     }
-    return index_->Find(code).value_or(std::string_view());
+    return index_->Find(code);
 }
 
 }  // namespace ecr

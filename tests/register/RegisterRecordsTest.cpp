@@ -1,15 +1,20 @@
-#include "grouptime/RegisterRecords.h"
+#include "register/RegisterRecords.h"
 
 #include <gtest/gtest.h>
 
-#include "GroupFolder.h"
-#include "sample/Sample.h"
+#include <array>
+#include <string>
+#include <vector>
 
-namespace ecr::grouptime {
+#include "sample/Bytes.h"
+#include "sample/Sample.h"
+#include "support/RecordedMessages.h"
+#include "support/TempFolder.h"
+
+namespace ecr {
 namespace {
 
-using test::Bytes;
-using test::MessageLog;
+using sample::Bytes;
 
 // Run with files held in memory whole, and read record by record from the open file.
 class RegisterRecordsTest : public ::testing::TestWithParam<std::int64_t> {
@@ -31,9 +36,9 @@ class RegisterRecordsTest : public ::testing::TestWithParam<std::int64_t> {
         return dest;
     }
 
-    ecr::test::TempFolder folder;
+    test::TempFolder folder;
     std::string data;
-    MessageLog messages;
+    test::RecordedMessages messages;
 };
 
 using Six = std::array<std::uint8_t, 6>;
@@ -119,4 +124,4 @@ INSTANTIATE_TEST_SUITE_P(HeldOrNot, RegisterRecordsTest, ::testing::Values(kHeld
                          });
 
 }  // namespace
-}  // namespace ecr::grouptime
+}  // namespace ecr
