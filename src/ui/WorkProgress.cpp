@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <algorithm>
@@ -50,12 +51,17 @@ bool WorkProgress::Run(Kind kind, const std::function<void(const Progress&)>& wo
     bar_->reset();
     clock_.start();
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    // A disabled button hands the focus on; the one that had it takes it back at the end.
+    const QPointer<QWidget> focused = window_.focusWidget();
     SetControlsEnabled(kind, false);
     const Progress progress = [this](std::int64_t done, std::int64_t total) {
         return Tell(done, total);
     };
     work(progress);
     SetControlsEnabled(kind, true);
+    if (focused && focused->isEnabled()) {
+        focused->setFocus();
+    }
     QApplication::restoreOverrideCursor();
     hide();
     running_ = false;

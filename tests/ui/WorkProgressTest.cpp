@@ -130,6 +130,16 @@ TEST_F(WorkProgressTest, CancelEscapeOrClosingStopTheLoadWhichKeepsTheRowsRead) 
     }
 }
 
+// The buttons a load disables hand the focus on; the one that had it gets it back at the end,
+// so the window's default button is the template's own again.
+TEST_F(WorkProgressTest, TheControlThatHadTheFocusHasItAgainAfterTheLoad) {
+    auto window = StartKeytrail(3 * kMiB);
+    QApplication::setActiveWindow(window.get());
+    window->Control(KeytrailWindowIds::kPrint)->setFocus();
+    ASSERT_TRUE(WaitForLoad(*window));
+    EXPECT_EQ(window->focusWidget(), window->Control(KeytrailWindowIds::kPrint));
+}
+
 TEST_F(WorkProgressTest, AFilterClickDuringALoadStartsItAnewWithoutTheOldRows) {
     // Three blocks of records, cash and cheque in turn.
     sample::Bytes journal;
