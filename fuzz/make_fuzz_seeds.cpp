@@ -2,15 +2,14 @@
 // made from the sample register folder (two shops, scale 1) in the targets' framing
 // (FuzzInput.h, FuzzLayouts.h): the register folders with a few choices of options, the
 // packed fields of the sample's report for the decimal engine, profiles written by the
-// dialogs' settings, and command lines that start the programs on the sample.
+// dialogs' settings, and command lines that start the programs on the sample. The seeds of the
+// targets of what leaves the program are made in seedmaker/.
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,6 +22,8 @@
 #include "sample/HourgridSample.h"
 #include "sample/Sample.h"
 #include "sample/StockSample.h"
+#include "seedmaker/SeedWriter.h"
+#include "seedmaker/Seeds.h"
 #include "shell/DisplaySettings.h"
 #include "shell/FileAssociateSettings.h"
 
@@ -30,31 +31,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using ecr::fuzz::AppendPiece;
+using ecr::fuzz::ReadFile;
+using ecr::fuzz::SeedWriter;
 using ecr::sample::Bytes;
-
-class SeedWriter {
-  public:
-    SeedWriter(fs::path corpus, std::string_view target) : folder_(corpus / target) {
-        fs::create_directories(folder_);
-    }
-    void Write(const Bytes& seed) {
-        std::ofstream out(folder_ / ("sample-" + std::to_string(++count_)), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(seed.data()),
-                  static_cast<std::streamsize>(seed.size()));
-        if (!out) {
-            throw std::runtime_error("cannot write a seed into " + folder_.string());
-        }
-    }
-
-  private:
-    fs::path folder_;
-    int count_ = 0;
-};
-
-Bytes ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The sample folder's files of `layout` after `options`: a file the sample does not have is
 // left out of the folder.
@@ -358,6 +337,7 @@ int main(int argc, char** argv) {
         WriteDecimalSeeds(corpus, samples.front());
         WriteProfileSeeds(corpus, samples.front(), scratch);
         WriteCommandLineSeeds(corpus, samples.front());
+        ecr::fuzz::WriteOutputSeeds(corpus, samples.front(), samples.front() / "few");
         fs::remove_all(scratch);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make-fuzz-seeds: %s\n", e.what());

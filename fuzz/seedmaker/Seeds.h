@@ -1,0 +1,13 @@
+#pragma once
+// The seeds of the targets of what leaves the program, made by make-fuzz-seeds beside those of
+// the register readers.
+#include <filesystem>
+
+namespace ecr::fuzz {
+
+// fuzz_workbook: the fills of the sample folder (`few`: the sample's group-by-time-period files
+// with a few periods) and a few made by hand.
+void WriteOutputSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sample,
+                      const std::filesystem::path& few);
+
+}  // namespace ecr::fuzz
