@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -79,6 +81,12 @@ inline void PutFile(std::string_view name, std::span<const std::uint8_t> bytes) 
         done += static_cast<std::size_t>(n);
     }
     ::close(fd);
+}
+
+// The whole of a file ("" when it cannot be read).
+inline std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 inline void RemoveFile(std::string_view name) {

@@ -3,12 +3,16 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzLines.h"
 #include "SheetCalls.h"
 #include "grouptime/GroupReport.h"
 #include "grouptime/GroupSheet.h"
 #include "journal/JournalLoad.h"
 #include "journal/JournalSheet.h"
+#include "keylog/Keytrail.h"
+#include "keylog/RecordSizes.h"
 #include "output/LineStore.h"
+#include "output/PrintLayout.h"
 #include "seedmaker/SeedWriter.h"
 #include "seedmaker/Seeds.h"
 #include "stock/StockReport.h"
@@ -103,10 +107,81 @@ void WriteWorkbookSeeds(const fs::path& corpus, const fs::path& sample, const fs
     seeds.Write(pastTheEnd.Bytes());
 }
 
+// The four reports of the sample as their windows show them.
+struct SampleReports {
+    LineStore group;
+    LineStore stock;
+    LineStore journal{2};
+    LineStore keytrail{2};
+};
+
+SampleReports ReportsOf(const fs::path& sample, const fs::path& few) {
+    SampleReports reports;
+    ThrowingMessages messages;
+    ReportSettings group;
+    group.fileTable = (few / "file_tab.pgm").string();
+    group.timePeriodFile = (few / "time_per.pgm").string();
+    group.groupFile = (few / "group.pgm").string();
+    group.reportFile = (few / "GR_TM001.REP").string();
+    group.reportName = "GR_TM001.REP";
+    group.currencySymbol = "\x80";
+    grouptime::GroupReportState groupState;
+    Made(grouptime::RebuildReport(group, reports.group, messages, groupState), "group report");
+
+    ReportSettings stock;
+    stock.reportFile = (sample / "STOCK001.REP").string();
+    stock.reportName = "STOCK001.REP";
+    stock.descriptorFile = (sample / "plu.pgm").string();
+    stock.hasDescriptor = 0;
+    StockReportState stockState;
+    if (!ReadPluRecordSize((sample / "1000.dat").string(), stockState)) {
+        throw std::runtime_error("no PLU record size in the sample");
+    }
+    Made(RebuildStockReport(stock, stockState, reports.stock, messages), "stock report");
+
+    journal::JournalState journalState;
+    journalState.filePath = (sample / "ej_0001.rep").string();
+    Made(journal::LoadJournal(journalState, journal::TypeFilter{}, reports.journal), "journal");
+
+    const fs::path before = fs::current_path();
+    fs::current_path(sample);
+    Made(keylog::LoadKeytrail(keylog::ReadRecordSizes(), 0, reports.keytrail), "key trail");
+    fs::current_path(before);
+    return reports;
+}
+
+// The first `rows` rows of `lines`, caption included.
+LineStore FirstRows(const LineStore& lines, std::size_t rows) {
+    LineStore first(lines.Columns());
+    first.SetCaption(lines.Caption());
+    for (std::size_t row = 0; row < lines.Count() && row < rows; ++row) {
+        first.AppendRow(lines.Text(row, 0), lines.Text(row, lines.Columns() - 1));
+    }
+    return first;
+}
+
+void WriteReportSeeds(const fs::path& corpus, const fs::path& sample, const fs::path& few) {
+    const SampleReports reports = ReportsOf(sample, few);
+    SeedWriter text(corpus, "fuzz_text_output");
+    SeedWriter pages(corpus, "fuzz_pdf_pages");
+    const std::pair<Program, const LineStore*> all[] = {{Program::Hourgrid, &reports.group},
+                                                        {Program::Shelfcount, &reports.stock},
+                                                        {Program::Tapescope, &reports.journal},
+                                                        {Program::Keytrail, &reports.keytrail}};
+    for (const auto& [program, lines] : all) {
+        const LineStore some = FirstRows(*lines, 2 * kLinesPerPage + 1);
+        for (const std::uint8_t format : {0, 1}) {  // lines, text
+            text.Write(ReportSeed(program, 0, format, some));
+        }
+        pages.Write(ReportSeed(program, 8, 0, some));
+    }
+}
+
 }  // namespace
 
 void WriteOutputSeeds(const fs::path& corpus, const fs::path& sample, const fs::path& few) {
     WriteWorkbookSeeds(corpus, sample, few);
+    WriteReportSeeds(corpus, sample, few);
 }
 
 }  // namespace ecr::fuzz

@@ -5,8 +5,8 @@
 
 namespace ecr::fuzz {
 
-// fuzz_workbook: the fills of the sample folder (`few`: the sample's group-by-time-period files
-// with a few periods) and a few made by hand.
+// fuzz_workbook, fuzz_text_output, fuzz_pdf_pages: the fills and reports of the sample folder
+// (`few`: the sample's group-by-time-period files with a few periods) and a few made by hand.
 void WriteOutputSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sample,
                       const std::filesystem::path& few);
 
