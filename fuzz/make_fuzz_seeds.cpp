@@ -3,7 +3,7 @@
 // (FuzzInput.h, FuzzLayouts.h): the register folders with a few choices of options, the
 // packed fields of the sample's report for the decimal engine, profiles written by the
 // dialogs' settings, and command lines that start the programs on the sample. The seeds of the
-// targets of what leaves the program are made in seedmaker/.
+// targets of what leaves the program and of the tool's machinery are made in seedmaker/.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -338,6 +338,7 @@ int main(int argc, char** argv) {
         WriteProfileSeeds(corpus, samples.front(), scratch);
         WriteCommandLineSeeds(corpus, samples.front());
         ecr::fuzz::WriteOutputSeeds(corpus, samples.front(), samples.front() / "few");
+        ecr::fuzz::WriteToolSeeds(corpus, samples.front());
         fs::remove_all(scratch);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make-fuzz-seeds: %s\n", e.what());

@@ -1,6 +1,6 @@
 #pragma once
-// The seeds of the targets of what leaves the program, made by make-fuzz-seeds beside those of
-// the register readers.
+// The seeds of the targets of what leaves the program and of the tool's own machinery, made by
+// make-fuzz-seeds beside those of the register readers.
 #include <filesystem>
 
 namespace ecr::fuzz {
@@ -9,5 +9,9 @@ namespace ecr::fuzz {
 // (`few`: the sample's group-by-time-period files with a few periods) and a few made by hand.
 void WriteOutputSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sample,
                       const std::filesystem::path& few);
+
+// fuzz_cli_options: the command lines of the manual page and of the README, and those that
+// only print.
+void WriteToolSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sample);
 
 }  // namespace ecr::fuzz
