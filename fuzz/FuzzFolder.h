@@ -121,12 +121,14 @@ inline FolderInput WriteFolder(FuzzInput& input, const FolderLayout& layout) {
     return folder;
 }
 
-// The private folder as the current folder while it lives (the key trail and the start of the
-// stock report read their files from the current folder); the previous one comes back after.
+// The private folder (or one in it) as the current folder while it lives (the key trail and the
+// start of the stock report read their files from the current folder); the previous one comes
+// back after.
 class InPrivateFolder {
   public:
-    InPrivateFolder() : previous_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (previous_ < 0 || ::chdir(PrivateFolder().c_str()) != 0) {
+    explicit InPrivateFolder(const std::string& folder = PrivateFolder())
+        : previous_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (previous_ < 0 || ::chdir(folder.c_str()) != 0) {
             Fail("cannot enter the private folder");
         }
     }

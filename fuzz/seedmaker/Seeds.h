@@ -11,7 +11,8 @@ void WriteOutputSeeds(const std::filesystem::path& corpus, const std::filesystem
                       const std::filesystem::path& few);
 
 // fuzz_cli_options: the command lines of the manual page and of the README, and those that
-// only print.
+// only print; fuzz_register_lookup: folders of the register's names in other cases;
+// fuzz_atomic_file: every kind of target, committed and abandoned.
 void WriteToolSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sample);
 
 }  // namespace ecr::fuzz
