@@ -267,10 +267,12 @@ void WriteDecimalSeeds(const fs::path& corpus, const fs::path& sample) {
     }
 }
 
-// Profiles as the two dialogs write them with the sample's files.
+// Profiles as the two dialogs write them with the sample's files, for the profile and for the
+// settings dialog opened on it (as it is, every box clicked, a symbol typed, Cancel).
 void WriteProfileSeeds(const fs::path& corpus, const fs::path& sample, const fs::path& scratch) {
     using namespace ecr;
     SeedWriter seeds(corpus, "fuzz_ini_profile");
+    SeedWriter dialogSeeds(corpus, "fuzz_settings_dialog");
     for (const Program program : {Program::Hourgrid, Program::Shelfcount}) {
         const std::string path = (scratch / "profile.INI").string();
         fs::remove(path);
@@ -297,6 +299,12 @@ void WriteProfileSeeds(const fs::path& corpus, const fs::path& sample, const fs:
             AppendPiece(seed, std::string_view(value));
             seed.insert(seed.end(), profile.begin(), profile.end());
             seeds.Write(seed);
+        }
+        for (const std::uint8_t actions : {0x00, 0x07, 0x08, 0x1F}) {
+            Bytes seed{static_cast<std::uint8_t>(hourgrid ? 0 : 1), 9, actions};
+            AppendPiece(seed, std::string_view("kr."));
+            seed.insert(seed.end(), profile.begin(), profile.end());
+            dialogSeeds.Write(seed);
         }
     }
 }
