@@ -324,6 +324,21 @@ void WriteCommandLineSeeds(const fs::path& corpus, const fs::path& sample) {
         seed.insert(seed.end(), line.begin(), line.end());
         seeds.Write(seed);
     }
+    // Joined from values: every option in the usual order, in another order with a "*" at the
+    // end, the folder alone, with blanks before the values.
+    const std::pair<std::array<std::uint8_t, 3>, std::array<std::string, 5>> joined[] = {
+        {{0x04 | 1, 0x0F, 0}, {"/usr/bin/Shelfcount", "5", folder, "file_tab.pgm", "plu.pgm"}},
+        {{0x04 | 0, 0x1F, 13}, {"/usr/bin/Hourgrid", "11", folder, "filetab.dat", ""}},
+        {{0x04 | 2, 0x02, 0}, {"Tapescope", "", folder, "", ""}},
+        {{0x04 | 3, 0x03, 7}, {"Keytrail", "  +3", "  " + folder, "", ""}},
+    };
+    for (const auto& [bytes, values] : joined) {
+        Bytes seed(bytes.begin(), bytes.end());
+        for (const std::string& value : values) {
+            AppendPiece(seed, value);
+        }
+        seeds.Write(seed);
+    }
 }
 
 }  // namespace
