@@ -258,6 +258,17 @@ void WriteDecimalSeeds(const fs::path& corpus, const fs::path& sample) {
         seed.push_back(static_cast<std::uint8_t>(mode));
         seeds.Write(seed);
     }
+    // I and L results of values with a fraction under each rounding mode (bits 2-3 of the
+    // first byte): half, a tenth, just under a half.
+    for (const std::uint8_t mode : {1, 2, 3}) {
+        for (const std::string_view text : {"12.5", "-0.5", "7.1", "32767.49", "2099999999.9"}) {
+            for (const std::string_view code : {"AI", "AL"}) {
+                Bytes seed = ConvertSeed(code, TextBytes(text), DestinationLength(code[1]));
+                seed.front() = static_cast<std::uint8_t>(mode << 2);
+                seeds.Write(seed);
+            }
+        }
+    }
     for (const int margin : {1, 9, 14, 22}) {
         Bytes seed{3, static_cast<std::uint8_t>(margin), 1};
         AppendPiece(seed, std::string_view("$"));
