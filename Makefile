@@ -1,8 +1,10 @@
 # make demo: set everything up and show the reports of the bundled sample.
 # make test: set everything up and run the whole suite, in the default and the sanitizer build.
-# make fuzz: build the fuzz targets and run each for FUZZ_SECONDS seconds; fails on any finding.
+# make fuzz: build the fuzz targets and run each for FUZZ_SECONDS seconds, FUZZ_JOBS at a time;
+# fails on any finding.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= $(JOBS)
 SAMPLE := build/default/sample
 
 .PHONY: demo test deps build build-asan bench fuzz clean
@@ -32,7 +34,7 @@ demo: build
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
-	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/run-fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) scripts/run-fuzz
 
 bench: build
 	for b in build/default/bench/bench_*; do $$b; done

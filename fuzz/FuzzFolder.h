@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -81,6 +83,12 @@ inline void PutFile(std::string_view name, std::span<const std::uint8_t> bytes) 
     ::close(fd);
 }
 
+// The whole of a file ("" when it cannot be read).
+inline std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 inline void RemoveFile(std::string_view name) {
     ::unlink(FolderPath(name).c_str());
 }
@@ -113,12 +121,14 @@ inline FolderInput WriteFolder(FuzzInput& input, const FolderLayout& layout) {
     return folder;
 }
 
-// The private folder as the current folder while it lives (the key trail and the start of the
-// stock report read their files from the current folder); the previous one comes back after.
+// The private folder (or one in it) as the current folder while it lives (the key trail and the
+// start of the stock report read their files from the current folder); the previous one comes
+// back after.
 class InPrivateFolder {
   public:
-    InPrivateFolder() : previous_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (previous_ < 0 || ::chdir(PrivateFolder().c_str()) != 0) {
+    explicit InPrivateFolder(const std::string& folder = PrivateFolder())
+        : previous_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (previous_ < 0 || ::chdir(folder.c_str()) != 0) {
             Fail("cannot enter the private folder");
         }
     }

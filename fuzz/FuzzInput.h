@@ -18,6 +18,8 @@ class FuzzInput {
   public:
     FuzzInput(const std::uint8_t* data, std::size_t size) : rest_(data, size) {}
 
+    bool Empty() const { return rest_.empty(); }
+
     // The next byte; 0 once the input is used up.
     std::uint8_t Byte() {
         if (rest_.empty()) {

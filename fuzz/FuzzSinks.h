@@ -1,7 +1,9 @@
 #pragma once
 // Where the reports of a fuzz target go: the line store, checked for what every report line
 // is (a C string of the register, never holding a NUL), a message sink that checks every
-// message is one of the system's fixed texts, and a sheet that keeps nothing.
+// message is one of the system's fixed texts, and a sheet that keeps nothing but checks every
+// cell is inside the sheet and every number finite.
+#include <cmath>
 #include <string_view>
 
 #include "FuzzFolder.h"
@@ -39,7 +41,10 @@ class MessageSink final : public UserMessages {
 class NullSheet final : public Sheet {
   public:
     void SetText(int row, int column, std::string_view) override { Cell(row, column); }
-    void SetNumber(int row, int column, double) override { Cell(row, column); }
+    void SetNumber(int row, int column, double value) override {
+        Cell(row, column);
+        Require(std::isfinite(value), "a number that no workbook holds");
+    }
     void SetNumberFormat(int row, int column, std::string_view) override { Cell(row, column); }
     void SetBold(int row, int column) override { Cell(row, column); }
     void SetColumnWidth(int column, double) override { Cell(1, column); }

@@ -1,8 +1,11 @@
 // The packed-decimal engine with any codes and fields: Convert, Calculate, InsertDecimalPoint and
 // PlaceRight. Every field lives in a heap block of exactly its length, so a read or write past
-// it is caught; texts (type A sources, codes) end in a NUL, as the callers' texts do.
+// it is caught; texts (type A sources, codes) end in a NUL, as the callers' texts do. Convert and
+// Calculate must give what an independent computation in 128-bit integers gives
+// (DecimalOracle.h): the result code, every byte of the destination and the rounding mode after.
 //
-// Input: one byte choosing the call, then its arguments (FuzzInput pieces):
+// Input: one byte choosing the call (bits 0-1) and the rounding mode set before it (bits 2-3: as
+// it is, 1, 2, 4), then the call's arguments (FuzzInput pieces):
 //   0 Convert:   code piece, source piece, source length byte (type A), destination length byte
 //   1 Calculate: code piece, two operand pieces, a length byte for each type A operand, the
 //                destination length byte; bit 7 of that byte makes the first operand the
@@ -10,11 +13,14 @@
 //   2 InsertDecimalPoint: text piece, destination size byte, mode byte
 //   3 PlaceRight: margin byte (signed), currency flag byte, currency piece (its first three
 //                bytes), then the text as the rest
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <span>
 
+#include "DecimalOracle.h"
 #include "FuzzFolder.h"
 #include "FuzzInput.h"
 #include "grouptime/DecimalEngine.h"
@@ -24,12 +30,20 @@ namespace {
 using ecr::fuzz::FuzzInput;
 using ecr::fuzz::Require;
 
+namespace oracle = ecr::fuzz::decimal_oracle;
+
+// What a destination holds before the call, so that "untouched" can be told from "cleared".
+constexpr std::uint8_t kBefore = 0xA5;
+
 // A heap block of exactly `length` bytes.
 struct Field {
-    explicit Field(std::size_t size) : length(size), bytes(new std::uint8_t[size]) {}
+    explicit Field(std::size_t size) : length(size), bytes(new std::uint8_t[size]) {
+        std::fill_n(bytes.get(), size, kBefore);
+    }
     Field(std::span<const std::uint8_t> from) : Field(from.size()) {
         std::copy(from.begin(), from.end(), bytes.get());
     }
+    std::span<const std::uint8_t> Bytes() const { return {bytes.get(), length}; }
     std::size_t length;
     std::unique_ptr<std::uint8_t[]> bytes;
 };
@@ -68,18 +82,47 @@ void RequireEndedText(const char* code, char resultType, int result, const Field
     }
 }
 
+// The call gave what the oracle worked out before it.
+void RequireOutcome(const std::optional<oracle::Outcome>& expected, int result, const Field& dest,
+                    ecr::RoundingMode modeBefore) {
+    if (!expected) {
+        return;
+    }
+    Require(result == expected->result, "a result code other than the exact computation's");
+    Require(expected->dest.empty() || std::equal(expected->dest.begin(), expected->dest.end(),
+                                                 dest.bytes.get(), dest.bytes.get() + dest.length),
+            "a destination other than the exact computation's");
+    Require(ecr::CurrentRoundingMode() == (expected->wrote ? ecr::RoundingMode::kCut : modeBefore),
+            "a rounding mode left otherwise");
+}
+
 void FuzzConvert(FuzzInput& input) {
     const Field code = Text(input.Piece());
     const char* letters = reinterpret_cast<const char*>(code.bytes.get());
     const std::span<const std::uint8_t> sourceBytes = input.Piece();
     Operand source = TakeOperand(letters[0], sourceBytes, input);
     Field dest(input.Byte() % 48);
+    const ecr::RoundingMode mode = ecr::CurrentRoundingMode();
+    const int destLength = static_cast<int>(dest.length);
+    std::optional<oracle::Outcome> expected;
+    if (code.length != 3) {
+        expected = oracle::Outcome{-1, {dest.Bytes().begin(), dest.Bytes().end()}, false};
+    } else if (std::strcmp(letters, "UA") == 0) {
+        expected = oracle::UnsignedAsText(source.field.Bytes(), destLength);
+    } else if (std::strcmp(letters, "AU") == 0) {
+        expected = oracle::TextAsUnsigned(reinterpret_cast<const char*>(source.field.bytes.get()),
+                                          source.length, destLength);
+    } else {
+        expected =
+            oracle::Conversion(letters, source.field.Bytes(), source.length, dest.Bytes(), mode);
+    }
     const int result = ecr::Convert(letters, source.field.bytes.get(), source.length,
-                                    dest.bytes.get(), static_cast<int>(dest.length));
+                                    dest.bytes.get(), destLength);
     Require(result == 0 || result == -1, "Convert gives neither 0 nor -1");
     if (code.length == 3) {
         RequireEndedText(letters, letters[1], result, dest);
     }
+    RequireOutcome(expected, result, dest, mode);
 }
 
 void FuzzCalculate(FuzzInput& input) {
@@ -94,13 +137,25 @@ void FuzzCalculate(FuzzInput& input) {
     Field ownDest(destByte % 48);
     const bool intoFirst = (destByte & 0x80) != 0;
     Field& dest = intoFirst ? first.field : ownDest;
+    const ecr::RoundingMode mode = ecr::CurrentRoundingMode();
+    const int destLength = static_cast<int>(dest.length);
+    std::optional<oracle::Outcome> expected;
+    if (!fourLetters) {
+        expected = oracle::Outcome{-1, {dest.Bytes().begin(), dest.Bytes().end()}, false};
+    } else if (std::strcmp(letters, "AUUU") == 0) {
+        expected = oracle::UnsignedSum(first.field.Bytes(), second.field.Bytes(), destLength);
+    } else {
+        expected = oracle::Calculation(letters, first.field.Bytes(), first.length,
+                                       second.field.Bytes(), second.length, dest.Bytes(), mode);
+    }
     const int result =
         ecr::Calculate(letters, first.field.bytes.get(), first.length, second.field.bytes.get(),
-                       second.length, dest.bytes.get(), static_cast<int>(dest.length));
+                       second.length, dest.bytes.get(), destLength);
     Require(result == 0 || result == -1, "Calculate gives neither 0 nor -1");
     if (fourLetters) {
         RequireEndedText(letters, letters[3], result, dest);
     }
+    RequireOutcome(expected, result, dest, mode);
 }
 
 void FuzzInsertDecimalPoint(FuzzInput& input) {
@@ -135,7 +190,14 @@ void FuzzPlaceRight(FuzzInput& input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput input(data, size);
-    switch (input.Byte() % 4) {
+    const std::uint8_t choice = input.Byte();
+    constexpr ecr::RoundingMode kModes[] = {ecr::RoundingMode::kHalfAwayFromZero,
+                                            ecr::RoundingMode::kCut,
+                                            ecr::RoundingMode::kAwayFromFirstTenth};
+    if ((choice >> 2 & 3) != 0) {
+        ecr::SetRoundingMode(kModes[(choice >> 2 & 3) - 1]);
+    }
+    switch (choice % 4) {
         case 0:
             FuzzConvert(input);
             break;

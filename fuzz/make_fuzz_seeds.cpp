@@ -2,15 +2,14 @@
 // made from the sample register folder (two shops, scale 1) in the targets' framing
 // (FuzzInput.h, FuzzLayouts.h): the register folders with a few choices of options, the
 // packed fields of the sample's report for the decimal engine, profiles written by the
-// dialogs' settings, and command lines that start the programs on the sample.
+// dialogs' settings, and command lines that start the programs on the sample. The seeds of the
+// targets of what leaves the program and of the tool's machinery are made in seedmaker/.
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,6 +22,8 @@
 #include "sample/HourgridSample.h"
 #include "sample/Sample.h"
 #include "sample/StockSample.h"
+#include "seedmaker/SeedWriter.h"
+#include "seedmaker/Seeds.h"
 #include "shell/DisplaySettings.h"
 #include "shell/FileAssociateSettings.h"
 
@@ -30,31 +31,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using ecr::fuzz::AppendPiece;
+using ecr::fuzz::ReadFile;
+using ecr::fuzz::SeedWriter;
 using ecr::sample::Bytes;
-
-class SeedWriter {
-  public:
-    SeedWriter(fs::path corpus, std::string_view target) : folder_(corpus / target) {
-        fs::create_directories(folder_);
-    }
-    void Write(const Bytes& seed) {
-        std::ofstream out(folder_ / ("sample-" + std::to_string(++count_)), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(seed.data()),
-                  static_cast<std::streamsize>(seed.size()));
-        if (!out) {
-            throw std::runtime_error("cannot write a seed into " + folder_.string());
-        }
-    }
-
-  private:
-    fs::path folder_;
-    int count_ = 0;
-};
-
-Bytes ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The sample folder's files of `layout` after `options`: a file the sample does not have is
 // left out of the folder.
@@ -279,6 +258,17 @@ void WriteDecimalSeeds(const fs::path& corpus, const fs::path& sample) {
         seed.push_back(static_cast<std::uint8_t>(mode));
         seeds.Write(seed);
     }
+    // I and L results of values with a fraction under each rounding mode (bits 2-3 of the
+    // first byte): half, a tenth, just under a half.
+    for (const std::uint8_t mode : {1, 2, 3}) {
+        for (const std::string_view text : {"12.5", "-0.5", "7.1", "32767.49", "2099999999.9"}) {
+            for (const std::string_view code : {"AI", "AL"}) {
+                Bytes seed = ConvertSeed(code, TextBytes(text), DestinationLength(code[1]));
+                seed.front() = static_cast<std::uint8_t>(mode << 2);
+                seeds.Write(seed);
+            }
+        }
+    }
     for (const int margin : {1, 9, 14, 22}) {
         Bytes seed{3, static_cast<std::uint8_t>(margin), 1};
         AppendPiece(seed, std::string_view("$"));
@@ -288,10 +278,12 @@ void WriteDecimalSeeds(const fs::path& corpus, const fs::path& sample) {
     }
 }
 
-// Profiles as the two dialogs write them with the sample's files.
+// Profiles as the two dialogs write them with the sample's files, for the profile and for the
+// settings dialog opened on it (as it is, every box clicked, a symbol typed, Cancel).
 void WriteProfileSeeds(const fs::path& corpus, const fs::path& sample, const fs::path& scratch) {
     using namespace ecr;
     SeedWriter seeds(corpus, "fuzz_ini_profile");
+    SeedWriter dialogSeeds(corpus, "fuzz_settings_dialog");
     for (const Program program : {Program::Hourgrid, Program::Shelfcount}) {
         const std::string path = (scratch / "profile.INI").string();
         fs::remove(path);
@@ -319,6 +311,12 @@ void WriteProfileSeeds(const fs::path& corpus, const fs::path& sample, const fs:
             seed.insert(seed.end(), profile.begin(), profile.end());
             seeds.Write(seed);
         }
+        for (const std::uint8_t actions : {0x00, 0x07, 0x08, 0x1F}) {
+            Bytes seed{static_cast<std::uint8_t>(hourgrid ? 0 : 1), 9, actions};
+            AppendPiece(seed, std::string_view("kr."));
+            seed.insert(seed.end(), profile.begin(), profile.end());
+            dialogSeeds.Write(seed);
+        }
     }
 }
 
@@ -335,6 +333,21 @@ void WriteCommandLineSeeds(const fs::path& corpus, const fs::path& sample) {
     for (const auto& [program, line] : lines) {
         Bytes seed{static_cast<std::uint8_t>(program)};
         seed.insert(seed.end(), line.begin(), line.end());
+        seeds.Write(seed);
+    }
+    // Joined from values: every option in the usual order, in another order with a "*" at the
+    // end, the folder alone, with blanks before the values.
+    const std::pair<std::array<std::uint8_t, 3>, std::array<std::string, 5>> joined[] = {
+        {{0x04 | 1, 0x0F, 0}, {"/usr/bin/Shelfcount", "5", folder, "file_tab.pgm", "plu.pgm"}},
+        {{0x04 | 0, 0x1F, 13}, {"/usr/bin/Hourgrid", "11", folder, "filetab.dat", ""}},
+        {{0x04 | 2, 0x02, 0}, {"Tapescope", "", folder, "", ""}},
+        {{0x04 | 3, 0x03, 7}, {"Keytrail", "  +3", "  " + folder, "", ""}},
+    };
+    for (const auto& [bytes, values] : joined) {
+        Bytes seed(bytes.begin(), bytes.end());
+        for (const std::string& value : values) {
+            AppendPiece(seed, value);
+        }
         seeds.Write(seed);
     }
 }
@@ -358,6 +371,8 @@ int main(int argc, char** argv) {
         WriteDecimalSeeds(corpus, samples.front());
         WriteProfileSeeds(corpus, samples.front(), scratch);
         WriteCommandLineSeeds(corpus, samples.front());
+        ecr::fuzz::WriteOutputSeeds(corpus, samples.front(), samples.front() / "few");
+        ecr::fuzz::WriteToolSeeds(corpus, samples.front());
         fs::remove_all(scratch);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make-fuzz-seeds: %s\n", e.what());

@@ -26,6 +26,8 @@ struct CliOptions {
     std::optional<std::string> types;
 
     bool ToStandardOutput() const { return output.empty() || output == "-"; }
+
+    bool operator==(const CliOptions&) const = default;
 };
 
 }  // namespace ecr::cli

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,7 +57,8 @@ void AddZeroSkipOptions(CLI::App& command, CliOptions& o) {
 
 }  // namespace
 
-int RunCommandLineTool(int argc, const char* const* argv) {
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                   std::ostream& err) {
     CLI::App app{"Reads a cash register's files and prints its reports.", "ecrreport"};
     app.set_version_flag("--version", std::string("ecrreport ") + ECR_VERSION);
     app.require_subcommand(1);
@@ -110,13 +112,23 @@ int RunCommandLineTool(int argc, const char* const* argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
+        return {std::nullopt, app.exit(e, out, err)};
     } catch (const CLI::CallForVersion& e) {
-        return app.exit(e);
+        return {std::nullopt, app.exit(e, out, err)};
     } catch (const CLI::ParseError& e) {
-        std::fprintf(stderr, "ecrreport: %s\n", e.what());
-        return 2;
+        err << "ecrreport: " << e.what() << '\n';
+        return {std::nullopt, 2};
     }
+    o.program = app.get_subcommands().front()->get_name();
+    return {o, 0};
+}
+
+int RunCommandLineTool(int argc, const char* const* argv) {
+    ParsedCommandLine parsed = ParseCommandLine(argc, argv, std::cout, std::cerr);
+    if (!parsed.options) {
+        return parsed.status;
+    }
+    CliOptions& o = *parsed.options;
     if ((o.format == "xlsx" || o.format == "pdf") && o.output.empty()) {
         std::fprintf(stderr, "ecrreport: --format %s needs -o FILE (-o - for standard output)\n",
                      o.format.c_str());
@@ -135,15 +147,13 @@ int RunCommandLineTool(int argc, const char* const* argv) {
         std::fprintf(stderr, "ecrreport: cannot enter the folder %s\n", o.folder.c_str());
         return 2;
     }
-    const CLI::App* chosen = app.get_subcommands().front();
-    o.program = chosen->get_name();
-    if (chosen == hourgrid) {
+    if (o.program == "hourgrid") {
         return RunHourgrid(o);
     }
-    if (chosen == shelfcount) {
+    if (o.program == "shelfcount") {
         return RunShelfcount(o);
     }
-    if (chosen == tapescope) {
+    if (o.program == "tapescope") {
         return RunTapescope(o);
     }
     return RunKeytrail(o);
