@@ -158,6 +158,12 @@ bool EndsWithoutLineEnd(std::string_view bytes) {
     return !bytes.empty() && bytes.back() != '\n';
 }
 
+// The line end given to a last line that has none: after a lone CR it is CR LF, so that the CR
+// stays the line's own and is not read as part of its end.
+std::string LineEndAfter(std::string_view text, const std::string& newLine) {
+    return !text.empty() && text.back() == '\r' ? "\r\n" : newLine;
+}
+
 // The whole file; "" when it does not exist, nothing when it cannot be read as a profile.
 std::optional<std::string> ReadProfile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -257,12 +263,12 @@ bool IniProfile::SetString(std::string_view section, std::string_view key, std::
         // After the section's last key, in that line's own line end.
         const Line& line = place.lastKey;
         const std::string lineEnd = line.end.empty() ? newLine : std::string(line.end);
-        added.append(line.end.empty() ? newLine : "");
+        added.append(line.end.empty() ? LineEndAfter(line.text, newLine) : "");
         added.append(key).append("=").append(value).append(lineEnd);
         bytes.insert(line.offset + line.text.size() + line.end.size(), added);
         return true;
     }
-    added.append(EndsWithoutLineEnd(bytes) ? newLine : "");
+    added.append(EndsWithoutLineEnd(bytes) ? LineEndAfter(bytes, newLine) : "");
     added.append("[").append(section).append("]").append(newLine);
     added.append(key).append("=").append(value).append(newLine);
     bytes.append(added);

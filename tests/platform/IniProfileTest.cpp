@@ -115,6 +115,10 @@ TEST(IniProfile, SettingOneKeyKeepsEveryOtherLine) {
         {"[LAST]", "LAST", "PGM", "t", true, "[LAST]\nPGM=t\n"},
         {"[LAST]\nA=1", "LAST", "B", "2", true, "[LAST]\nA=1\nB=2\n"},
         {"[LAST]\nA=1", "LAST", "A", "3", true, "[LAST]\nA=3"},
+        // A last line ending in a lone CR keeps it: the line end put after it is CR LF.
+        {"[LAST]\nCURRENCY SYMBOL= SY\r", "LAST", "ZEROSKIP1", "1", true,
+         "[LAST]\nCURRENCY SYMBOL= SY\r\r\nZEROSKIP1=1\n"},
+        {"X=SY\r", "LAST", "A", "1", true, "X=SY\r\r\n[LAST]\nA=1\n"},
         // A missing section is added at the end.
         {"[OTHER]\r\nX=1\r\n", "LAST", "REPORT NAME", "GR_TM001.REP", true,
          "[OTHER]\r\nX=1\r\n[LAST]\r\nREPORT NAME=GR_TM001.REP\r\n"},
