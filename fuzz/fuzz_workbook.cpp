@@ -1,7 +1,8 @@
 // The workbook writer on any sequence of fill calls (SheetCalls.h): the workbook is saved, then
 // unzipped and its XML parsed, and every cell must read back as it was given, texts as the same
-// Windows-1252 text (cut to a cell's 32,767 characters), numbers as the same number, no other
-// cell added. A fill that strays outside the worksheet must not save at all.
+// Windows-1252 text (a literal "_xHHHH_" too; cut to a cell's 32,767 characters as the file stores
+// them), numbers as the same number, no other cell added. A fill that strays outside the
+// worksheet must not save at all.
 //
 // The calls keep to what the fills give: texts are C strings, numbers finite, number formats
 // plain ASCII.
@@ -27,6 +28,34 @@ using namespace ecr;
 
 constexpr std::size_t kLongestCellText = 32767;
 
+bool HexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// Whether a literal "_xHHHH_" (or "_XHHHH_") begins at `at`: the file stores its underscore as
+// "_x005F_", seven characters.
+bool LiteralEscapeAt(std::string_view text, std::size_t at) {
+    return text.size() - at >= 7 && text[at] == '_' &&
+           (text[at + 1] == 'x' || text[at + 1] == 'X') && HexDigit(text[at + 2]) &&
+           HexDigit(text[at + 3]) && HexDigit(text[at + 4]) && HexDigit(text[at + 5]) &&
+           text[at + 6] == '_';
+}
+
+// The part of a text that a cell keeps: as many characters as fit its 32,767, counted as the
+// file stores them.
+std::string_view KeptText(std::string_view text) {
+    std::size_t stored = 0;
+    std::size_t kept = 0;
+    for (; kept < text.size(); ++kept) {
+        const std::size_t length = LiteralEscapeAt(text, kept) ? 7 : 1;
+        if (stored + length > kLongestCellText) {
+            break;
+        }
+        stored += length;
+    }
+    return text.substr(0, kept);
+}
+
 bool InsideWorksheet(int row, int column) {
     return row >= 1 && row <= fuzz::kLastRow && column >= 1 && column <= fuzz::kLastColumn;
 }
@@ -50,7 +79,7 @@ class ExpectedSheet final : public Sheet {
     void SetText(int row, int column, std::string_view text) override {
         const std::string_view cString = text.substr(0, text.find('\0'));
         workbook_.SetText(row, column, cString);
-        Keep(row, column, std::string(cString.substr(0, kLongestCellText)));
+        Keep(row, column, std::string(KeptText(cString)));
     }
     void SetNumber(int row, int column, double value) override {
         if (std::isfinite(value)) {
