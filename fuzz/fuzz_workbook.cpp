@@ -33,12 +33,18 @@ bool HexDigit(char c) {
 }
 
 // Whether a literal "_xHHHH_" (or "_XHHHH_") begins at `at`: the file stores its underscore as
-// "_x005F_", seven characters.
+// "_x005F_", seven characters. A control character other than TAB and LF closes it too, since the
+// file stores that character as an escape that begins with an underscore.
 bool LiteralEscapeAt(std::string_view text, std::size_t at) {
-    return text.size() - at >= 7 && text[at] == '_' &&
-           (text[at + 1] == 'x' || text[at + 1] == 'X') && HexDigit(text[at + 2]) &&
-           HexDigit(text[at + 3]) && HexDigit(text[at + 4]) && HexDigit(text[at + 5]) &&
-           text[at + 6] == '_';
+    if (text.size() - at < 7) {
+        return false;
+    }
+    const char close = text[at + 6];
+    const bool closes =
+        close == '_' || (close >= '\x01' && close <= '\x1F' && close != '\t' && close != '\n');
+    return text[at] == '_' && (text[at + 1] == 'x' || text[at + 1] == 'X') &&
+           HexDigit(text[at + 2]) && HexDigit(text[at + 3]) && HexDigit(text[at + 4]) &&
+           HexDigit(text[at + 5]) && closes;
 }
 
 // The part of a text that a cell keeps: as many characters as fit its 32,767, counted as the

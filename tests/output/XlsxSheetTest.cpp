@@ -67,6 +67,10 @@ const TextCase kTextCases[] = {
     {"an incomplete escape", "_x004_ _x_ _x00G1_"},
     {"an escape cut at the end", "TOTAL _x004"},
     {"control characters", "\x01\x14TOTAL\x14\x1F"},
+    // The library's own escape of the control character closes the literal's "_xHHHH".
+    {"an escape closed by a control character",
+     "AB_x0041\x01"
+     "CD _x0042\r"},
     {"a tab and a line feed", "A\tB\nC"},
     {"Windows-1252 letters",
      "CR\xCAME FRA\xCE"

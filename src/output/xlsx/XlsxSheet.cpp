@@ -23,10 +23,16 @@ bool IsHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
+// The control characters the library itself stores as "_xHHHH_" (all but TAB and LF): the
+// escape's leading underscore then closes a literal "_xHHHH" before it.
+bool StoredAsEscape(char c) {
+    return (c >= '\x01' && c <= '\x08') || (c >= '\x0B' && c <= '\x1F');
+}
+
 bool EscapeAt(std::string_view text, std::size_t i) {
     return text.size() - i >= 7 && text[i] == '_' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
            IsHexDigit(text[i + 2]) && IsHexDigit(text[i + 3]) && IsHexDigit(text[i + 4]) &&
-           IsHexDigit(text[i + 5]) && text[i + 6] == '_';
+           IsHexDigit(text[i + 5]) && (text[i + 6] == '_' || StoredAsEscape(text[i + 6]));
 }
 
 // A Windows-1252 text as the cell stores it: the underscore that begins a literal "_xHHHH_"
