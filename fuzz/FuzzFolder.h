@@ -61,6 +61,18 @@ inline const std::string& PrivateFolder() {
     return *folder;
 }
 
+// A file name made of a fuzzed piece: its bytes without "/" and NUL, at most 200 of them.
+inline std::string FileNameFrom(const std::string& piece) {
+    constexpr std::size_t kLongestName = 200;
+    std::string name;
+    for (const char c : piece) {
+        if (c != '/' && c != '\0' && name.size() < kLongestName) {
+            name += c;
+        }
+    }
+    return name;
+}
+
 inline std::string FolderPath(std::string_view name) {
     return PrivateFolder() + "/" + std::string(name);
 }

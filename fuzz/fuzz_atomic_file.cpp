@@ -28,8 +28,6 @@ namespace {
 using namespace ecr;
 namespace fs = std::filesystem;
 
-constexpr std::size_t kLongestName = 200;
-
 enum class Kind {
     Nothing,
     PlainFile,
@@ -90,16 +88,6 @@ std::set<std::string> Listing(const std::string& folder) {
         names.insert(entry.path().filename().string());
     }
     return names;
-}
-
-std::string NameFrom(const std::string& piece) {
-    std::string name;
-    for (const char c : piece) {
-        if (c != '/' && c != '\0' && name.size() < kLongestName) {
-            name += c;
-        }
-    }
-    return name;
 }
 
 // A plain file, opened as a register file first when `read`.
@@ -169,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto kind = static_cast<Kind>(input.Byte() % kKinds);
     const auto mode = static_cast<mode_t>(input.Signed16() & 0777);
     const std::string oldBytes = input.PieceText();
-    const std::string name = NameFrom(input.PieceText());
+    const std::string name = fuzz::FileNameFrom(input.PieceText());
     const std::uint8_t how = input.Byte();
     const bool relative = (how & 1) != 0;
     const bool commit = (how & 2) != 0;

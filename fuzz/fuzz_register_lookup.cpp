@@ -28,7 +28,6 @@ namespace {
 using namespace ecr;
 
 constexpr std::size_t kMostEntries = 16;
-constexpr std::size_t kLongestName = 200;
 
 // What stat() finds under an entry's name: a link is followed.
 enum class Found { PlainFile, Folder, Pipe, Nothing };
@@ -48,16 +47,6 @@ std::string Lower(std::string text) {
         c = LowerAscii(c);
     }
     return text;
-}
-
-std::string NameFrom(const std::string& piece) {
-    std::string name;
-    for (const char c : piece) {
-        if (c != '/' && c != '\0' && name.size() < kLongestName) {
-            name += c;
-        }
-    }
-    return name;
 }
 
 bool Usable(const std::string& name, const std::vector<Entry>& entries) {
@@ -192,7 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t count = input.Byte() % (kMostEntries + 1);
     for (std::size_t i = 0; i < count; ++i) {
         const int kind = input.Byte() % 5;
-        const std::string name = NameFrom(input.PieceText());
+        const std::string name = fuzz::FileNameFrom(input.PieceText());
         if (!Usable(name, entries)) {
             continue;
         }
@@ -209,7 +198,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<std::string> names{"file_tab.pgm", "filetab.dat"};
     while (!input.Empty()) {
-        names.push_back(NameFrom(input.PieceText()));
+        names.push_back(fuzz::FileNameFrom(input.PieceText()));
     }
     for (const std::string& name : names) {
         CheckLookup(entries, folder + "/", name);
