@@ -40,7 +40,8 @@ TEST_F(KeytrailWindowTest, LoadsTheWorkingFoldersTrailWithRecordSizesFromTheFile
     }
     folder_.Write("keytrail.pgm", trail);
 
-    auto window = Start("-F" + folder_.Path().string() + "*-L2");
+    // The language first: a folder name holding "-L" would otherwise be read as the option.
+    auto window = Start("-L2*-F" + folder_.Path().string());
     EXPECT_EQ(window->RecordSizes().funcKeyRecordSize, 16);
     EXPECT_EQ(window->RecordSizes().nluRecordSize, 12);
     EXPECT_EQ(window->RecordSizes().pluRecordSize, 40);
