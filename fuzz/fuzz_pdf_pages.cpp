@@ -8,7 +8,7 @@
 
 #include "FuzzFolder.h"
 #include "FuzzLines.h"
-#include "cli/ReportOutput.h"
+#include "FuzzToolOutput.h"
 #include "output/PrintLayout.h"
 
 namespace {
@@ -37,26 +37,15 @@ bool EndsWithEof(const std::string& pdf) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzInput input(data, size);
     const fuzz::ReportInput report = fuzz::TakeReport(input, kMostRows);
-    cli::CliOptions options;
-    options.program = fuzz::CommandName(report.program);
-    options.language = report.languageIndex;
-    options.format = "pdf";
-    options.output = fuzz::FolderPath("report.pdf");
-    fuzz::RemoveFile("report.pdf");
-
-    cli::ReportOutput output(options, report.lines.Columns());
-    fuzz::BuiltReport built(report.lines);
-    cli::StderrMessages messages;
-    fuzz::Require(output.Build(built, messages), "a report that does not build");
-    const int status = output.Finish(built, messages);
+    const fuzz::ToolOutput written = fuzz::WriteAsTheTool(report, "pdf", "report.pdf");
     const int pages = PrintPageCount(report.lines.Count());
     if (pages == 0) {
-        fuzz::Require(status == 1 && !std::filesystem::exists(options.output),
+        fuzz::Require(written.status == 1 && !std::filesystem::exists(written.path),
                       "pages written for a report without lines");
         return 0;
     }
-    fuzz::Require(status == 0, "pages that are not written");
-    const std::string pdf = fuzz::FileBytes(options.output);
+    fuzz::Require(written.status == 0, "pages that are not written");
+    const std::string pdf = fuzz::FileBytes(written.path);
     fuzz::Require(pdf.compare(0, 5, "%PDF-") == 0 && EndsWithEof(pdf), "a PDF file cut short");
     fuzz::Require(PageObjects(pdf) == pages, "a PDF of another page count");
     return 0;

@@ -10,7 +10,7 @@
 
 #include "FuzzFolder.h"
 #include "FuzzLines.h"
-#include "cli/ReportOutput.h"
+#include "FuzzToolOutput.h"
 #include "platform/Cp1252.h"
 
 namespace {
@@ -79,21 +79,12 @@ void CheckLines(const LineStore& lines, const std::string& written) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzInput input(data, size);
     const fuzz::ReportInput report = fuzz::TakeReport(input, kMostRows);
-    cli::CliOptions options;
-    options.program = fuzz::CommandName(report.program);
-    options.language = report.languageIndex;
-    options.format = (report.choices & 1) != 0 ? "text" : "lines";
-    options.output = fuzz::FolderPath("report.out");
-    fuzz::RemoveFile("report.out");
-
-    cli::ReportOutput output(options, report.lines.Columns());
-    fuzz::BuiltReport built(report.lines);
-    cli::StderrMessages messages;
-    fuzz::Require(output.Build(built, messages), "a report that does not build");
-    const int status = output.Finish(built, messages);
-    fuzz::Require(status == 0, "a report that is not written");
-    const std::string written = fuzz::FileBytes(options.output);
-    if (options.format == "text") {
+    const bool asText = (report.choices & 1) != 0;
+    const fuzz::ToolOutput output =
+        fuzz::WriteAsTheTool(report, asText ? "text" : "lines", "report.out");
+    fuzz::Require(output.status == 0, "a report that is not written");
+    const std::string written = fuzz::FileBytes(output.path);
+    if (asText) {
         CheckText(report.lines, written);
     } else {
         CheckLines(report.lines, written);
