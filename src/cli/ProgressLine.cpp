@@ -1,7 +1,5 @@
 #include "cli/ProgressLine.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 
 namespace ecr::cli {
@@ -41,10 +39,6 @@ void ProgressLine::Show(std::int64_t done, std::int64_t total) {
     std::fprintf(stderr, "\r%s%*s", text, std::max(shownLength_ - length, 0), "");
     std::fflush(stderr);
     shownLength_ = std::max(shownLength_, length);
-}
-
-bool StandardErrorIsTerminal() {
-    return ::isatty(STDERR_FILENO) == 1;
 }
 
 }  // namespace ecr::cli

@@ -25,7 +25,4 @@ class ProgressLine {
     int shownLength_ = 0;
 };
 
-// Whether standard error is a terminal.
-bool StandardErrorIsTerminal();
-
 }  // namespace ecr::cli

@@ -16,6 +16,7 @@
 #include "output/xlsx/XlsxSheet.h"
 #include "platform/Format.h"
 #include "platform/RegisterFile.h"
+#include "platform/System.h"
 
 namespace ecr::cli {
 namespace {

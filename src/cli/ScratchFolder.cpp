@@ -1,19 +1,13 @@
 #include "cli/ScratchFolder.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/System.h"
+
 namespace ecr::cli {
 
-ScratchFolder::ScratchFolder() {
-    std::error_code error;
-    const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
-    std::string pattern = ((error ? "/tmp" : temporary) / "ecrreport-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) {
-        path_ = pattern;
-    }
-}
+ScratchFolder::ScratchFolder() : path_(MakeScratchFolder("ecrreport-").value_or("")) {}
 
 ScratchFolder::~ScratchFolder() {
     if (!path_.empty()) {

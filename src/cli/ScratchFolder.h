@@ -1,6 +1,6 @@
 #pragma once
-// A private folder for the files of one run, made in the temporary folder ($TMPDIR, else /tmp)
-// and removed with all it holds when the object goes.
+// A private folder for the files of one run, made in the temporary folder ($TMPDIR, else /tmp; on
+// Windows %TEMP%) and removed with all it holds when the object goes.
 #include <string>
 
 namespace ecr::cli {

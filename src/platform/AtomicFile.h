@@ -10,8 +10,7 @@
 // the file it names is written, or made when it does not exist yet.
 // Open refuses a target that is read-only or not a plain file (a folder, a device), one of the
 // register files the process has read (FilesRead.h), and links that go round in a loop.
-#include <sys/types.h>
-
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,11 +39,9 @@ class AtomicFile {
     [[nodiscard]] bool Commit(std::string* error);
 
   private:
-    bool OpenUnnamed(const std::string& folder, mode_t mode);
-    // Tries `make` on fresh temporary names beside the target until one is not taken; the name
-    // made is kept and listed for removal on an interrupt.
-    template <typename Make>
-    bool MakeNamed(Make make);
+    // Tries `make` on fresh temporary names beside the target until one is not taken (it fails
+    // with errno EEXIST); the name made is kept and listed for removal on an interrupt.
+    bool MakeNamed(const std::function<bool(const std::string& candidate)>& make);
 
     std::string target_;
     std::string temporaryPath_;

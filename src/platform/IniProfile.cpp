@@ -1,19 +1,13 @@
 #include "platform/IniProfile.h"
 
-#include <fcntl.h>
-#include <pwd.h>
-#include <strings.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <optional>
 #include <utility>
 
 #include "platform/AtomicFile.h"
+#include "platform/System.h"
 
 namespace ecr {
 namespace {
@@ -36,7 +30,7 @@ std::string_view Trim(std::string_view text) {
 }
 
 bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && (a.empty() || ::strncasecmp(a.data(), b.data(), a.size()) == 0);
+    return EqualIgnoringCase(a, b);
 }
 
 // One line of the file as it stands: where it starts, its text and its line end ("\r\n", "\n" or
@@ -166,31 +160,28 @@ std::string LineEndAfter(std::string_view text, const std::string& newLine) {
 
 // The whole file; "" when it does not exist, nothing when it cannot be read as a profile.
 std::optional<std::string> ReadProfile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (KindOfPath(path) == PathKind::Missing) {
+        return "";
+    }
+    const int fd = OpenPlainFileForReading(path);
     if (fd < 0) {
-        return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
+        return std::nullopt;
     }
-    std::optional<std::string> bytes;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        bytes.emplace();
-        char block[65536];
-        for (;;) {
-            const ssize_t n = ::read(fd, block, sizeof block);
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n < 0 || bytes->size() + static_cast<std::size_t>(n) > kLargestProfile) {
-                bytes.reset();
-                break;
-            }
-            if (n == 0) {
-                break;
-            }
-            bytes->append(block, static_cast<std::size_t>(n));
+    std::optional<std::string> bytes(std::in_place);
+    char block[65536];
+    for (;;) {
+        const std::optional<std::size_t> n =
+            ReadSomeAt(fd, block, sizeof block, static_cast<std::int64_t>(bytes->size()));
+        if (!n || bytes->size() + *n > kLargestProfile) {
+            bytes.reset();
+            break;
         }
+        if (*n == 0) {
+            break;
+        }
+        bytes->append(block, *n);
     }
-    ::close(fd);
+    CloseFile(fd);
     return bytes;
 }
 
@@ -214,9 +205,10 @@ bool HoldsLineBreak(std::string_view text) {
 
 // Creates the missing folders above `path`, private to the user as configuration folders are.
 void CreateParentFolders(const std::string& path) {
-    for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
-         slash = path.find('/', slash + 1)) {
-        ::mkdir(path.substr(0, slash).c_str(), 0700);
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        if (IsPathSeparator(path[i])) {
+            MakePrivateFolder(path.substr(0, i));
+        }
     }
 }
 
@@ -285,22 +277,6 @@ bool IniProfile::Save() const {
     }
     CreateParentFolders(path_);
     return WriteFileAtomically(path_, *text_, nullptr);
-}
-
-std::string ProfilePathFor(std::string_view program) {
-    std::string folder;
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config != nullptr && config[0] == '/') {
-        folder = config;
-    } else {
-        const char* home = std::getenv("HOME");
-        if (home == nullptr || home[0] != '/') {
-            const passwd* user = ::getpwuid(::getuid());
-            home = user != nullptr ? user->pw_dir : "";
-        }
-        folder = std::string(home) + "/.config";
-    }
-    return folder + "/" + std::string(program) + ".INI";
 }
 
 }  // namespace ecr

@@ -39,7 +39,8 @@ class IniProfile {
     std::optional<std::string> text_;  // nothing: no profile that may be written
 };
 
-// The profile file of a program: "<program>.INI" in $XDG_CONFIG_HOME, else in ~/.config.
+// The profile file of a program: "<program>.INI" in $XDG_CONFIG_HOME, else in ~/.config; on
+// Windows in the user's roaming application-data folder ("%APPDATA%\Hourgrid.INI").
 std::string ProfilePathFor(std::string_view program);
 
 }  // namespace ecr

@@ -1,11 +1,7 @@
 #include "platform/InterruptCleanup.h"
 
-#include <limits.h>
-#include <unistd.h>
-
 #include <array>
 #include <atomic>
-#include <csignal>
 #include <cstring>
 
 namespace ecr {
@@ -15,49 +11,30 @@ namespace {
 // handler reads only listed entries, from whichever thread the signal reaches.
 enum EntryState : int { kFree, kClaimed, kListed };
 
+// The longest path listed, with its NUL: Linux's own limit on a path.
+constexpr std::size_t kLongestPath = 4096;
+
 struct Entry {
     std::atomic<int> state{kFree};
-    char path[PATH_MAX]{};
+    char path[kLongestPath]{};
 };
 static_assert(std::atomic<int>::is_always_lock_free, "the handler reads the states");
 
 // A few files at once: an export writes one temporary at a time.
 std::array<Entry, 8> entries;
 
-extern "C" void RemoveListedAndEnd(int signal) {
-    for (Entry& entry : entries) {
-        if (entry.state.load(std::memory_order_acquire) == kListed) {
-            ::unlink(entry.path);
-        }
-    }
-    // Blocked while this runs, the signal raised again ends the program once the handler returns.
-    struct sigaction byDefault {};
-    byDefault.sa_handler = SIG_DFL;
-    sigemptyset(&byDefault.sa_mask);
-    ::sigaction(signal, &byDefault, nullptr);
-    ::raise(signal);
-}
-
 }  // namespace
 
-void InstallInterruptCleanup() {
-    for (const int signal : {SIGINT, SIGTERM}) {
-        struct sigaction current {};
-        if (::sigaction(signal, nullptr, &current) != 0 ||
-            ((current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler == SIG_IGN)) {
-            continue;
+void ForEachListedFile(void (*remove)(const char* path)) noexcept {
+    for (Entry& entry : entries) {
+        if (entry.state.load(std::memory_order_acquire) == kListed) {
+            remove(entry.path);
         }
-        struct sigaction action {};
-        action.sa_handler = RemoveListedAndEnd;
-        sigemptyset(&action.sa_mask);
-        sigaddset(&action.sa_mask, SIGINT);
-        sigaddset(&action.sa_mask, SIGTERM);
-        ::sigaction(signal, &action, nullptr);
     }
 }
 
 RemovedOnInterrupt::RemovedOnInterrupt(const std::string& path) {
-    if (path.size() >= PATH_MAX) {
+    if (path.size() >= kLongestPath) {
         return;
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -1,7 +1,8 @@
 #pragma once
 // Files that must not outlive an interrupted program: a half-written export's temporary. When the
-// program is interrupted (Ctrl+C, SIGINT) or told to end (SIGTERM), the handler removes every file
-// listed, then ends the program as the signal's default action would. Nothing else is run.
+// program is interrupted (Ctrl+C, SIGINT) or told to end (SIGTERM; on Windows Ctrl+Break or the
+// console closed), the handler removes every file listed, then ends the program as the signal's
+// default action would. Nothing else is run.
 #include <string>
 
 namespace ecr {
@@ -9,6 +10,10 @@ namespace ecr {
 // Installs the handler for SIGINT and SIGTERM; a signal the program was started with ignored
 // (a job in the background) stays ignored. Called once by each program at its start.
 void InstallInterruptCleanup();
+
+// Calls `remove` on every file listed now: what the handler runs, on each system its own way
+// (unlink in a signal handler, DeleteFileW in a console control handler).
+void ForEachListedFile(void (*remove)(const char* path)) noexcept;
 
 // Lists a file for removal on an interrupt while the object lives. The path is copied in advance,
 // so that the handler only calls unlink. A path too long for any file, or more files at once than

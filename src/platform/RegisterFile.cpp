@@ -1,19 +1,12 @@
 #include "platform/RegisterFile.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <fnmatch.h>
-#include <strings.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <functional>
 #include <limits>
 #include <utility>
 
 #include "platform/FilesRead.h"
+#include "platform/System.h"
 
 namespace ecr {
 namespace {
@@ -24,35 +17,29 @@ constexpr std::int64_t kMostReserved = std::int64_t{64} << 20;
 // Register files are plain files: a folder, a pipe or a device is never one (a pipe would block
 // the open, a device could be read without end).
 bool IsPlainFile(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    return KindOfPath(path) == PathKind::PlainFile;
 }
 
 // The plain files in `folder` whose names `wanted` accepts.
 std::vector<std::string> PlainFilesIn(const std::string& folder,
-                                      const std::function<bool(const char* name)>& wanted) {
+                                      const std::function<bool(const std::string& name)>& wanted) {
     std::vector<std::string> found;
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (dir == nullptr) {
-        return found;
-    }
-    while (const dirent* entry = ::readdir(dir)) {
-        if (!wanted(entry->d_name)) {
+    for (const std::string& name : NamesInFolder(folder)) {
+        if (!wanted(name)) {
             continue;
         }
-        std::string candidate = folder + entry->d_name;
+        std::string candidate = folder + name;
         if (IsPlainFile(candidate)) {
             found.push_back(std::move(candidate));
         }
     }
-    ::closedir(dir);
     return found;
 }
 
 // The one plain file in `folder` whose name equals `name` without regard to case.
 std::optional<std::string> FindIgnoringCase(const std::string& folder, const std::string& name) {
-    std::vector<std::string> found = PlainFilesIn(folder, [&name](const char* candidate) {
-        return ::strcasecmp(candidate, name.c_str()) == 0;
+    std::vector<std::string> found = PlainFilesIn(folder, [&name](const std::string& candidate) {
+        return EqualIgnoringCase(candidate, name);
     });
     return found.size() == 1 ? std::optional<std::string>(std::move(found.front())) : std::nullopt;
 }
@@ -60,16 +47,18 @@ std::optional<std::string> FindIgnoringCase(const std::string& folder, const std
 }  // namespace
 
 std::optional<std::string> ResolveRegisterPath(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0) {
-        return S_ISREG(info.st_mode) ? std::optional<std::string>(path) : std::nullopt;
+    switch (KindOfPath(path)) {
+        case PathKind::PlainFile:
+            return path;
+        case PathKind::Missing:
+            break;
+        case PathKind::Other:
+        case PathKind::Failed:
+            return std::nullopt;
     }
-    if (errno != ENOENT) {
-        return std::nullopt;
-    }
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::size_t folderLength = FolderPartLength(path);
+    const std::string folder = path.substr(0, folderLength);
+    const std::string name = path.substr(folderLength);
     if (name.empty() || name == "." || name == "..") {
         return std::nullopt;
     }
@@ -78,9 +67,9 @@ std::optional<std::string> ResolveRegisterPath(const std::string& path) {
 
 std::vector<std::string> FindRegisterFiles(const std::string& folder,
                                            const std::vector<std::string>& patterns) {
-    std::vector<std::string> found = PlainFilesIn(folder, [&patterns](const char* name) {
-        return std::any_of(patterns.begin(), patterns.end(), [name](const std::string& pattern) {
-            return ::fnmatch(pattern.c_str(), name, FNM_CASEFOLD) == 0;
+    std::vector<std::string> found = PlainFilesIn(folder, [&patterns](const std::string& name) {
+        return std::any_of(patterns.begin(), patterns.end(), [&name](const std::string& pattern) {
+            return MatchesPatternIgnoringCase(pattern, name);
         });
     });
     std::sort(found.begin(), found.end());
@@ -92,14 +81,8 @@ std::optional<RegisterFile> RegisterFile::Open(const std::string& path) {
     if (!resolved) {
         return std::nullopt;
     }
-    // O_NONBLOCK: should the name have become a pipe since it was resolved, the open must not wait.
-    const int fd = ::open(resolved->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd = OpenPlainFileForReading(*resolved);
     if (fd < 0) {
-        return std::nullopt;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
         return std::nullopt;
     }
     NoteFileRead(fd);
@@ -113,7 +96,7 @@ RegisterFile::RegisterFile(RegisterFile&& other) noexcept : fd_(std::exchange(ot
 RegisterFile& RegisterFile::operator=(RegisterFile&& other) noexcept {
     if (this != &other) {
         if (fd_ >= 0) {
-            ::close(fd_);
+            CloseFile(fd_);
         }
         fd_ = std::exchange(other.fd_, -1);
     }
@@ -122,16 +105,12 @@ RegisterFile& RegisterFile::operator=(RegisterFile&& other) noexcept {
 
 RegisterFile::~RegisterFile() {
     if (fd_ >= 0) {
-        ::close(fd_);
+        CloseFile(fd_);
     }
 }
 
 std::int64_t RegisterFile::Size() const {
-    struct stat info {};
-    if (fd_ < 0 || ::fstat(fd_, &info) != 0) {
-        return -1;
-    }
-    return info.st_size;
+    return fd_ < 0 ? -1 : SizeOfOpenFile(fd_);
 }
 
 std::size_t RegisterFile::ReadAt(std::int64_t offset, void* dest, std::size_t length) {
@@ -157,15 +136,12 @@ std::size_t RegisterFile::Read(std::int64_t offset, void* dest, std::size_t leng
     std::size_t done = 0;
     while (done < length) {
         const std::int64_t position = offset + static_cast<std::int64_t>(done);
-        const ssize_t n = ::pread(fd_, bytes + done, length - done, position);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            failed = n < 0;
+        const std::optional<std::size_t> n = ReadSomeAt(fd_, bytes + done, length - done, position);
+        if (!n || *n == 0) {
+            failed = !n;
             break;
         }
-        done += static_cast<std::size_t>(n);
+        done += *n;
     }
     return done;
 }
@@ -182,19 +158,16 @@ bool RegisterFile::ReadAll(std::vector<unsigned char>& out) {
     // than a register's files take, for the size is only what the file claims.
     out.reserve(static_cast<std::size_t>(std::clamp<std::int64_t>(Size(), 0, kMostReserved)));
     for (;;) {
-        const ssize_t n =
-            ::pread(fd_, block.data(), block.size(), static_cast<std::int64_t>(out.size()));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
+        const std::optional<std::size_t> n =
+            ReadSomeAt(fd_, block.data(), block.size(), static_cast<std::int64_t>(out.size()));
+        if (!n) {
             out.clear();
             return false;
         }
-        if (n == 0) {
+        if (*n == 0) {
             return true;
         }
-        out.insert(out.end(), block.begin(), block.begin() + n);
+        out.insert(out.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(*n));
     }
 }
 

@@ -1,13 +1,13 @@
 #include "shell/ApplyCommandLine.h"
 
-#include <unistd.h>
+#include "platform/System.h"
 
 namespace ecr {
 
 void EnterFolder(const CommandLineOptions& options) {
     if (options.folder) {
         // A folder that cannot be entered is not reported; the file dialogs still start there.
-        [[maybe_unused]] const int result = chdir(options.folder->c_str());
+        static_cast<void>(MakeCurrentFolder(*options.folder));
     }
 }
 

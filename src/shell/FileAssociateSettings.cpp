@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/System.h"
 #include "shell/ControlIds.h"
 
 namespace ecr {
@@ -84,8 +85,7 @@ std::string AssociatedFiles::*MemberOf(FileField field) {
 }
 
 std::string FileNameOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return path.substr(FolderPartLength(path));
 }
 
 // The path of `field`; the report file brings its name along.

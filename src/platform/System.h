@@ -1,0 +1,68 @@
+#pragma once
+// The operating system's calls beneath the register files, the profiles and the outputs, in one
+// place: posix/ holds the side for Linux and the other POSIX systems, windows/ the side for
+// Windows; the build compiles one of them. Paths are UTF-8 on both (on Windows they are handed to
+// the system's wide-character calls), and files are opened in binary mode. The other classes of
+// this folder whose work is the system's own (AtomicFile, FilesRead, InstanceLock,
+// InterruptCleanup, LargeAllocation, ScopedCLocale, ProfilePathFor) have their two sides there
+// too.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ecr {
+
+enum class PathKind {
+    PlainFile,
+    Missing,  // nothing of that name, nor a folder on the way to it
+    Other,    // a folder, a pipe, a device
+    Failed,   // the system could not tell (no permission to look, a loop of links)
+};
+
+// What `path` names, symbolic links followed.
+PathKind KindOfPath(const std::string& path);
+
+// The names in `folder` ("" for the current one), in the order the system lists them; none when
+// it cannot be read.
+std::vector<std::string> NamesInFolder(const std::string& folder);
+
+// Whether `name` matches the shell pattern `pattern` (*, ?, [...]) without regard to case.
+bool MatchesPatternIgnoringCase(const std::string& pattern, const std::string& name);
+
+// Whether `a` and `b` are the same text without regard to the case of their letters.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
+// Whether `c` ends a folder in a path: "/" on POSIX systems, "\" or "/" on Windows.
+bool IsPathSeparator(char c);
+// The length of the folder part of `path` with its final separator (on Windows also a drive's
+// "C:"); 0 for a bare name.
+std::size_t FolderPartLength(std::string_view path);
+
+// A file opened for reading: never created, never truncated, and never a pipe the open would
+// wait on. -1 when it cannot be opened or is no plain file.
+int OpenPlainFileForReading(const std::string& path);
+// Up to `length` bytes at `offset`, in one call of the system (an interrupted call is repeated):
+// the number read, 0 at the end of the file; nothing on a read error.
+std::optional<std::size_t> ReadSomeAt(int fd, void* dest, std::size_t length, std::int64_t offset);
+// The size of the open file; -1 when the system cannot tell.
+std::int64_t SizeOfOpenFile(int fd);
+// The whole of `bytes`, at the file's position. False, with errno set, on failure.
+[[nodiscard]] bool WriteWhole(int fd, std::string_view bytes);
+void CloseFile(int fd);
+
+// Makes the folder `path`, open to its owner alone where the system has such rights. False when
+// it is not made (it may exist already).
+bool MakePrivateFolder(const std::string& path);
+// A new, empty folder of the user's own among the temporary files, named `prefix` and a few
+// random letters; nothing when none can be made.
+std::optional<std::string> MakeScratchFolder(std::string_view prefix);
+// Makes `folder` the current folder. False when it cannot be entered.
+bool MakeCurrentFolder(const std::string& folder);
+
+// Whether standard error is a terminal (or, on Windows, a console).
+bool StandardErrorIsTerminal();
+
+}  // namespace ecr

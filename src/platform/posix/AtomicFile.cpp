@@ -1,0 +1,193 @@
+#include "platform/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <utility>
+
+#include "platform/ErrorText.h"
+#include "platform/FilesRead.h"
+#include "platform/System.h"
+
+namespace ecr {
+namespace {
+
+// The kernel's own limit on the links followed in one path.
+constexpr int kMostLinksFollowed = 40;
+
+// The file a write to `target` lands in, so that a symbolic link stays: a link is followed, link
+// by link, to the file it names, which need not exist yet; a relative link is taken from the
+// link's own folder. Nothing, with `error` set, when the links go round in a loop or cannot be
+// read.
+std::optional<std::string> RealTarget(const std::string& target, std::string* error) {
+    namespace fs = std::filesystem;
+    fs::path path = target;
+    for (int followed = 0;; ++followed) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) {
+            if (followed == 0) {
+                return target;
+            }
+            const fs::path real = fs::weakly_canonical(path, ec);
+            return ec ? path.string() : real.string();
+        }
+        if (followed == kMostLinksFollowed) {
+            errno = ELOOP;
+            SetError(error, SystemError(target));
+            return std::nullopt;
+        }
+        const fs::path next = fs::read_symlink(path, ec);
+        if (ec) {
+            SetError(error, target + ": " + ec.message());
+            return std::nullopt;
+        }
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+}
+
+// The folder part of `path` with its final "/", or "" for a bare name.
+std::string FolderOf(const std::string& path) {
+    return path.substr(0, FolderPartLength(path));
+}
+
+const char* FolderOrHere(const std::string& folder) {
+    return folder.empty() ? "." : folder.c_str();
+}
+
+// Syncs the folder so that the rename itself survives a power cut.
+void SyncFolder(const std::string& folder) {
+    const int fd = ::open(FolderOrHere(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Writers that take a file name open the unnamed file again through /proc, as does the link that
+// names it once complete; without /proc it is given up for a named one. The descriptor and its
+// path go to `fd` and `path`; false when the folder takes no unnamed file.
+bool OpenUnnamed(const std::string& folder, mode_t mode, int& fd, std::string& path) {
+    const int opened = ::open(FolderOrHere(folder), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (opened < 0) {
+        return false;
+    }
+    std::string reopened = "/proc/self/fd/" + std::to_string(opened);
+    if (::access(reopened.c_str(), W_OK) != 0) {
+        ::close(opened);
+        return false;
+    }
+    fd = opened;
+    path = std::move(reopened);
+    return true;
+}
+
+}  // namespace
+
+AtomicFile::~AtomicFile() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+    if (!committed_ && !temporaryName_.empty()) {
+        ::unlink(temporaryName_.c_str());
+    }
+}
+
+bool AtomicFile::Open(std::string* error) {
+    if (fd_ >= 0 || !temporaryPath_.empty()) {
+        SetError(error, target_ + ": already open");
+        return false;
+    }
+    const std::optional<std::string> real = RealTarget(target_, error);
+    if (!real) {
+        return false;
+    }
+    target_ = *real;
+    const std::string folder = FolderOf(target_);
+    const std::string name = target_.substr(folder.size());
+    if (name.empty() || name == "." || name == "..") {
+        SetError(error, target_ + ": not a file name");
+        return false;
+    }
+
+    // An existing target must be a plain file open to writing, and none of the files read: the
+    // rename would otherwise replace a register file, a folder, a device or a file its owner
+    // marked read-only.
+    mode_t mode = 0666;
+    struct stat info {};
+    const bool replacing = ::stat(target_.c_str(), &info) == 0;
+    if (replacing) {
+        if (IsFileRead(target_)) {
+            targetWasRead_ = true;
+            SetError(error, FileReadRefusal(target_));
+            return false;
+        }
+        if (!S_ISREG(info.st_mode)) {
+            SetError(error, target_ + ": not a plain file");
+            return false;
+        }
+        if ((info.st_mode & 0222) == 0 || ::access(target_.c_str(), W_OK) != 0) {
+            SetError(error, target_ + ": the file is read-only");
+            return false;
+        }
+        mode = info.st_mode & 0777;
+    } else if (errno != ENOENT) {
+        SetError(error, SystemError(target_));
+        return false;
+    }
+
+    // Created with the target's own bits (or the usual ones under the umask for a new file).
+    if (!OpenUnnamed(folder, mode, fd_, temporaryPath_)) {
+        const bool created = MakeNamed([&](const std::string& candidate) {
+            fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                         mode);
+            return fd_ >= 0;
+        });
+        if (!created) {
+            SetError(error,
+                     SystemError("cannot create a file in " + std::string(FolderOrHere(folder))));
+            return false;
+        }
+        temporaryPath_ = temporaryName_;
+    }
+    if (replacing && ::fchmod(fd_, mode) != 0) {
+        SetError(error, SystemError(target_));
+        return false;
+    }
+    return true;
+}
+
+bool AtomicFile::Commit(std::string* error) {
+    if (fd_ < 0) {
+        SetError(error, target_ + ": not open");
+        return false;
+    }
+    // The sync covers what a writer given TemporaryPath wrote through its own descriptor.
+    bool written = ::fsync(fd_) == 0;
+    if (written && temporaryName_.empty()) {
+        // A link cannot replace a file: the unnamed file gets a temporary name first.
+        written = MakeNamed([&](const std::string& candidate) {
+            return ::linkat(AT_FDCWD, temporaryPath_.c_str(), AT_FDCWD, candidate.c_str(),
+                            AT_SYMLINK_FOLLOW) == 0;
+        });
+    }
+    // A close can report a lost write.
+    written = written && ::close(std::exchange(fd_, -1)) == 0;
+    if (!written) {
+        SetError(error, SystemError("cannot write " + target_));
+        return false;
+    }
+    if (::rename(temporaryName_.c_str(), target_.c_str()) != 0) {
+        SetError(error, SystemError("cannot replace " + target_));
+        return false;
+    }
+    committed_ = true;
+    listed_.reset();
+    SyncFolder(FolderOf(target_));
+    return true;
+}
+
+}  // namespace ecr
