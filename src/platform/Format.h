@@ -19,9 +19,17 @@
 #include <cstdarg>
 #include <string>
 
+// The patterns are checked by the rules of the snprintf that writes them: with MinGW, its own C99
+// one (whose rules GCC calls gnu_printf), not the Windows C library's.
+#ifdef __MINGW_PRINTF_FORMAT
+#define ECR_PRINTF_RULES __MINGW_PRINTF_FORMAT
+#else
+#define ECR_PRINTF_RULES printf
+#endif
+
 namespace ecr {
 
-std::string Format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* pattern, ...) __attribute__((format(ECR_PRINTF_RULES, 1, 2)));
 std::string FormatV(const char* pattern, std::va_list args);
 
 }  // namespace ecr

@@ -2,7 +2,7 @@
 // While it lives, the C library on the calling thread writes and reads numbers as the C locale
 // does ("89.7"), whatever locale the process has taken from the desktop; other threads keep
 // theirs.
-#include <locale.h>
+#include <memory>
 
 namespace ecr {
 
@@ -14,8 +14,8 @@ class ScopedCLocale {
     ScopedCLocale& operator=(const ScopedCLocale&) = delete;
 
   private:
-    locale_t c_;
-    locale_t previous_ = nullptr;
+    struct Saved;  // what the thread had before, as each system keeps it
+    std::unique_ptr<Saved> saved_;
 };
 
 }  // namespace ecr

@@ -65,8 +65,4 @@ bool IsFileRead(const std::string& path) {
     return record.files.contains(*identity);
 }
 
-std::string FileReadRefusal(const std::string& path) {
-    return path + ": the report was read from this file; choose another name";
-}
-
 }  // namespace ecr

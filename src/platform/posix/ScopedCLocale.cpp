@@ -1,17 +1,25 @@
 #include "platform/ScopedCLocale.h"
 
+#include <locale.h>
+
 namespace ecr {
 
-ScopedCLocale::ScopedCLocale() : c_(::newlocale(LC_ALL_MASK, "C", nullptr)) {
-    if (c_ != nullptr) {
-        previous_ = ::uselocale(c_);
+struct ScopedCLocale::Saved {
+    locale_t c = nullptr;
+    locale_t previous = nullptr;
+};
+
+ScopedCLocale::ScopedCLocale() : saved_(std::make_unique<Saved>()) {
+    saved_->c = ::newlocale(LC_ALL_MASK, "C", nullptr);
+    if (saved_->c != nullptr) {
+        saved_->previous = ::uselocale(saved_->c);
     }
 }
 
 ScopedCLocale::~ScopedCLocale() {
-    if (c_ != nullptr) {
-        ::uselocale(previous_);
-        ::freelocale(c_);
+    if (saved_->c != nullptr) {
+        ::uselocale(saved_->previous);
+        ::freelocale(saved_->c);
     }
 }
 

@@ -1,0 +1,204 @@
+#include "platform/System.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cwctype>
+#include <random>
+
+#include "platform/windows/WideText.h"
+
+namespace ecr {
+namespace {
+
+// A shell pattern's match, without regard to case: "*" any run of characters, "?" one, "[...]"
+// one of a set or range ("[!...]" none of them), on the letters of the name as Windows folds them.
+bool Matches(std::wstring_view pattern, std::wstring_view name) {
+    const auto fold = [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); };
+    if (pattern.empty()) {
+        return name.empty();
+    }
+    if (pattern.front() == L'*') {
+        for (std::size_t skip = 0; skip <= name.size(); ++skip) {
+            if (Matches(pattern.substr(1), name.substr(skip))) {
+                return true;
+            }
+        }
+        return false;
+    }
+    if (name.empty()) {
+        return false;
+    }
+    if (pattern.front() == L'[') {
+        std::size_t i = 1;
+        const bool negated = i < pattern.size() && (pattern[i] == L'!' || pattern[i] == L'^');
+        i += negated ? 1 : 0;
+        bool found = false;
+        for (bool first = true; i < pattern.size() && (first || pattern[i] != L']');
+             first = false) {
+            const wchar_t low = fold(pattern[i]);
+            wchar_t high = low;
+            if (i + 2 < pattern.size() && pattern[i + 1] == L'-' && pattern[i + 2] != L']') {
+                high = fold(pattern[i + 2]);
+                i += 2;
+            }
+            found = found || (fold(name.front()) >= low && fold(name.front()) <= high);
+            ++i;
+        }
+        if (i < pattern.size()) {
+            return found != negated && Matches(pattern.substr(i + 1), name.substr(1));
+        }
+        // No closing "]": the "[" stands for itself.
+    } else if (pattern.front() != L'?' && fold(pattern.front()) != fold(name.front())) {
+        return false;
+    }
+    return Matches(pattern.substr(1), name.substr(1));
+}
+
+}  // namespace
+
+PathKind KindOfPath(const std::string& path) {
+    const DWORD attributes = ::GetFileAttributesW(Widened(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = ::GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+                       error == ERROR_INVALID_NAME
+                   ? PathKind::Missing
+                   : PathKind::Failed;
+    }
+    if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0) {
+        return PathKind::Other;
+    }
+    return PathKind::PlainFile;
+}
+
+std::vector<std::string> NamesInFolder(const std::string& folder) {
+    std::vector<std::string> names;
+    const std::wstring pattern = Widened(folder.empty() ? std::string(".\\*") : folder + "*");
+    WIN32_FIND_DATAW entry;
+    const HANDLE search = ::FindFirstFileW(pattern.c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) {
+        return names;
+    }
+    do {
+        names.push_back(Narrowed(entry.cFileName));
+    } while (::FindNextFileW(search, &entry));
+    ::FindClose(search);
+    return names;
+}
+
+bool MatchesPatternIgnoringCase(const std::string& pattern, const std::string& name) {
+    return Matches(Widened(pattern), Widened(name));
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a.empty() || ::_strnicmp(a.data(), b.data(), a.size()) == 0);
+}
+
+bool IsPathSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+std::size_t FolderPartLength(std::string_view path) {
+    const std::size_t separator = path.find_last_of("\\/");
+    if (separator != std::string_view::npos) {
+        return separator + 1;
+    }
+    const bool drive = path.size() >= 2 && path[1] == ':' &&
+                       ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+    return drive ? 2 : 0;
+}
+
+int OpenPlainFileForReading(const std::string& path) {
+    if (KindOfPath(path) != PathKind::PlainFile) {
+        return -1;
+    }
+    // Binary: in text mode the C library would end the file at a 0x1A byte and turn CR LF into
+    // LF.
+    return ::_wopen(Widened(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+}
+
+std::optional<std::size_t> ReadSomeAt(int fd, void* dest, std::size_t length, std::int64_t offset) {
+    const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(static_cast<std::uint64_t>(offset) & 0xFFFFFFFFu);
+    at.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(offset) >> 32);
+    DWORD read = 0;
+    const auto asked = static_cast<DWORD>(std::min<std::size_t>(length, 1u << 30));
+    if (::ReadFile(handle, dest, asked, &read, &at)) {
+        return read;
+    }
+    if (::GetLastError() == ERROR_HANDLE_EOF) {
+        return 0;
+    }
+    return std::nullopt;
+}
+
+std::int64_t SizeOfOpenFile(int fd) {
+    LARGE_INTEGER size;
+    const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+    return ::GetFileSizeEx(handle, &size) ? size.QuadPart : -1;
+}
+
+bool WriteWhole(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const auto chunk = static_cast<unsigned>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        const int n = ::_write(fd, bytes.data(), chunk);
+        if (n <= 0) {
+            if (n == 0) {
+                errno = EIO;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+void CloseFile(int fd) {
+    ::_close(fd);
+}
+
+bool MakePrivateFolder(const std::string& path) {
+    // A folder of the user's profile or temporary folder is the user's own by its inherited
+    // rights.
+    return ::CreateDirectoryW(Widened(path).c_str(), nullptr) != 0;
+}
+
+std::optional<std::string> MakeScratchFolder(std::string_view prefix) {
+    wchar_t temporary[MAX_PATH + 1];
+    const DWORD length = ::GetTempPathW(MAX_PATH + 1, temporary);
+    if (length == 0 || length > MAX_PATH) {
+        return std::nullopt;
+    }
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device device;
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string folder = Narrowed(std::wstring_view(temporary, length)) + std::string(prefix);
+        for (int i = 0; i < 6; ++i) {
+            folder.push_back(kLetters[pick(device)]);
+        }
+        if (MakePrivateFolder(folder)) {
+            return folder;
+        }
+        if (::GetLastError() != ERROR_ALREADY_EXISTS) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+bool MakeCurrentFolder(const std::string& folder) {
+    return ::SetCurrentDirectoryW(Widened(folder).c_str()) != 0;
+}
+
+bool StandardErrorIsTerminal() {
+    DWORD mode = 0;
+    return ::GetConsoleMode(::GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
+}
+
+}  // namespace ecr
