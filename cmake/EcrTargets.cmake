@@ -17,17 +17,38 @@ function(ecr_library name dir)
     endif()
 endfunction()
 
-# One GoogleTest program per test folder, linked against what that folder tests.
+# A program of the Windows build takes its arguments and file names in UTF-8 (Windows 10 1903 and
+# later, and Wine): its manifest sets the code page.
+function(ecr_utf8_program name)
+    if(WIN32)
+        target_sources(${name} PRIVATE "${PROJECT_SOURCE_DIR}/data/windows/utf8.rc")
+    endif()
+endfunction()
+
+# One GoogleTest program per test folder, linked against what that folder tests. POSIX_ONLY names
+# the files of the folder that the Windows build leaves out.
 function(ecr_test name dir)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;POSIX_ONLY" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+    if(WIN32)
+        foreach(file IN LISTS ARG_POSIX_ONLY)
+            list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${file}")
+        endforeach()
+    endif()
     if(NOT sources)
         return()
     endif()
     add_executable(${name} ${sources})
+    ecr_utf8_program(${name})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} ecr_testsupport GTest::gtest GTest::gmock
                                           GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE ECR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    if(CMAKE_CROSSCOMPILING)
+        # Under Wine each program is one test, so that Wine starts once for all its cases.
+        add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+        set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wineserver)
+        return()
+    endif()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
                          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

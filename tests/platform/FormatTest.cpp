@@ -36,7 +36,7 @@ TEST(Format, RegisterPatterns) {
         {ECR_FORMAT_UNCHECKED("%-018s|", "12"), "12                |"},
         {Format("%02x", 10), "0a"},
         {Format("%02x", 0xABC), "abc"},
-        {Format("%ld", -1234567890123L), "-1234567890123"},
+        {Format("%ld", -1234567890L), "-1234567890"},  // long has 32 bits on Windows
         {Format("%s.%s", "PLU", "DAT"), "PLU.DAT"},
         {Format("%d.%02d", 12, 5), "12.05"},
         {Format("  %s : %s", "Date", "01/02/24"), "  Date : 01/02/24"},
@@ -45,6 +45,15 @@ TEST(Format, RegisterPatterns) {
         EXPECT_EQ(c.got, c.want);
     }
 }
+
+// A pointer as each system's C library writes it.
+#ifdef _WIN32
+constexpr const char* kNullPointer = "0000000000000000";
+constexpr const char* kPointer1234 = "0000000000001234";
+#else
+constexpr const char* kNullPointer = "(nil)";
+constexpr const char* kPointer1234 = "0x1234";
+#endif
 
 TEST(Format, ConversionsAndModifiers) {
     const std::vector<Formatted> cases = {
@@ -63,8 +72,8 @@ TEST(Format, ConversionsAndModifiers) {
         {Format("%.*s|%.*s", 2, "abcdef", -1, "abc"), "ab|abc"},
         {Format("%.3s|%5.1s|", "abcdef", "xyz"), "abc|    x|"},
         {FormatThroughV("%s", static_cast<const char*>(nullptr)), "(null)"},
-        {Format("%p", static_cast<void*>(nullptr)), "(nil)"},
-        {Format("%p", reinterpret_cast<void*>(0x1234)), "0x1234"},
+        {Format("%p", static_cast<void*>(nullptr)), kNullPointer},
+        {Format("%p", reinterpret_cast<void*>(0x1234)), kPointer1234},
         {Format("100%%"), "100%"},
         {FormatThroughV("%5%|"), "%|"},
         {FormatThroughV("%q %d", 3), "%q 3"},

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
+
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -192,11 +194,20 @@ TEST(IniProfile, WritingCreatesTheFolders) {
     ASSERT_TRUE(profile.SetInt("LAST", "ZEROSKIP1", 1));
     ASSERT_TRUE(profile.Save());
     EXPECT_EQ(IniProfile(profile.Path()).GetInt("LAST", "ZEROSKIP1", 0), 1);
+#ifndef _WIN32  // a Windows folder has no mode bits: it inherits the rights of its parent
     struct stat info {};
     ASSERT_EQ(::stat(folder.File("config").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700U);
+#endif
 }
 
+#ifdef _WIN32
+TEST(IniProfile, TheProfileLivesInTheRoamingApplicationData) {
+    const char* roaming = std::getenv("APPDATA");
+    ASSERT_NE(roaming, nullptr);
+    EXPECT_EQ(ProfilePathFor("Hourgrid"), std::string(roaming) + "\\Hourgrid.INI");
+}
+#else
 TEST(IniProfile, TheProfileLivesInTheConfigurationFolder) {
     test::ScopedEnv home("HOME", "/home/shop");
     {
@@ -210,6 +221,7 @@ TEST(IniProfile, TheProfileLivesInTheConfigurationFolder) {
     test::ScopedEnv config("XDG_CONFIG_HOME", nullptr);
     EXPECT_EQ(ProfilePathFor("Hourgrid"), "/home/shop/.config/Hourgrid.INI");
 }
+#endif
 
 }  // namespace
 }  // namespace ecr

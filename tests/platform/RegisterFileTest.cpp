@@ -101,6 +101,9 @@ TEST(RegisterFile, ReadAllDoesNotTrustTheClaimedSize) {
 }
 
 TEST(RegisterFile, NamesAreFoundWithoutRegardToCase) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a Windows folder holds no two names that differ in case alone";
+#endif
     test::TempFolder folder;
     const std::string exact = folder.Write("SMODE_OPT.PGM", "A");
     folder.Write("plu.pgm", "B");
@@ -173,6 +176,9 @@ TEST(RegisterFile, FilesAreFoundByTheRegistersPatternsWithoutRegardToCase) {
 }
 
 TEST(RegisterFile, OnlyPlainFilesOpen) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a FIFO in a folder and /dev/zero are POSIX's alone";
+#else
     test::TempFolder folder;
     const std::string pipe = folder.File("ej_01.rep");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
@@ -185,6 +191,7 @@ TEST(RegisterFile, OnlyPlainFilesOpen) {
     const std::string locked = folder.Write("locked.rep", "x");
     std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
     EXPECT_TRUE(RegisterFile::Open(locked));
+#endif
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <clocale>
 #include <cstdio>
 
+#ifndef _WIN32
 #include "support/RunProgram.h"
+#endif
 
 namespace ecr::test {
 namespace {
@@ -12,6 +14,11 @@ constexpr char kLocaleName[] = "de_DE.UTF-8";
 
 GeneratedLocale Generate(const TempFolder& folder) {
     GeneratedLocale locale{kLocaleName, "", ""};
+#ifdef _WIN32
+    static_cast<void>(folder);
+    locale.failure = std::string(kLocaleName) + " is made by localedef, a POSIX system's tool";
+    return locale;
+#else
     const std::string target = folder.File(kLocaleName);
     const ProgramResult made = RunProgram({"localedef", "-i", "de_DE", "-f", "UTF-8", target});
     if (made.status != 0) {
@@ -31,6 +38,7 @@ GeneratedLocale Generate(const TempFolder& folder) {
         locale.folder.clear();
     }
     return locale;
+#endif
 }
 
 }  // namespace

@@ -1,17 +1,28 @@
 #include "support/TempFolder.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
+#include "platform/System.h"
+
 namespace ecr::test {
+namespace {
+
+// Names are UTF-8 on every system: std::filesystem reads a plain string in the code page of the
+// C library's locale on Windows, so the name is handed over as UTF-8 text.
+std::filesystem::path Within(const std::filesystem::path& folder, std::string_view name) {
+    return folder / std::u8string(name.begin(), name.end());
+}
+
+}  // namespace
 
 TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ecr-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
+    const std::optional<std::string> made = MakeScratchFolder("ecr-test-");
+    if (!made) {
         throw std::runtime_error("cannot create a temporary folder");
     }
-    path_ = pattern;
+    path_ = *made;
 }
 
 TempFolder::~TempFolder() {
@@ -22,16 +33,20 @@ TempFolder::~TempFolder() {
 }
 
 std::string TempFolder::File(std::string_view name) const {
-    return (path_ / name).string();
+    // As text: the name may be bytes of no file name at all (a Windows-1252 byte, as expected in a
+    // message).
+    const std::u8string folder = path_.u8string();
+    return std::string(folder.begin(), folder.end()) +
+           static_cast<char>(std::filesystem::path::preferred_separator) + std::string(name);
 }
 
 std::string TempFolder::Write(std::string_view name, const sample::Bytes& bytes) const {
-    sample::WriteFile(path_ / name, bytes);
+    sample::WriteFile(Within(path_, name), bytes);
     return File(name);
 }
 
 std::string TempFolder::Write(std::string_view name, std::string_view text) const {
-    sample::WriteFile(path_ / name, text);
+    sample::WriteFile(Within(path_, name), text);
     return File(name);
 }
 

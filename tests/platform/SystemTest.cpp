@@ -1,0 +1,128 @@
+// The system's side of the platform layer, on whichever system the tests run: the same cases hold
+// on both, apart from what the system's own paths look like.
+#include "platform/System.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/AtomicFile.h"
+#include "platform/InstanceLock.h"
+#include "platform/RegisterFile.h"
+#include "support/ScopedEnv.h"
+#include "support/TempFolder.h"
+
+namespace ecr {
+namespace {
+
+// Bytes that a file opened in text mode would change: a CR LF pair, a lone CR, and the 0x1A that
+// ends a text file on Windows.
+const std::string kTextModeBytes(
+    "A\r\nB\x1A"
+    "C\rD\n\x1A",
+    10);
+
+TEST(System, RegisterFilesAreReadByteForByte) {
+    test::TempFolder folder;
+    const std::string path = folder.Write("ej_0001.rep", kTextModeBytes);
+    std::optional<RegisterFile> file = RegisterFile::Open(path);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->Size(), static_cast<std::int64_t>(kTextModeBytes.size()));
+    std::vector<unsigned char> all;
+    ASSERT_TRUE(file->ReadAll(all));
+    EXPECT_EQ(std::string(all.begin(), all.end()), kTextModeBytes);
+    char tail[4] = {};
+    EXPECT_EQ(file->ReadAt(6, tail, sizeof tail), 4U);
+    EXPECT_EQ(std::string(tail, 4), kTextModeBytes.substr(6));
+}
+
+TEST(System, OutputsAreWrittenByteForByteOverTheOldFile) {
+    test::TempFolder folder;
+    const std::string path = folder.Write("report.txt", "old");
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(path, kTextModeBytes, &error)) << error;
+    std::optional<RegisterFile> written = RegisterFile::Open(path);
+    ASSERT_TRUE(written);
+    std::vector<unsigned char> all;
+    ASSERT_TRUE(written->ReadAll(all));
+    EXPECT_EQ(std::string(all.begin(), all.end()), kTextModeBytes);
+    EXPECT_EQ(test::FileNamesIn(folder.Path()), std::vector<std::string>{"report.txt"});
+}
+
+TEST(System, NamesOutsideAsciiAreUtf8) {
+    test::TempFolder folder;
+    const std::string inside = folder.File("K\xC3\xA4ssa");  // "Kässa"
+    ASSERT_TRUE(MakePrivateFolder(inside));
+    EXPECT_EQ(KindOfPath(inside), PathKind::Other);
+    const std::string report = folder.Write("K\xC3\xA4ssa/GR_TM\xC3\xA9.REP", "x");
+    EXPECT_EQ(KindOfPath(report), PathKind::PlainFile);
+    EXPECT_EQ(NamesInFolder(inside + "/").size(), 3U);  // ".", ".." and the report
+    EXPECT_EQ(FindRegisterFiles(inside + "/", {"gr_tm*.re?"}),
+              std::vector<std::string>{inside + "/GR_TM\xC3\xA9.REP"});
+    EXPECT_TRUE(RegisterFile::Open(inside + "/gr_tm\xC3\xA9.rep"));
+    std::string error;
+    EXPECT_TRUE(WriteFileAtomically(inside + "/\xC3\xB6ut.txt", "out", &error)) << error;
+    EXPECT_EQ(KindOfPath(inside + "/\xC3\xB6ut.txt"), PathKind::PlainFile);
+}
+
+TEST(System, ShellPatternsIgnoreCase) {
+    struct Case {
+        const char* pattern;
+        const char* name;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"gr_tm*.re?", "GR_TM001.REP", true},
+        {"gr_tm*.re?", "gr_tm.rex", true},
+        {"gr_tm*.re?", "gr_tm001.rep.bak", false},
+        {"ej_*.rep", "EJ_0001.REP", true},
+        {"ej_*.rep", "ej0001.rep", false},
+        {"stock*.frt", "Stock.FRT", true},
+        {"[a-c]x", "Bx", true},
+        {"[a-c]x", "dx", false},
+        {"[!a]x", "bx", true},
+        {"[!a]x", "Ax", false},
+        {"*", "", true},
+        {"?", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pattern) + " " + c.name);
+        EXPECT_EQ(MatchesPatternIgnoringCase(c.pattern, c.name), c.matches);
+    }
+}
+
+TEST(System, PathsSplitAtTheSystemsSeparators) {
+    struct Case {
+        const char* path;
+        std::size_t folderLength;
+    };
+    const Case cases[] = {
+        {"report.rep", 0},
+        {"/srv/register/report.rep", 14},
+        {"register/", 9},
+#ifdef _WIN32
+        {"C:\\register\\GR_TM001.REP", 12},
+        {"C:GR_TM001.REP", 2},
+        {"\\\\server\\share\\ej_0001.rep", 15},
+        {"register\\sub/ej.rep", 13},
+#else
+        {"C:\\register\\GR_TM001.REP", 0},  // a "\" is a letter of the name
+#endif
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(FolderPartLength(c.path), c.folderLength);
+    }
+}
+
+TEST(System, TheSuiteRunsOnce) {
+    test::TempFolder runtime;
+    const test::ScopedEnv folder("XDG_RUNTIME_DIR", runtime.Path().string().c_str());
+    const std::string name = "VIEWERSET-" + runtime.Path().filename().string();
+    EXPECT_EQ(ClaimInstanceLock(name), InstanceLock::Acquired);
+    EXPECT_EQ(ClaimInstanceLock(name), InstanceLock::HeldElsewhere);
+}
+
+}  // namespace
+}  // namespace ecr
