@@ -1,5 +1,6 @@
 # make demo: set everything up and show the reports of the bundled sample.
-# make test: set everything up and run the whole suite, in the default and the sanitizer build.
+# make test: set everything up and run the whole suite, in the default and the sanitizer build,
+# and the Windows build's tests under Wine.
 # make fuzz: build the fuzz targets and run each for FUZZ_SECONDS seconds, FUZZ_JOBS at a time;
 # fails on any finding.
 JOBS ?= $(shell nproc)
@@ -7,7 +8,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= $(JOBS)
 SAMPLE := build/default/sample
 
-.PHONY: demo test deps build build-asan bench fuzz clean
+.PHONY: demo test deps build build-asan build-windows bench fuzz clean
 
 deps:
 	scripts/install-deps
@@ -20,9 +21,16 @@ build-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 
-test: build build-asan
+# The Windows cross build: the libraries it links are built under build/ first.
+build-windows: deps
+	scripts/build-windows-deps build/windows-deps
+	cmake --preset windows
+	cmake --build --preset windows -j $(JOBS)
+
+test: build build-asan build-windows
 	ctest --preset default -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+	ctest --preset windows -j $(JOBS)
 
 demo: build
 	build/default/tools/make-sample $(SAMPLE)
