@@ -1,5 +1,6 @@
 # What `cmake --install` puts beside the programs, and the Debian package CPack makes of it:
-# a launcher and an icon for each of the four programs, the manual page of ecrreport.
+# a launcher, an icon, an AppStream metainfo file and a manual page for each of the four programs,
+# and the manual page of ecrreport.
 if(NOT ECR_WITH_GUI)
     return()
 endif()
@@ -9,6 +10,9 @@ find_package(Qt6 REQUIRED COMPONENTS Svg)
 
 set(ECR_DATA_DIR "${PROJECT_SOURCE_DIR}/data")
 set(ECR_ICON_SIZES 16 32 48 64 128 256)
+# The project has no domain of its own: its AppStream ids are under the top-level domain reserved
+# for names that resolve nowhere.
+set(ECR_APPSTREAM_PREFIX "invalid.ecrviewers")
 
 # The icons are drawn once, by hand, as SVG; their PNG sizes are rendered from that drawing.
 add_executable(render-icon "${PROJECT_SOURCE_DIR}/tools/icons/render_icon.cpp")
@@ -21,6 +25,8 @@ foreach(program Hourgrid Shelfcount Tapescope Keytrail)
     install(FILES "${svg}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
     install(FILES "${ECR_DATA_DIR}/applications/${name}.desktop"
             DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+    install(FILES "${ECR_DATA_DIR}/metainfo/${ECR_APPSTREAM_PREFIX}.${name}.metainfo.xml"
+            DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
     foreach(size ${ECR_ICON_SIZES})
         set(folder "${PROJECT_BINARY_DIR}/icons/hicolor/${size}x${size}/apps")
         add_custom_command(
@@ -34,19 +40,30 @@ foreach(program Hourgrid Shelfcount Tapescope Keytrail)
     endforeach()
 endforeach()
 
-# The manual page carries the version; Debian keeps it compressed, without a time stamp.
-configure_file("${ECR_DATA_DIR}/man/ecrreport.1" "${PROJECT_BINARY_DIR}/man/ecrreport.1" @ONLY)
-set(manual_page "${PROJECT_BINARY_DIR}/man/ecrreport.1.gz")
-add_custom_command(
-    OUTPUT "${manual_page}"
-    COMMAND gzip -9 -n -f -k "${PROJECT_BINARY_DIR}/man/ecrreport.1"
-    DEPENDS "${PROJECT_BINARY_DIR}/man/ecrreport.1"
-    COMMENT "Compressing the manual page of ecrreport"
-    VERBATIM)
+# The manual pages carry the version, and the four programs' pages the parts they share (the
+# register's option form and the window's keys); Debian keeps them compressed, without a time
+# stamp.
+file(READ "${ECR_DATA_DIR}/man/register-options.roff" ECR_MAN_REGISTER_OPTIONS)
+file(READ "${ECR_DATA_DIR}/man/window-keys.roff" ECR_MAN_WINDOW_KEYS)
+string(STRIP "${ECR_MAN_REGISTER_OPTIONS}" ECR_MAN_REGISTER_OPTIONS)
+string(STRIP "${ECR_MAN_WINDOW_KEYS}" ECR_MAN_WINDOW_KEYS)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             "${ECR_DATA_DIR}/man/register-options.roff" "${ECR_DATA_DIR}/man/window-keys.roff")
+set(manual_pages "")
+foreach(page ecrreport Hourgrid Shelfcount Tapescope Keytrail)
+    configure_file("${ECR_DATA_DIR}/man/${page}.1" "${PROJECT_BINARY_DIR}/man/${page}.1" @ONLY)
+    add_custom_command(
+        OUTPUT "${PROJECT_BINARY_DIR}/man/${page}.1.gz"
+        COMMAND gzip -9 -n -f -k "${PROJECT_BINARY_DIR}/man/${page}.1"
+        DEPENDS "${PROJECT_BINARY_DIR}/man/${page}.1"
+        COMMENT "Compressing the manual page of ${page}"
+        VERBATIM)
+    list(APPEND manual_pages "${PROJECT_BINARY_DIR}/man/${page}.1.gz")
+endforeach()
 
-add_custom_target(desktop_files ALL DEPENDS ${rendered_icons} "${manual_page}")
+add_custom_target(desktop_files ALL DEPENDS ${rendered_icons} ${manual_pages})
 install(DIRECTORY "${PROJECT_BINARY_DIR}/icons/hicolor" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons")
-install(FILES "${manual_page}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+install(FILES ${manual_pages} DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 
 # The package test builds the package of this very build folder.
 if(TARGET test_package)
