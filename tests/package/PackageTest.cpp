@@ -105,6 +105,17 @@ std::vector<std::string> RegisterOptions(const fs::path& program) {
     return options;
 }
 
+// The text of `key: value` in a Debian control-style paragraph: its value, or "" without it.
+std::string FieldValue(const std::string& text, const std::string& key) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(key + ": ", 0) == 0) {
+            return line.substr(key.size() + 2);
+        }
+    }
+    return std::string();
+}
+
 class InstallTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -225,6 +236,30 @@ TEST_F(InstallTest, EveryProgramHasValidMetainfoNamingItsLauncherAndThisRelease)
     }
 }
 
+TEST_F(InstallTest, CopyrightFileGivesTheLicenceFileInDebiansForm) {
+    const std::string copyright = ReadFile(Usr() / "share/doc/ecrviewers/copyright");
+    EXPECT_EQ(FieldValue(copyright, "Format"),
+              "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/");
+    EXPECT_EQ(FieldValue(copyright, "Files"), "*");
+    EXPECT_EQ(FieldValue(copyright, "Copyright"), "2026 The Register Report Viewers developers");
+    // The terms follow "License: Expat" indented by one blank, a blank line written " .".
+    const std::string licence = ReadFile(ECR_SOURCE_DIR "/LICENSE");
+    const std::string termsField = "License: Expat\n";
+    const std::size_t terms = copyright.rfind(termsField);
+    ASSERT_NE(terms, std::string::npos);
+    std::string unfolded;
+    std::istringstream lines(copyright.substr(terms + termsField.size()));
+    for (std::string line; std::getline(lines, line);) {
+        ASSERT_EQ(line.rfind(' ', 0), 0u) << line;
+        unfolded += (line == " ." ? "" : line.substr(1)) + "\n";
+    }
+    EXPECT_EQ(unfolded, licence.substr(licence.find("Permission is hereby granted")));
+
+    const test::ProgramResult changelog =
+        test::RunProgram({"gzip", "-dc", (Usr() / "share/doc/ecrviewers/changelog.gz").string()});
+    EXPECT_EQ(changelog.output.rfind("ecrviewers (" ECR_VERSION ") ", 0), 0u) << changelog.output;
+}
+
 TEST_F(InstallTest, ProgramsPrintTheirHelpWithoutADisplayWhileTheSuiteRuns) {
     // Another program of the suite holds the lock, and there is no display to open a window on:
     // the help is printed all the same, so neither was needed.
@@ -242,20 +277,25 @@ TEST_F(InstallTest, ProgramsPrintTheirHelpWithoutADisplayWhileTheSuiteRuns) {
     }
 }
 
-TEST(DebianPackageTest, InstallsIntoAScratchRootAndRunsFromThere) {
-    const test::TempFolder work;
-    const fs::path out = work.Path() / "out";
+// Builds the package of this build into `out` and gives its path; empty when none was made.
+fs::path BuildPackage(const fs::path& out) {
     const test::ProgramResult built =
         test::RunProgram({ECR_CPACK, "-G", "DEB", "--config",
                           std::string(ECR_BUILD_DIR) + "/CPackConfig.cmake", "-B", out.string()});
-    ASSERT_EQ(built.status, 0) << built.output;
-    fs::path deb;
+    EXPECT_EQ(built.status, 0) << built.output;
     for (const fs::directory_entry& entry : fs::directory_iterator(out)) {
         if (entry.path().extension() == ".deb") {
-            deb = entry.path();
+            return entry.path();
         }
     }
-    ASSERT_FALSE(deb.empty()) << built.output;
+    ADD_FAILURE() << built.output;
+    return fs::path();
+}
+
+TEST(DebianPackageTest, InstallsIntoAScratchRootAndRunsFromThere) {
+    const test::TempFolder work;
+    const fs::path deb = BuildPackage(work.Path() / "out");
+    ASSERT_FALSE(deb.empty());
 
     const test::ProgramResult depends =
         test::RunProgram({"dpkg-deb", "-f", deb.string(), "Depends"});
@@ -276,6 +316,39 @@ TEST(DebianPackageTest, InstallsIntoAScratchRootAndRunsFromThere) {
         EXPECT_TRUE(fs::exists(root / "usr/share/applications" / (Lower(program) + ".desktop")));
     }
     EXPECT_TRUE(fs::exists(root / "usr/share/man/man1/ecrreport.1.gz"));
+}
+
+TEST(DebianPackageTest, LintianFindsNothingTheOverridesDoNotExplain) {
+    const test::TempFolder work;
+    const fs::path deb = BuildPackage(work.Path() / "out");
+    ASSERT_FALSE(deb.empty());
+    const test::ProgramResult lintian =
+        test::RunProgram({"lintian", "--fail-on", "error,warning", "--display-level", ">=info",
+                          "--tag-display-limit", "0", deb.string()});
+    EXPECT_EQ(lintian.status, 0) << lintian.output << lintian.errors;
+    for (const char* unused : {"unused-override", "mismatched-override"}) {
+        EXPECT_EQ(lintian.output.find(unused), std::string::npos) << lintian.output;
+    }
+
+    // Every override in the package comes after a comment that says why.
+    const test::ProgramResult shipped = test::RunProgram(
+        {"sh", "-c",
+         "dpkg-deb --fsys-tarfile \"$0\" | tar -xO ./usr/share/lintian/overrides/ecrviewers",
+         deb.string()});
+    ASSERT_EQ(shipped.status, 0) << shipped.errors;
+    std::istringstream lines(shipped.output);
+    bool explained = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("#", 0) == 0) {
+            explained = true;
+        } else if (!line.empty()) {
+            EXPECT_TRUE(explained) << line;
+            explained = false;
+        }
+    }
+    const test::ProgramResult control = test::RunProgram({"dpkg-deb", "-f", deb.string()});
+    EXPECT_EQ(FieldValue(control.output, "Maintainer"),
+              "The Register Report Viewers developers <developers@ecrviewers.invalid>");
 }
 
 }  // namespace
