@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringList>
 
 #include "platform/Format.h"
 #include "shell/ControlIds.h"
@@ -26,6 +27,7 @@ AboutDialog::AboutDialog(Program program, QWidget* parent)
     auto* licence = new QPlainTextEdit(LicenceText(), this);
     licence->setObjectName(QStringLiteral("licence"));
     licence->setReadOnly(true);
+    licence->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     licence->setGeometry(Units().Rect(kMargin, top, box.width - 2 * kMargin, kLicenceHeight));
     setFixedSize(Units().Size(box.width, top + kLicenceHeight + kMargin));
 }
@@ -36,7 +38,15 @@ QString AboutDialog::BuildLine() {
 
 QString AboutDialog::LicenceText() {
     QFile file(QStringLiteral(":/LICENSE"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QString();
+    }
+    QStringList paragraphs =
+        QString::fromUtf8(file.readAll()).trimmed().split(QStringLiteral("\n\n"));
+    for (QString& paragraph : paragraphs) {
+        paragraph.replace(u'\n', u' ');
+    }
+    return paragraphs.join(QStringLiteral("\n\n"));
 }
 
 }  // namespace ecr::ui

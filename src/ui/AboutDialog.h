@@ -14,7 +14,8 @@ class AboutDialog final : public TemplateDialog {
 
     // "BUILD AT Mar  5 2010", control AboutIds::kBuildLine.
     static QString BuildLine();
-    // The text of the LICENSE file, as the programs carry it.
+    // The paragraphs of the LICENSE file the programs carry, each on one line, so that the box
+    // wraps them to its width.
     static QString LicenceText();
 };
 
