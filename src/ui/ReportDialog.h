@@ -59,6 +59,10 @@ class ReportDialog : public TemplateDialog {
     // The progress bar of loads and exports.
     WorkProgress& Work() { return *work_; }
 
+    // Whether print and the text export take the lines in the order the list shows them rather
+    // than in the register's.
+    virtual bool PrintsAsShown() const { return false; }
+
     // Runs an export with the window's progress. False when it was cancelled.
     bool RunExport(const std::function<void(const Progress&)>& work);
 
