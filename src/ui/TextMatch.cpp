@@ -1,6 +1,8 @@
 #include "ui/TextMatch.h"
 
 #include <QStringView>
+#include <algorithm>
+#include <cstring>
 
 #include "ui/QtText.h"
 
@@ -8,10 +10,15 @@ namespace ecr::ui {
 namespace {
 
 // A Windows-1252 byte folds to at most three units ("…" to "...", "¼" to "1⁄4").
+constexpr std::size_t kMostUnits = 3;
+
 struct FoldedByte {
-    std::array<char16_t, 3> units{};
+    std::array<char16_t, kMostUnits> units{};
+    std::array<char, kMostUnits> latin1{};  // the units as Latin-1, NUL for one past it
     std::size_t size = 0;
 };
+
+constexpr char16_t kLatin1End = 0x100;
 
 QString WithoutMarks(const QString& text) {
     QString bare;
@@ -34,6 +41,7 @@ const std::array<FoldedByte, 256>& FoldTable() {
             fold.size = std::min(static_cast<std::size_t>(folded.size()), fold.units.size());
             for (std::size_t i = 0; i < fold.size; ++i) {
                 fold.units[i] = folded[static_cast<qsizetype>(i)].unicode();
+                fold.latin1[i] = fold.units[i] < kLatin1End ? static_cast<char>(fold.units[i]) : 0;
             }
         }
         return folds;
@@ -63,11 +71,31 @@ TextMatch::TextMatch(const QString& text) {
     const QString folded = FoldedText(text);
     folded_.assign(reinterpret_cast<const char16_t*>(folded.utf16()),
                    static_cast<std::size_t>(folded.size()));
+    if (std::all_of(folded_.begin(), folded_.end(),
+                    [](char16_t unit) { return unit != 0 && unit < kLatin1End; })) {
+        latin1_.assign(folded_.begin(), folded_.end());
+    }
 }
 
 bool TextMatch::IsHeldIn(std::string_view cp1252Line) const {
     if (folded_.empty()) {
         return false;
+    }
+    if (!latin1_.empty()) {
+        // Written through a pointer into room made once: the line's fold is the hot loop.
+        if (latin1Line_.size() < cp1252Line.size() * kMostUnits) {
+            latin1Line_.resize(cp1252Line.size() * kMostUnits);
+        }
+        const std::array<FoldedByte, 256>& table = FoldTable();
+        char* out = latin1Line_.data();
+        for (const char c : cp1252Line) {
+            const FoldedByte& fold = table[static_cast<unsigned char>(c)];
+            std::memcpy(out, fold.latin1.data(), kMostUnits);
+            out += fold.size;
+        }
+        return std::string_view(latin1Line_.data(),
+                                static_cast<std::size_t>(out - latin1Line_.data()))
+                   .find(latin1_) != std::string_view::npos;
     }
     line_.clear();
     AppendFolded(cp1252Line, line_);

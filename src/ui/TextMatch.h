@@ -3,7 +3,8 @@
 // "CAFÉ", "strasse" in "STRAßE". Both sides are folded alike: compatibility decomposition (NFKD),
 // the combining marks dropped, then Unicode case folding; so "…" holds "...", "ﬁ" is "fi" and "²"
 // is "2". The report's lines are Windows-1252 bytes, each folded through a table made once, so a
-// test costs no allocation.
+// test costs no allocation; a text whose folded form is all Latin-1, as most are, is looked for
+// among the lines' folded bytes rather than their UTF-16 units.
 #include <QString>
 #include <array>
 #include <string>
@@ -27,7 +28,10 @@ class TextMatch {
 
   private:
     std::u16string folded_;
-    mutable std::u16string line_;  // the folded line, reused from one test to the next
+    std::string latin1_;  // folded_ as Latin-1, where each of its units is one (and not NUL)
+    // The folded line, reused from one test to the next.
+    mutable std::u16string line_;
+    mutable std::string latin1Line_;
 };
 
 }  // namespace ecr::ui

@@ -32,7 +32,10 @@ TEST(TextMatchTest, IgnoresCaseAndAccentsOnBothSides) {
              Case{"1\xBD L MILK", "1⁄2", true},  // ½ as its parts
              Case{"\xC6"
                   "BLE",
-                  "aeble", false},  // Æ is a letter of its own
+                  "aeble", false},              // Æ is a letter of its own
+             Case{"\x8CUFS", "œuf", true},      // a text past Latin-1: Œ and œ
+             Case{"COST \x80 5", "€ 5", true},  //
+             Case{"COST E 5", "€ 5", false},    //
              Case{"CAFE", "cafes", false},
              Case{"COLA", "", false},  // an empty text is held nowhere
              Case{"", "a", false},
