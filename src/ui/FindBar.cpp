@@ -13,6 +13,8 @@ namespace ecr::ui {
 namespace {
 
 constexpr int kSideSpacing = 6;
+// The part of the field that the count leaves to the text at least.
+constexpr int kLeastTextShare = 3;
 
 }  // namespace
 
@@ -49,10 +51,19 @@ FindBar::FindBar(ReportListCtrl& list, QWidget* parent)
     : QLineEdit(parent),
       list_(list),
       count_(new QLabel(this)),
-      onlyMatching_(new QCheckBox(QStringLiteral("only matching lines"), this)) {
+      onlyMatching_(new QCheckBox(QStringLiteral("only matching lines"), this)),
+      outputNote_(new QLabel(
+          QStringLiteral("Ctrl+C, print and the text export take the lines shown"), parent)) {
     setPlaceholderText(QStringLiteral("Find"));
     setClearButtonEnabled(true);
     onlyMatching_->setFocusPolicy(Qt::NoFocus);  // Enter and Escape stay with the field
+    // In the desktop's font, narrower than the report's, to leave the field room.
+    count_->setFont(QApplication::font());
+    onlyMatching_->setFont(QApplication::font());
+    outputNote_->setFont(QApplication::font());
+    outputNote_->setAutoFillBackground(true);
+    outputNote_->setContentsMargins(kSideSpacing, 0, kSideSpacing, 0);
+    outputNote_->hide();
     connect(this, &QLineEdit::textChanged, this, [this] {
         MarkNotFound(false);
         Recount();
@@ -105,7 +116,11 @@ bool FindBar::OnlyMatching() const {
 }
 
 QString FindBar::CountText() const {
-    return count_->text();
+    return countText_;
+}
+
+std::optional<QString> FindBar::OutputNote() const {
+    return outputNote_->isHidden() ? std::nullopt : std::optional(outputNote_->text());
 }
 
 int FindBar::CurrentArrangedRow() const {
@@ -151,12 +166,15 @@ void FindBar::ShowCount() {
         count = at != matches_.end() && *at == current
                     ? QStringLiteral("%1 of %2").arg(at - matches_.begin() + 1).arg(total)
                     : QStringLiteral("%1 found").arg(total);
-        if (list_.Model().IsFiltered()) {
-            count += QStringLiteral(": copy, print and export take these");
-        }
     }
-    count_->setText(count);
+    countText_ = count;
+    count_->setToolTip(count);
     PlaceSideControls();
+    // The note stands over the bar, across its width, while the lines shown are not all.
+    const int noteHeight = outputNote_->sizeHint().height();
+    outputNote_->setGeometry(x(), y() - noteHeight, width(), noteHeight);
+    outputNote_->setVisible(!isHidden() && list_.Model().IsFiltered());
+    outputNote_->raise();
 }
 
 void FindBar::keyPressEvent(QKeyEvent* event) {
@@ -183,7 +201,7 @@ void FindBar::resizeEvent(QResizeEvent* event) {
 }
 
 // The count and the switch sit at the right end of the field, left of its clear button, and the
-// text keeps clear of them.
+// text keeps clear of them. A count too long for the room left is cut short, whole in its tip.
 void FindBar::PlaceSideControls() {
     int right = width();
     for (const QToolButton* button : findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
@@ -192,6 +210,8 @@ void FindBar::PlaceSideControls() {
     const QSize box = onlyMatching_->sizeHint();
     const int boxLeft = right - kSideSpacing - box.width();
     onlyMatching_->setGeometry(boxLeft, (height() - box.height()) / 2, box.width(), box.height());
+    const int room = std::max(0, boxLeft - kSideSpacing - width() / kLeastTextShare);
+    count_->setText(count_->fontMetrics().elidedText(countText_, Qt::ElideRight, room));
     const int countWidth = count_->sizeHint().width();
     const int countLeft = boxLeft - kSideSpacing - countWidth;
     count_->setGeometry(countLeft, 0, countWidth, height());

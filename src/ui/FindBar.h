@@ -8,7 +8,7 @@
 // field turns red.
 //
 // With the switch on, the list shows only the lines that hold the text, each with its own number;
-// Ctrl+C, print and the text export then take those lines, as the bar says.
+// Ctrl+C, print and the text export then take those lines, as a note over the bar says.
 #include <QLineEdit>
 #include <optional>
 #include <vector>
@@ -43,8 +43,10 @@ class FindBar final : public QLineEdit {
     // The switch "only matching lines".
     void SetOnlyMatching(bool only);
     bool OnlyMatching() const;
-    // What the bar says beside the field: "3 of 41", and whether the lines shown are all.
+    // What the bar says beside the field: "3 of 41".
     QString CountText() const;
+    // What the bar says over itself while it shows only matching lines.
+    std::optional<QString> OutputNote() const;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -62,6 +64,8 @@ class FindBar final : public QLineEdit {
     ReportListCtrl& list_;
     QLabel* count_;
     QCheckBox* onlyMatching_;
+    QLabel* outputNote_;  // a child of the window, over the list
+    QString countText_;
     std::vector<int> matches_;
 };
 

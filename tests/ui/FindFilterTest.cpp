@@ -139,8 +139,9 @@ TEST(FindBarFilterTest, OnlyMatchingLinesKeepTheirNumbersAndAreWhatIsCopiedPrint
             EXPECT_EQ(bar.Shown(0), c.numbers) << "the numbers of the full list";
         }
         EXPECT_EQ(bar.Shown(textColumn)[bar.Current()], current) << "the current line stays";
-        EXPECT_EQ(bar.Find().CountText().toStdString(),
-                  "1 of " + std::to_string(c.shown.size()) + ": copy, print and export take these");
+        EXPECT_EQ(bar.Find().CountText().toStdString(), "1 of " + std::to_string(c.shown.size()));
+        EXPECT_EQ(bar.Find().OutputNote(),
+                  "Ctrl+C, print and the text export take the lines shown");
 
         bar.List().selectAll();
         EXPECT_EQ(ui::SelectedLinesText(bar.List()).toStdString(), c.copied);
@@ -153,12 +154,14 @@ TEST(FindBarFilterTest, OnlyMatchingLinesKeepTheirNumbersAndAreWhatIsCopiedPrint
 
         Press(bar.Find(), Qt::Key_Escape);
         EXPECT_EQ(bar.List().Model().rowCount(), all) << "a closed bar shows every line";
+        EXPECT_EQ(bar.Find().OutputNote(), std::nullopt);
         EXPECT_EQ(bar.Shown(textColumn)[bar.Current()], current);
         bar.Find().Open();
         EXPECT_EQ(bar.List().Model().rowCount(), c.shown.size()) << "the switch stays on";
         bar.Find().SetOnlyMatching(false);
         EXPECT_EQ(bar.List().Model().rowCount(), all);
         EXPECT_EQ(bar.Find().CountText().toStdString(), "1 of " + std::to_string(c.shown.size()));
+        EXPECT_EQ(bar.Find().OutputNote(), std::nullopt);
     }
 }
 
@@ -174,7 +177,8 @@ TEST(FindBarFilterTest, ALoadFiltersItsLinesAgain) {
         }
     });
     EXPECT_EQ(bar.Shown(0), (std::vector<std::string>{"MILK 1", "MILK 2"}));
-    EXPECT_EQ(bar.Find().CountText().toStdString(), "2 found: copy, print and export take these");
+    EXPECT_EQ(bar.Find().CountText().toStdString(), "2 found");
+    EXPECT_TRUE(bar.Find().OutputNote());
 }
 
 // In every window of the suite, on the sample: the switch ticked with the mouse shows the lines
@@ -213,6 +217,7 @@ TEST_P(EveryWindowFilters, ShowsCopiesPrintsAndExportsOnlyMatchingLines) {
     EXPECT_EQ(onlyMatching->text(), "only matching lines");
     onlyMatching->click();
     EXPECT_EQ(ListTexts(*window, column), holding);
+    EXPECT_TRUE(find->OutputNote());
 
     const std::string pdf = out_.File("shown.pdf");
     outputs_.printers.Answer(pdf);
