@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 
 #include "OutputDoubles.h"
@@ -124,6 +127,43 @@ class ShelfcountSortTest : public SampleWindowTest {
         EXPECT_EQ(shown, expected);
     }
 
+    // Opens the window's context menu and triggers `item`, in the submenu `submenu` where one is
+    // named. The texts of the items that were ticked before, in that (sub)menu.
+    QStringList ChooseFromContextMenu(const char* submenu, const char* item) {
+        QStringList ticked;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr || menu->actions().isEmpty()) {
+                return;
+            }
+            poll.stop();
+            QList<QAction*> actions = menu->actions();
+            for (QAction* action : actions) {
+                if (*submenu && action->text() == submenu && action->menu()) {
+                    actions = action->menu()->actions();
+                }
+            }
+            for (QAction* action : actions) {
+                if (action->isChecked()) {
+                    ticked.push_back(action->text());
+                }
+            }
+            for (QAction* action : actions) {
+                if (action->text() == item) {
+                    action->trigger();
+                }
+            }
+            menu->close();
+        });
+        poll.start();
+        const QPoint at(20, 20);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, window_->mapToGlobal(at));
+        QApplication::sendEvent(window_.get(), &event);
+        return ticked;
+    }
+
     std::string ExportedText() {
         const std::string file = out_.File("stock.txt");
         outputs_.files.Answer(file);
@@ -170,6 +210,46 @@ TEST_F(ShelfcountSortTest, AClickOnAHeadingWordSortsByItsColumnAndASecondOneTurn
     EXPECT_EQ(ListTexts(*window_), before) << "a click on a PLU line only selects it";
     window_->SortBy(std::nullopt);
     EXPECT_EQ(ListTexts(*window_), registerOrder_);
+}
+
+TEST_F(ShelfcountSortTest, TheContextMenuSortsEveryWayAndTicksPrintAsShown) {
+    struct Choice {
+        const char* submenu;
+        const char* item;
+        const char* tickedBefore;
+        std::optional<StockOrder> order;
+        bool asShown;
+    };
+    for (const Choice& c : {
+             Choice{"Sort", "Count, down", "Register's order", StockOrder{StockColumn::Count, true},
+                    false},
+             Choice{"Sort", "Descriptor, up", "Count, down",
+                    StockOrder{StockColumn::Descriptor, false}, false},
+             Choice{"Sort", "Descriptor, down", "Descriptor, up",
+                    StockOrder{StockColumn::Descriptor, true}, false},
+             Choice{"Sort", "Code, down", "Descriptor, down", StockOrder{StockColumn::Code, true},
+                    false},
+             Choice{"Sort", "Count, up", "Code, down", StockOrder{StockColumn::Count, false},
+                    false},
+             Choice{"", "Print as shown", "", StockOrder{StockColumn::Count, false}, true},
+             Choice{"", "Print as shown", "Print as shown", StockOrder{StockColumn::Count, false},
+                    false},
+             Choice{"Sort", "Code, up", "Count, up", StockOrder{StockColumn::Code, false}, false},
+             Choice{"Sort", "Register's order", "Code, up", std::nullopt, false},
+         }) {
+        SCOPED_TRACE(c.item);
+        const QStringList ticked = ChooseFromContextMenu(c.submenu, c.item);
+        EXPECT_EQ(ticked, *c.tickedBefore ? QStringList{c.tickedBefore} : QStringList{});
+        ASSERT_EQ(window_->Order().has_value(), c.order.has_value());
+        if (c.order) {
+            EXPECT_EQ(window_->Order()->column, c.order->column);
+            EXPECT_EQ(window_->Order()->descending, c.order->descending);
+            ExpectSorted(*c.order);
+        } else {
+            EXPECT_EQ(ListTexts(*window_), registerOrder_);
+        }
+        EXPECT_EQ(window_->PrintsAsShown(), c.asShown);
+    }
 }
 
 TEST_F(ShelfcountSortTest, TheOrderHoldsThroughARebuildFromTheSettings) {
