@@ -140,10 +140,11 @@ class ShelfcountSortTest : public SampleWindowTest {
             }
             poll.stop();
             QList<QAction*> actions = menu->actions();
-            for (QAction* action : actions) {
-                if (*submenu && action->text() == submenu && action->menu()) {
-                    actions = action->menu()->actions();
-                }
+            const auto sub = std::find_if(actions.begin(), actions.end(), [&](QAction* action) {
+                return *submenu && action->text() == submenu && action->menu();
+            });
+            if (sub != actions.end()) {
+                actions = (*sub)->menu()->actions();
             }
             for (QAction* action : actions) {
                 if (action->isChecked()) {
