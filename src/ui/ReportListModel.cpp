@@ -9,8 +9,9 @@ namespace ecr::ui {
 namespace {
 
 const QColor kOddRowBackground(220, 220, 220);
-// The table view's vertical header keeps an item of its own for every row, hidden or not.
-constexpr std::size_t kViewBytesPerRow = 8;
+// The table view's vertical header keeps an item of its own for every row, hidden or not; an
+// ordering, a filter and the find bar's matches an int each at most.
+constexpr std::size_t kViewBytesPerRow = 8 + 3 * sizeof(int);
 
 }  // namespace
 
