@@ -7,6 +7,7 @@
 #include "output/paint/PagePainter.h"
 #include "platform/Cp1252.h"
 #include "platform/FilesRead.h"
+#include "ui/OutputLines.h"
 #include "ui/ReportDialog.h"
 
 namespace ecr::ui {
@@ -24,10 +25,11 @@ void PrintReport(ReportDialog& window, PrinterChooser& printers) {
         window.Messages().ShowMessage(Utf8ToCp1252(FileReadRefusal(ec ? file : real.string())));
         return;
     }
+    const OutputLines lines(window.List().Model(), window.PrintsAsShown());
     bool printed = false;
     window.RunExport([&](const Progress& progress) {
         printed =
-            PaintReport(*printer, window.Lines(), window.CurrentReport().PrintHeader(), progress);
+            PaintReport(*printer, lines.Lines(), window.CurrentReport().PrintHeader(), progress);
     });
     if (!printed) {
         printer->abort();  // the device stopped taking pages, or the print was cancelled

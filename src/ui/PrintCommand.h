@@ -1,6 +1,6 @@
 #pragma once
-// PRINT: the lines of the list as shown, 55 to a page under the report's boxed one-line header,
-// on the printer chosen in the print dialog.
+// PRINT: the lines of the list as shown (OutputLines.h), 55 to a page under the report's boxed
+// one-line header, on the printer chosen in the print dialog.
 
 #include "ui/PrinterChooser.h"
 

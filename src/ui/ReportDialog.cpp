@@ -145,6 +145,7 @@ void ReportDialog::OnClickedOutput(int id, OutputCommand OutputHooks::*hook) {
 
 void ReportDialog::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
+    AddContextCommands(menu);
     QAction* about = menu.addAction(FromUtf8(InfoFor(program_).aboutCommand));
     connect(about, &QAction::triggered, this, &ReportDialog::ShowAbout);
     menu.exec(event->globalPos());

@@ -4,6 +4,7 @@
 // steps), defers the first load to LoadTimer so that the window is on screen when it runs, and
 // shows the about box from its context menu and with F1. A load or an export that takes longer
 // than a moment shows its progress with a Cancel (WorkProgress.h); the window answers meanwhile.
+#include <QMenu>
 #include <QTimer>
 #include <string>
 
@@ -59,6 +60,10 @@ class ReportDialog : public TemplateDialog {
     // The progress bar of loads and exports.
     WorkProgress& Work() { return *work_; }
 
+    // Whether print and the text export take the lines in the order the list shows them rather
+    // than in the register's.
+    virtual bool PrintsAsShown() const { return false; }
+
     // Runs an export with the window's progress. False when it was cancelled.
     bool RunExport(const std::function<void(const Progress&)>& work);
 
@@ -87,6 +92,9 @@ class ReportDialog : public TemplateDialog {
     // Scans the command line: the language, and "-F" made the current folder (and, except in
     // Keytrail, kept as `folder`). Returns the scan for the program's own file options.
     CommandLineOptions ScanCommandLine();
+
+    // The program's own commands in the window's context menu, before the about box's.
+    virtual void AddContextCommands(QMenu& menu) { static_cast<void>(menu); }
 
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,6 +1,7 @@
 #pragma once
-// "Export to Text" (Hourgrid, Shelfcount, Tapescope): the list's lines into a text file the user
-// names, Windows-1252 with CR LF after every line; Tapescope writes its text column only.
+// "Export to Text" (Hourgrid, Shelfcount, Tapescope): the list's lines (OutputLines.h) into a
+// text file the user names, Windows-1252 with CR LF after every line; Tapescope writes its text
+// column only.
 #include "ui/SaveFileChooser.h"
 
 namespace ecr::ui {
