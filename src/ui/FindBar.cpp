@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "ui/ListFootPlacement.h"
 #include "ui/QtText.h"
 
 namespace ecr::ui {
@@ -24,7 +25,8 @@ std::optional<int> FindNextRow(const LineStore& lines, int current, const QStrin
     return std::nullopt;
 }
 
-FindBar::FindBar(ReportListCtrl& list, QWidget* parent) : QLineEdit(parent), list_(list) {
+FindBar::FindBar(ReportListCtrl& list, QWidget* parent)
+    : QLineEdit(parent), list_(list), placement_(new ListFootPlacement(*this, list)) {
     setPlaceholderText(QStringLiteral("Find"));
     setClearButtonEnabled(true);
     connect(this, &QLineEdit::textEdited, this, [this] { MarkNotFound(false); });
@@ -32,10 +34,7 @@ FindBar::FindBar(ReportListCtrl& list, QWidget* parent) : QLineEdit(parent), lis
 }
 
 void FindBar::Open() {
-    const QRect area = list_.geometry();
-    const int height = sizeHint().height();
-    setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
-    raise();
+    placement_->Place();
     show();
     setFocus(Qt::ShortcutFocusReason);
     selectAll();

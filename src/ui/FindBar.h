@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <optional>
 
+#include "ui/ListFootPlacement.h"
 #include "ui/ReportListCtrl.h"
 
 namespace ecr::ui {
@@ -33,6 +34,7 @@ class FindBar final : public QLineEdit {
     void MarkNotFound(bool notFound);
 
     ReportListCtrl& list_;
+    ListFootPlacement* placement_;
 };
 
 }  // namespace ecr::ui

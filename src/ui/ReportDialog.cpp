@@ -1,14 +1,18 @@
 #include "ui/ReportDialog.h"
 
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <new>
 #include <utility>
 
 #include "platform/Cp1252.h"
 #include "platform/Format.h"
+#include "platform/IniProfile.h"
 #include "shell/ApplyCommandLine.h"
 #include "shell/ControlIds.h"
 #include "ui/AboutDialog.h"
@@ -17,6 +21,7 @@
 #include "ui/ProgramInfo.h"
 #include "ui/QtText.h"
 #include "ui/Templates.h"
+#include "ui/WindowPlacement.h"
 
 namespace ecr::ui {
 
@@ -40,7 +45,53 @@ bool ReportDialog::Initialise() {
         return true;
     }
     initialised_ = true;
+    PlaceOnScreen();
     return InitialiseProgram();
+}
+
+std::string ReportDialog::ProfilePath() const {
+    return ProfilePathFor(InfoFor(program_).name);
+}
+
+void ReportDialog::PlaceOnScreen() {
+    const std::optional<WindowPlacement> remembered =
+        ReadWindowPlacement(IniProfile(ProfilePath()));
+    QScreen* screen =
+        remembered ? QGuiApplication::screenAt(remembered->geometry.center()) : nullptr;
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    // The window manager's frame is not known before the window shows: a title bar and a border
+    // of the style's sizes stand for it.
+    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QMargins frame(border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border,
+                         border);
+    if (remembered) {
+        setGeometry(FitIntoArea(remembered->geometry, frame, area));
+        if (remembered->maximised) {
+            setWindowState(windowState() | Qt::WindowMaximized);
+        }
+        return;
+    }
+    const QRect fitted = FitIntoArea(QRect(QPoint(), TemplateSize()), frame, area);
+    if (fitted.size() != TemplateSize()) {
+        // Smaller than its template on this screen: in the middle of it, where the window
+        // manager might put the title bar off the screen.
+        QRect centred(QPoint(), fitted.size());
+        centred.moveCenter(area.center());
+        setGeometry(FitIntoArea(centred, frame, area));
+    }
+}
+
+void ReportDialog::RememberPlacement() const {
+    IniProfile profile(ProfilePath());
+    if (SetWindowPlacement(profile, {normalGeometry(), isMaximized()})) {
+        profile.Save();
+    }
 }
 
 void ReportDialog::Run() {
@@ -171,6 +222,9 @@ void ReportDialog::keyPressEvent(QKeyEvent* event) {
 
 void ReportDialog::done(int result) {
     work_->Cancel();
+    if (isVisible()) {
+        RememberPlacement();
+    }
     TemplateDialog::done(result);
 }
 

@@ -4,6 +4,8 @@
 // steps), defers the first load to LoadTimer so that the window is on screen when it runs, and
 // shows the about box from its context menu and with F1. A load or an export that takes longer
 // than a moment shows its progress with a Cancel (WorkProgress.h); the window answers meanwhile.
+// It opens where it was when it last closed (WindowPlacement.h), at first at its template's
+// size, or smaller where the screen is, and remembers its place when it closes.
 #include <QTimer>
 #include <string>
 
@@ -90,12 +92,17 @@ class ReportDialog : public TemplateDialog {
 
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // Closing the window stops the work that runs.
+    // Closing the window stops the work that runs and writes the window's placement.
     void done(int result) override;
 
     ReportSettings settings_;
 
   private:
+    // The program's profile, which holds the window's placement.
+    std::string ProfilePath() const;
+    void PlaceOnScreen();
+    void RememberPlacement() const;
+
     Program program_;
     WindowServices services_;
     ReportListCtrl* list_;

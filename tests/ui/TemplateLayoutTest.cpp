@@ -1,5 +1,5 @@
-// The templates on screen: fixed sizes and places in dialog units of the template's font, each
-// control under its id, the template texts the caption tables leave alone.
+// The templates on screen: sizes and places in dialog units of the template's font, each control
+// under its id, the template texts the caption tables leave alone.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -30,7 +30,6 @@ TEST_F(TemplateLayoutTest, EveryControlSitsAtItsTemplatePlaceUnderItsId) {
               &ui::FileAssociateTemplate(program), &ui::SettingsTemplate(program)}) {
             ui::TemplateDialog dialog(*dialogTemplate, nullptr);
             const ui::DialogUnits& units = dialog.Units();
-            EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << dialogTemplate->title;
             EXPECT_EQ(dialog.size(), units.Size(dialogTemplate->width, dialogTemplate->height));
             for (const ui::ControlSpec& spec : dialogTemplate->controls) {
                 if (spec.id == ui::kNoId) {
