@@ -2,13 +2,16 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <algorithm>
 
 namespace ecr::ui {
 namespace {
 
 constexpr int kScrollBarRoom = 18;
 constexpr int kNumberColumnWidth = 30;
-constexpr int kNumberedTextRoom = 45;
+constexpr int kNumberedTextRoom = 15;  // beside the number column
+// The widest number that the number column's least width shows whole.
+constexpr auto kNumbersInLeastWidth = "999";
 
 }  // namespace
 
@@ -38,6 +41,18 @@ ReportListCtrl::ReportListCtrl(Style style, QWidget* parent)
     columns->setHighlightSections(false);
     columns->setSectionsClickable(false);
     columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(columns, &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (column == 0 && IsNumbered() && !fitting_) {
+            widenedNumberWidth_ = width;
+            FitTextColumn();
+        }
+    });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        if (columnsSetUp_ && IsNumbered()) {
+            FitNumberColumn();
+            FitTextColumn();
+        }
+    });
 }
 
 int ReportListCtrl::ClientWidth() const {
@@ -45,14 +60,45 @@ int ReportListCtrl::ClientWidth() const {
 }
 
 void ReportListCtrl::SetUpColumns() {
+    columnsSetUp_ = true;
     verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 2);
-    if (style_ == Style::Plain) {
-        setColumnWidth(0, ClientWidth() - kScrollBarRoom);
-        return;
+    if (IsNumbered()) {
+        setShowGrid(true);
+        horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
+        FitNumberColumn();
     }
-    setShowGrid(true);
-    setColumnWidth(0, kNumberColumnWidth);
-    setColumnWidth(1, ClientWidth() - kNumberedTextRoom);
+    FitTextColumn();
+}
+
+void ReportListCtrl::FitNumberColumn() {
+    const QFontMetrics metrics(font());
+    const std::size_t rows = model_->Lines().Count();
+    const QString last =
+        rows > 0
+            ? model_->data(model_->index(static_cast<int>(rows - 1), 0), Qt::DisplayRole).toString()
+            : QString();
+    const int needed = kNumberColumnWidth + metrics.horizontalAdvance(last) -
+                       metrics.horizontalAdvance(QString::fromLatin1(kNumbersInLeastWidth));
+    fitting_ = true;
+    setColumnWidth(0, std::max({kNumberColumnWidth, needed, widenedNumberWidth_}));
+    fitting_ = false;
+}
+
+void ReportListCtrl::FitTextColumn() {
+    fitting_ = true;
+    if (IsNumbered()) {
+        setColumnWidth(1, ClientWidth() - columnWidth(0) - kNumberedTextRoom);
+    } else {
+        setColumnWidth(0, ClientWidth() - kScrollBarRoom);
+    }
+    fitting_ = false;
+}
+
+void ReportListCtrl::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    if (columnsSetUp_) {
+        FitTextColumn();
+    }
 }
 
 void ReportListCtrl::SelectFirstRow() {
