@@ -153,7 +153,12 @@ void ReportDialog::RunLoad(const std::function<void(LineStore&, const Progress&)
         setWindowTitle(FromCp1252(Lines().Caption()));
     }
     if (list_->IsNumbered()) {
-        list_->SelectFirstRow();
+        const std::optional<int> kept = RowToKeepInView();
+        if (kept && *kept < list_->Model().rowCount()) {
+            list_->ShowRowAtTop(*kept);
+        } else {
+            list_->SelectFirstRow();
+        }
     }
     if (full) {
         Messages().ShowMessage(

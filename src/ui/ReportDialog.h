@@ -7,6 +7,7 @@
 // It opens where it was when it last closed (WindowPlacement.h), at first at its template's
 // size, or smaller where the screen is, and remembers its place when it closes.
 #include <QTimer>
+#include <optional>
 #include <string>
 
 #include "shell/CommandLineScan.h"
@@ -71,13 +72,17 @@ class ReportDialog : public TemplateDialog {
     virtual bool InitialiseProgram() = 0;
     // The name of the register file the load reads, for the message of a list that is full.
     virtual std::string LoadedFileName() const = 0;
+    // After each load that ends: the row of a numbered list to show at the top of the list and
+    // select, instead of selecting row 0. None by default.
+    virtual std::optional<int> RowToKeepInView() { return std::nullopt; }
 
     void StartLoadTimer();
     // Builds CurrentReport() into the list as one load: what LoadTimer runs.
     void LoadReport();
     // Runs `load` as one load of the list, with the window's progress. A caption the load set
-    // becomes the window title; a numbered list then has its first row selected. Where the list
-    // can keep no more rows (ReportListModel::Limits), it keeps those it has and says so. While
+    // becomes the window title. Where the list
+    // can keep no more rows (ReportListModel::Limits), it keeps those it has and says so; a
+    // numbered list then has RowToKeepInView, or else its first row, selected. While
     // another load or an export runs, the load waits for LoadTimer again.
     void RunLoad(const std::function<void(LineStore&, const Progress&)>& load);
     // Clears the list and starts LoadTimer; a load that runs now stops and its rows are dropped.

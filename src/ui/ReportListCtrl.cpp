@@ -107,4 +107,13 @@ void ReportListCtrl::SelectFirstRow() {
     }
 }
 
+void ReportListCtrl::ShowRowAtTop(int row) {
+    selectRow(row);
+    scrollTo(model_->index(row, 0), QAbstractItemView::PositionAtTop);
+}
+
+int ReportListCtrl::TopRow() const {
+    return rowAt(0);
+}
+
 }  // namespace ecr::ui

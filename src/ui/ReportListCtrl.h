@@ -34,6 +34,10 @@ class ReportListCtrl final : public QTableView {
 
     // Puts row 0 into the selected state when the list has rows.
     void SelectFirstRow();
+    // Selects the row and scrolls the list so that it is the first one visible.
+    void ShowRowAtTop(int row);
+    // The first row visible, at least in part; -1 for an empty list.
+    int TopRow() const;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
