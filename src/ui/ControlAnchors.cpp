@@ -54,8 +54,9 @@ const ControlSpec* FrameHolding(const DialogTemplate& dialogTemplate, const Cont
 
 Anchors OwnAnchors(const DialogTemplate& dialogTemplate, const ControlSpec& spec) {
     const bool list = IsList(spec.kind);
-    return {AnchorAlong(HorizontalSpan(spec), dialogTemplate.width,
-                        list || spec.kind == ControlKind::Edit),
+    return {AnchorAlong(
+                HorizontalSpan(spec), dialogTemplate.width,
+                list || spec.kind == ControlKind::Edit || spec.kind == ControlKind::ReadOnlyEdit),
             AnchorAlong(VerticalSpan(spec), dialogTemplate.height, list)};
 }
 

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "ui/ListFootPlacement.h"
+#include "ui/PaletteColours.h"
 #include "ui/QtText.h"
 
 namespace ecr::ui {
@@ -76,8 +77,9 @@ void FindBar::keyPressEvent(QKeyEvent* event) {
 
 void FindBar::MarkNotFound(bool notFound) {
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, notFound ? QColor(255, 200, 200)
-                                              : QApplication::palette().color(QPalette::Base));
+    const QPalette desktop = QApplication::palette();
+    colours.setColor(QPalette::Base,
+                     notFound ? NotFoundBackground(desktop) : desktop.color(QPalette::Base));
     setPalette(colours);
 }
 

@@ -2,7 +2,8 @@
 // The find bar of the report window (Ctrl+F): a field laid over the foot of the list. Enter moves
 // the list's selection to the next line that holds the field's text, without regard to case,
 // going round from the last line to the first; Escape closes the bar and gives the focus back to
-// the list. Where no line holds the text the selection stays and the field turns red.
+// the list. Where no line holds the text the selection stays and the field turns red
+// (PaletteColours.h).
 #include <QLineEdit>
 #include <optional>
 

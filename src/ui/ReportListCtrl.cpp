@@ -1,5 +1,6 @@
 #include "ui/ReportListCtrl.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <algorithm>
@@ -20,6 +21,7 @@ ReportListCtrl::ReportListCtrl(Style style, QWidget* parent)
       style_(style),
       model_(new ReportListModel(style == Style::Numbered ? 2 : 1, this)) {
     setModel(model_);
+    model_->SetOddRowColours(OddRowColours(palette()));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
     setCornerButtonEnabled(false);
@@ -105,6 +107,13 @@ void ReportListCtrl::SelectFirstRow() {
     if (model_->rowCount() > 0) {
         selectRow(0);
     }
+}
+
+void ReportListCtrl::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        model_->SetOddRowColours(OddRowColours(palette()));
+    }
+    QTableView::changeEvent(event);
 }
 
 void ReportListCtrl::ShowRowAtTop(int row) {

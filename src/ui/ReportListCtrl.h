@@ -41,6 +41,8 @@ class ReportListCtrl final : public QTableView {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A new palette gives the odd rows their colours in it (PaletteColours.h).
+    void changeEvent(QEvent* event) override;
 
   private:
     int ClientWidth() const;

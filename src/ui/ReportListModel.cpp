@@ -7,7 +7,6 @@
 namespace ecr::ui {
 namespace {
 
-const QColor kOddRowBackground(220, 220, 220);
 // The table view's vertical header keeps an item of its own for every row, hidden or not.
 constexpr std::size_t kViewBytesPerRow = 8;
 
@@ -37,6 +36,14 @@ LineStore ReportListModel::TakeLines() {
     return taken;
 }
 
+void ReportListModel::SetOddRowColours(const RowColours& colours) {
+    oddRows_ = colours;
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                         {Qt::BackgroundRole, Qt::ForegroundRole});
+    }
+}
+
 int ReportListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(lines_.Count());
 }
@@ -58,9 +65,9 @@ QVariant ReportListModel::data(const QModelIndex& index, int role) const {
                        ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                        : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
         case Qt::BackgroundRole:
-            return oddRow ? QVariant(kOddRowBackground) : QVariant();
+            return oddRow ? QVariant(oddRows_.background) : QVariant();
         case Qt::ForegroundRole:
-            return oddRow ? QVariant(QColor(Qt::black)) : QVariant();
+            return oddRow ? QVariant(oddRows_.text) : QVariant();
         default:
             return {};
     }

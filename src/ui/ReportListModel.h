@@ -1,12 +1,13 @@
 #pragma once
 // The report list's model: the lines a report wrote, kept as Windows-1252 bytes in a LineStore and
-// turned into screen text only for the rows the view paints. Odd rows are light grey with black
-// text.
+// turned into screen text only for the rows the view paints. Odd rows have colours of their own,
+// light grey with black text until the view gives others.
 #include <QAbstractTableModel>
 #include <functional>
 #include <limits>
 
 #include "output/LineStore.h"
+#include "ui/PaletteColours.h"
 
 namespace ecr::ui {
 
@@ -31,6 +32,8 @@ class ReportListModel final : public QAbstractTableModel {
     const LineLimits& Limits() const { return limits_; }
     void SetLimits(const LineLimits& limits) { limits_ = limits; }
 
+    void SetOddRowColours(const RowColours& colours);
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -39,6 +42,7 @@ class ReportListModel final : public QAbstractTableModel {
   private:
     LineStore lines_;
     LineLimits limits_;
+    RowColours oddRows_{QColor(220, 220, 220), QColor(Qt::black)};
 };
 
 }  // namespace ecr::ui

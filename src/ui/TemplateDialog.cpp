@@ -106,6 +106,13 @@ QWidget* TemplateDialog::MakeControl(const ControlSpec& spec) {
         }
         case ControlKind::Edit:
             return new QLineEdit(text, this);
+        case ControlKind::ReadOnlyEdit: {
+            auto* edit = new QLineEdit(text, this);
+            edit->setReadOnly(true);
+            // Taken by a click, to select and copy; the keyboard passes it by as before.
+            edit->setFocusPolicy(Qt::ClickFocus);
+            return edit;
+        }
         case ControlKind::List:
             return new ReportListCtrl(ReportListCtrl::Style::Plain, this);
         case ControlKind::NumberedList:

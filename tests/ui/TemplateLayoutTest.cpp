@@ -68,8 +68,12 @@ TEST_F(TemplateLayoutTest, TemplatesCarryTheirDefaultsAndStyles) {
     EXPECT_EQ(shelfcount.ControlText(3), "File Associate");
 
     ui::TemplateDialog associate(ui::FileAssociateTemplate(Program::Hourgrid), nullptr);
+    // The path fields are read and selected, never typed into; Tab passes them by.
     for (const int edit : {1001, 1005, 1007, 1009}) {
-        EXPECT_FALSE(associate.Control(edit)->isEnabled()) << edit;
+        const auto* field = associate.ControlAs<QLineEdit>(edit);
+        EXPECT_TRUE(field->isEnabled()) << edit;
+        EXPECT_TRUE(field->isReadOnly()) << edit;
+        EXPECT_EQ(field->focusPolicy(), Qt::ClickFocus) << edit;
     }
     EXPECT_EQ(associate.ControlText(1012), "Time Period PGM File");
     EXPECT_EQ(associate.ControlText(1013), "Group File");
