@@ -30,7 +30,8 @@ ReportDialog::ReportDialog(Program program, WindowServices services)
       program_(program),
       services_(std::move(services)),
       list_(ControlAs<ReportListCtrl>(ReportWindowIds::kList)),
-      work_(new WorkProgress(*list_, *this)) {
+      work_(new WorkProgress(*list_, *this)),
+      status_(new StatusLine(*list_, *this)) {
     setWindowIcon(ProgramIcon(program));
     loadTimer_.setSingleShot(true);
     loadTimer_.setInterval(InfoFor(program).loadDelayMs);
@@ -113,6 +114,11 @@ CommandLineOptions ReportDialog::ScanCommandLine() {
 void ReportDialog::ShowAbout() {
     AboutDialog about(program_, this);
     about.exec();
+}
+
+void ReportDialog::ShowConfirmation(Confirmation confirmation, const QString& subject) {
+    const QString text = FromCp1252(ConfirmationText(confirmation, LanguageIndex()));
+    status_->Show(subject.isEmpty() ? text : text.arg(subject));
 }
 
 void ReportDialog::StartLoadTimer() {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "shell/CommandLineScan.h"
+#include "shell/ConfirmationTexts.h"
 #include "shell/Program.h"
 #include "shell/Report.h"
 #include "shell/ReportSettings.h"
@@ -18,6 +19,7 @@
 #include "ui/FileChooser.h"
 #include "ui/OutputHooks.h"
 #include "ui/ReportListCtrl.h"
+#include "ui/StatusLine.h"
 #include "ui/TemplateDialog.h"
 #include "ui/WorkProgress.h"
 
@@ -66,6 +68,9 @@ class ReportDialog : public TemplateDialog {
     bool RunExport(const std::function<void(const Progress&)>& work);
 
     void ShowAbout();
+    // Shows for a moment over the list's foot what a command did, in the window's language,
+    // `subject` (a file, a printer) in place of its "%1".
+    void ShowConfirmation(Confirmation confirmation, const QString& subject = QString());
 
   protected:
     // The program's start steps after the common ones; false ends the program.
@@ -112,6 +117,7 @@ class ReportDialog : public TemplateDialog {
     WindowServices services_;
     ReportListCtrl* list_;
     WorkProgress* work_;
+    StatusLine* status_;
     QTimer loadTimer_;
     bool initialised_ = false;
     bool loading_ = false;
