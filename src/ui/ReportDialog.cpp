@@ -16,6 +16,7 @@
 #include "shell/ApplyCommandLine.h"
 #include "shell/ControlIds.h"
 #include "ui/AboutDialog.h"
+#include "ui/AccessibleDescriptions.h"
 #include "ui/ListComforts.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ProgramInfo.h"
@@ -47,7 +48,9 @@ bool ReportDialog::Initialise() {
     }
     initialised_ = true;
     PlaceOnScreen();
-    return InitialiseProgram();
+    const bool run = InitialiseProgram();
+    DescribeReportWindow(*this, LanguageIndex());
+    return run;
 }
 
 std::string ReportDialog::ProfilePath() const {

@@ -66,6 +66,19 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate,
             control->lower();
         }
     }
+    LabelEditFields(dialogTemplate);
+}
+
+void TemplateDialog::LabelEditFields(const DialogTemplate& dialogTemplate) {
+    const std::vector<ControlSpec>& controls = dialogTemplate.controls;
+    for (std::size_t i = 0; i + 1 < controls.size(); ++i) {
+        const ControlKind next = controls[i + 1].kind;
+        auto* label = qobject_cast<QLabel*>(placements_[i].control);
+        if (label != nullptr && controls[i].kind != ControlKind::Icon &&
+            (next == ControlKind::Edit || next == ControlKind::ReadOnlyEdit)) {
+            label->setBuddy(placements_[i + 1].control);
+        }
+    }
 }
 
 void TemplateDialog::SetSizeLimits(const DialogTemplate& dialogTemplate,

@@ -2,7 +2,8 @@
 // A dialog built from its template: every control at the template's place in dialog units, in
 // the template's font, addressed by its numeric id (the widget's object name). The dialog opens
 // at the template's size; where a control can stretch it can be resized, and the controls follow
-// its edges as ControlAnchors.h says.
+// its edges as ControlAnchors.h says. A label just before an edit field in the template is the
+// field's buddy, which names it for assistive technology.
 #include <QDialog>
 #include <QString>
 #include <vector>
@@ -51,6 +52,7 @@ class TemplateDialog : public QDialog {
     TemplateDialog(const DialogTemplate& dialogTemplate, const std::vector<Anchors>& anchors,
                    QWidget* parent);
     QWidget* MakeControl(const ControlSpec& spec);
+    void LabelEditFields(const DialogTemplate& dialogTemplate);
     void SetSizeLimits(const DialogTemplate& dialogTemplate, const std::vector<Anchors>& anchors);
 
     QFont font_;
