@@ -18,12 +18,12 @@ struct Span {
     bool Holds(const Span& other) const { return start <= other.start && other.End() <= End(); }
 };
 
-Span HorizontalSpan(const ControlSpec& spec) {
-    return {spec.x, spec.width};
+Span HorizontalSpan(const ControlSpec& control) {
+    return {control.x, control.width};
 }
 
-Span VerticalSpan(const ControlSpec& spec) {
-    return {spec.y, spec.height};
+Span VerticalSpan(const ControlSpec& control) {
+    return {control.y, control.height};
 }
 
 Anchor NearestEdge(const Span& span, int extent) {
@@ -41,23 +41,23 @@ bool IsList(ControlKind kind) {
     return kind == ControlKind::List || kind == ControlKind::NumberedList;
 }
 
-const ControlSpec* FrameHolding(const DialogTemplate& dialogTemplate, const ControlSpec& spec) {
+const ControlSpec* FrameHolding(const DialogTemplate& dialogTemplate, const ControlSpec& control) {
     for (const ControlSpec& frame : dialogTemplate.controls) {
-        if (frame.kind == ControlKind::GroupFrame && &frame != &spec &&
-            HorizontalSpan(frame).Holds(HorizontalSpan(spec)) &&
-            VerticalSpan(frame).Holds(VerticalSpan(spec))) {
+        if (frame.kind == ControlKind::GroupFrame && &frame != &control &&
+            HorizontalSpan(frame).Holds(HorizontalSpan(control)) &&
+            VerticalSpan(frame).Holds(VerticalSpan(control))) {
             return &frame;
         }
     }
     return nullptr;
 }
 
-Anchors OwnAnchors(const DialogTemplate& dialogTemplate, const ControlSpec& spec) {
-    const bool list = IsList(spec.kind);
-    return {AnchorAlong(
-                HorizontalSpan(spec), dialogTemplate.width,
-                list || spec.kind == ControlKind::Edit || spec.kind == ControlKind::ReadOnlyEdit),
-            AnchorAlong(VerticalSpan(spec), dialogTemplate.height, list)};
+Anchors OwnAnchors(const DialogTemplate& dialogTemplate, const ControlSpec& control) {
+    const bool list = IsList(control.kind);
+    return {AnchorAlong(HorizontalSpan(control), dialogTemplate.width,
+                        list || control.kind == ControlKind::Edit ||
+                            control.kind == ControlKind::ReadOnlyEdit),
+            AnchorAlong(VerticalSpan(control), dialogTemplate.height, list)};
 }
 
 // The smallest extent along one axis; `along` and `across` give a control's spans along it and
@@ -101,9 +101,9 @@ int MinimumExtent(const DialogTemplate& dialogTemplate, const std::vector<Anchor
 std::vector<Anchors> AnchorsOf(const DialogTemplate& dialogTemplate) {
     std::vector<Anchors> anchors;
     anchors.reserve(dialogTemplate.controls.size());
-    for (const ControlSpec& spec : dialogTemplate.controls) {
-        const ControlSpec* frame = FrameHolding(dialogTemplate, spec);
-        anchors.push_back(OwnAnchors(dialogTemplate, frame != nullptr ? *frame : spec));
+    for (const ControlSpec& control : dialogTemplate.controls) {
+        const ControlSpec* frame = FrameHolding(dialogTemplate, control);
+        anchors.push_back(OwnAnchors(dialogTemplate, frame != nullptr ? *frame : control));
     }
     return anchors;
 }
