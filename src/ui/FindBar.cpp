@@ -7,6 +7,8 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "ui/ListFootPlacement.h"
+#include "ui/PaletteColours.h"
 #include "ui/TextMatch.h"
 
 namespace ecr::ui {
@@ -50,6 +52,7 @@ std::optional<int> StepToMatch(const std::vector<int>& matches, int current, boo
 FindBar::FindBar(ReportListCtrl& list, QWidget* parent)
     : QLineEdit(parent),
       list_(list),
+      placement_(new ListFootPlacement(*this, list)),
       count_(new QLabel(this)),
       onlyMatching_(new QCheckBox(QStringLiteral("only matching lines"), this)),
       outputNote_(new QLabel(
@@ -79,10 +82,7 @@ FindBar::FindBar(ReportListCtrl& list, QWidget* parent)
 }
 
 void FindBar::Open() {
-    const QRect area = list_.geometry();
-    const int height = sizeHint().height();
-    setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
-    raise();
+    placement_->Place();
     show();
     setFocus(Qt::ShortcutFocusReason);
     selectAll();
@@ -170,10 +170,14 @@ void FindBar::ShowCount() {
     countText_ = count;
     count_->setToolTip(count);
     PlaceSideControls();
-    // The note stands over the bar, across its width, while the lines shown are not all.
+    PlaceOutputNote();
+    outputNote_->setVisible(!isHidden() && list_.Model().IsFiltered());
+}
+
+// The note stands over the bar, across its width, while the lines shown are not all.
+void FindBar::PlaceOutputNote() {
     const int noteHeight = outputNote_->sizeHint().height();
     outputNote_->setGeometry(x(), y() - noteHeight, width(), noteHeight);
-    outputNote_->setVisible(!isHidden() && list_.Model().IsFiltered());
     outputNote_->raise();
 }
 
@@ -198,6 +202,12 @@ void FindBar::keyPressEvent(QKeyEvent* event) {
 void FindBar::resizeEvent(QResizeEvent* event) {
     QLineEdit::resizeEvent(event);
     PlaceSideControls();
+    PlaceOutputNote();
+}
+
+void FindBar::moveEvent(QMoveEvent* event) {
+    QLineEdit::moveEvent(event);
+    PlaceOutputNote();
 }
 
 // The count and the switch sit at the right end of the field, left of its clear button, and the
@@ -220,8 +230,9 @@ void FindBar::PlaceSideControls() {
 
 void FindBar::MarkNotFound(bool notFound) {
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, notFound ? QColor(255, 200, 200)
-                                              : QApplication::palette().color(QPalette::Base));
+    const QPalette desktop = QApplication::palette();
+    colours.setColor(QPalette::Base,
+                     notFound ? NotFoundBackground(desktop) : desktop.color(QPalette::Base));
     setPalette(colours);
 }
 

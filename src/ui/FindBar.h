@@ -5,7 +5,7 @@
 // text, Shift+Enter to the one before, going round at either end; the text is matched without
 // regard to case or accents (TextMatch.h). Escape closes the bar, shows every line again and
 // gives the focus back to the list. Where no line holds the text the selection stays and the
-// field turns red.
+// field turns red (PaletteColours.h).
 //
 // With the switch on, the list shows only the lines that hold the text, each with its own number;
 // Ctrl+C, print and the text export then take those lines, as a note over the bar says.
@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "ui/ListFootPlacement.h"
 #include "ui/ReportListCtrl.h"
 
 class QCheckBox;
@@ -51,6 +52,7 @@ class FindBar final : public QLineEdit {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     void MarkNotFound(bool notFound);
@@ -59,9 +61,11 @@ class FindBar final : public QLineEdit {
     void ApplyFilter();
     void ShowCount();
     void PlaceSideControls();
+    void PlaceOutputNote();
     int CurrentArrangedRow() const;
 
     ReportListCtrl& list_;
+    ListFootPlacement* placement_;
     QLabel* count_;
     QCheckBox* onlyMatching_;
     QLabel* outputNote_;  // a child of the window, over the list

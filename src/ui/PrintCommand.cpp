@@ -13,6 +13,10 @@
 namespace ecr::ui {
 
 void PrintReport(ReportDialog& window, PrinterChooser& printers) {
+    if (window.Lines().Count() == 0) {
+        window.ShowConfirmation(Confirmation::NothingToPrint);
+        return;
+    }
     const std::unique_ptr<QPrinter> printer = printers.ChoosePrinter(&window);
     if (!printer) {
         return;
@@ -33,6 +37,12 @@ void PrintReport(ReportDialog& window, PrinterChooser& printers) {
     });
     if (!printed) {
         printer->abort();  // the device stopped taking pages, or the print was cancelled
+        return;
+    }
+    if (file.empty()) {
+        window.ShowConfirmation(Confirmation::SentToPrinter, printer->printerName());
+    } else {
+        window.ShowConfirmation(Confirmation::Saved, printer->outputFileName());
     }
 }
 

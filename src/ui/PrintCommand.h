@@ -9,8 +9,10 @@ namespace ecr::ui {
 class ReportDialog;
 
 // A cancelled dialog prints nothing; a job the printer stops taking is aborted. Neither shows a
-// message. An empty list sends no page. Printing to a file the report was read from prints
-// nothing and says so.
+// message. A job sent whole is confirmed with the printer's name, or the file's where it prints
+// to one (ReportDialog::ShowConfirmation). An empty list opens no dialog and sends no page, and
+// says there is nothing to print. Printing to a file the report was read from prints nothing and
+// says so.
 void PrintReport(ReportDialog& window, PrinterChooser& printers);
 
 }  // namespace ecr::ui

@@ -8,7 +8,6 @@
 namespace ecr::ui {
 namespace {
 
-const QColor kOddRowBackground(220, 220, 220);
 // The table view's vertical header keeps an item of its own for every row, hidden or not; an
 // ordering, a filter and the find bar's matches an int each at most.
 constexpr std::size_t kViewBytesPerRow = 8 + 3 * sizeof(int);
@@ -89,6 +88,14 @@ std::optional<int> ReportListModel::RowOfStoreRow(std::size_t storeRow) const {
     return RowOfArranged(static_cast<int>(at - order_.begin()));
 }
 
+void ReportListModel::SetOddRowColours(const RowColours& colours) {
+    oddRows_ = colours;
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                         {Qt::BackgroundRole, Qt::ForegroundRole});
+    }
+}
+
 int ReportListModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) {
         return 0;
@@ -113,9 +120,9 @@ QVariant ReportListModel::data(const QModelIndex& index, int role) const {
                        ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                        : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
         case Qt::BackgroundRole:
-            return oddRow ? QVariant(kOddRowBackground) : QVariant();
+            return oddRow ? QVariant(oddRows_.background) : QVariant();
         case Qt::ForegroundRole:
-            return oddRow ? QVariant(QColor(Qt::black)) : QVariant();
+            return oddRow ? QVariant(oddRows_.text) : QVariant();
         default:
             return {};
     }

@@ -49,7 +49,9 @@ void ExportText(ReportDialog& window, SaveFileChooser& files) {
     }
     if (!written || !file.Commit(&error)) {
         window.Messages().ShowMessage(Utf8ToCp1252(error));
+        return;
     }
+    window.ShowConfirmation(Confirmation::Saved, *chosen);
 }
 
 }  // namespace ecr::ui
