@@ -1,8 +1,7 @@
-#include "output/paint/PdfOutput.h"
+#include "output/pdf/PdfPages.h"
 
 #include <gtest/gtest.h>
 
-#include "output/paint/PaintApplication.h"
 #include "support/OutputReaders.h"
 #include "support/RunProgram.h"
 #include "support/TempFolder.h"
@@ -10,12 +9,7 @@
 namespace ecr {
 namespace {
 
-class PdfOutput : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() { EnsurePaintApplication("test_output"); }
-};
-
-TEST_F(PdfOutput, FiftyFiveLinesAPageUnderTheBoxedHeader) {
+TEST(PdfPages, FiftyFiveLinesAPageUnderTheBoxedHeader) {
     test::TempFolder folder;
     LineStore lines;
     for (int i = 1; i <= 56; ++i) {
@@ -47,7 +41,7 @@ double WordLeft(const std::string& pdf, const std::string& word) {
     return std::stod(page.substr(tag + 12));
 }
 
-TEST_F(PdfOutput, TwoColumnsStandAtTheirRectangles) {
+TEST(PdfPages, TwoColumnsStandAtTheirRectangles) {
     test::TempFolder folder;
     LineStore lines(2);
     lines.AppendRow("1", "ELECTRONIC JOURNAL REPORT");
@@ -60,7 +54,7 @@ TEST_F(PdfOutput, TwoColumnsStandAtTheirRectangles) {
     EXPECT_NEAR(WordLeft(pdf, "CASH"), 60.0, 1.0);        // column 1 at x 1200
 }
 
-TEST_F(PdfOutput, AnEmptyListGivesNoPage) {
+TEST(PdfPages, AnEmptyListGivesNoPage) {
     test::TempFolder folder;
     const std::string pdf = folder.File("empty.pdf");
     std::string error;
