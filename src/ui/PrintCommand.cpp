@@ -7,11 +7,16 @@
 #include "output/paint/PagePainter.h"
 #include "platform/Cp1252.h"
 #include "platform/FilesRead.h"
+#include "ui/OutputLines.h"
 #include "ui/ReportDialog.h"
 
 namespace ecr::ui {
 
 void PrintReport(ReportDialog& window, PrinterChooser& printers) {
+    if (window.Lines().Count() == 0) {
+        window.ShowConfirmation(Confirmation::NothingToPrint);
+        return;
+    }
     const std::unique_ptr<QPrinter> printer = printers.ChoosePrinter(&window);
     if (!printer) {
         return;
@@ -24,13 +29,20 @@ void PrintReport(ReportDialog& window, PrinterChooser& printers) {
         window.Messages().ShowMessage(Utf8ToCp1252(FileReadRefusal(ec ? file : real.string())));
         return;
     }
+    const OutputLines lines(window.List().Model(), window.PrintsAsShown());
     bool printed = false;
     window.RunExport([&](const Progress& progress) {
         printed =
-            PaintReport(*printer, window.Lines(), window.CurrentReport().PrintHeader(), progress);
+            PaintReport(*printer, lines.Lines(), window.CurrentReport().PrintHeader(), progress);
     });
     if (!printed) {
         printer->abort();  // the device stopped taking pages, or the print was cancelled
+        return;
+    }
+    if (file.empty()) {
+        window.ShowConfirmation(Confirmation::SentToPrinter, printer->printerName());
+    } else {
+        window.ShowConfirmation(Confirmation::Saved, printer->outputFileName());
     }
 }
 

@@ -1,22 +1,28 @@
 #include "ui/ReportDialog.h"
 
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <new>
 #include <utility>
 
 #include "platform/Cp1252.h"
 #include "platform/Format.h"
+#include "platform/IniProfile.h"
 #include "shell/ApplyCommandLine.h"
 #include "shell/ControlIds.h"
 #include "ui/AboutDialog.h"
+#include "ui/AccessibleDescriptions.h"
 #include "ui/ListComforts.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ProgramInfo.h"
 #include "ui/QtText.h"
 #include "ui/Templates.h"
+#include "ui/WindowPlacement.h"
 
 namespace ecr::ui {
 
@@ -25,7 +31,8 @@ ReportDialog::ReportDialog(Program program, WindowServices services)
       program_(program),
       services_(std::move(services)),
       list_(ControlAs<ReportListCtrl>(ReportWindowIds::kList)),
-      work_(new WorkProgress(*list_, *this)) {
+      work_(new WorkProgress(*list_, *this)),
+      status_(new StatusLine(*list_, *this)) {
     setWindowIcon(ProgramIcon(program));
     loadTimer_.setSingleShot(true);
     loadTimer_.setInterval(InfoFor(program).loadDelayMs);
@@ -40,7 +47,55 @@ bool ReportDialog::Initialise() {
         return true;
     }
     initialised_ = true;
-    return InitialiseProgram();
+    PlaceOnScreen();
+    const bool run = InitialiseProgram();
+    DescribeReportWindow(*this, LanguageIndex());
+    return run;
+}
+
+std::string ReportDialog::ProfilePath() const {
+    return ProfilePathFor(InfoFor(program_).name);
+}
+
+void ReportDialog::PlaceOnScreen() {
+    const std::optional<WindowPlacement> remembered =
+        ReadWindowPlacement(IniProfile(ProfilePath()));
+    QScreen* screen =
+        remembered ? QGuiApplication::screenAt(remembered->geometry.center()) : nullptr;
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    // The window manager's frame is not known before the window shows: a title bar and a border
+    // of the style's sizes stand for it.
+    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QMargins frame(border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border,
+                         border);
+    if (remembered) {
+        setGeometry(FitIntoArea(remembered->geometry, frame, area));
+        if (remembered->maximised) {
+            setWindowState(windowState() | Qt::WindowMaximized);
+        }
+        return;
+    }
+    const QRect fitted = FitIntoArea(QRect(QPoint(), TemplateSize()), frame, area);
+    if (fitted.size() != TemplateSize()) {
+        // Smaller than its template on this screen: in the middle of it, where the window
+        // manager might put the title bar off the screen.
+        QRect centred(QPoint(), fitted.size());
+        centred.moveCenter(area.center());
+        setGeometry(FitIntoArea(centred, frame, area));
+    }
+}
+
+void ReportDialog::RememberPlacement() const {
+    IniProfile profile(ProfilePath());
+    if (SetWindowPlacement(profile, {normalGeometry(), isMaximized()})) {
+        profile.Save();
+    }
 }
 
 void ReportDialog::Run() {
@@ -62,6 +117,11 @@ CommandLineOptions ReportDialog::ScanCommandLine() {
 void ReportDialog::ShowAbout() {
     AboutDialog about(program_, this);
     about.exec();
+}
+
+void ReportDialog::ShowConfirmation(Confirmation confirmation, const QString& subject) {
+    const QString text = FromCp1252(ConfirmationText(confirmation, LanguageIndex()));
+    status_->Show(subject.isEmpty() ? text : text.arg(subject));
 }
 
 void ReportDialog::StartLoadTimer() {
@@ -102,7 +162,12 @@ void ReportDialog::RunLoad(const std::function<void(LineStore&, const Progress&)
         setWindowTitle(FromCp1252(Lines().Caption()));
     }
     if (list_->IsNumbered()) {
-        list_->SelectFirstRow();
+        const std::optional<int> kept = RowToKeepInView();
+        if (kept && *kept < list_->Model().rowCount()) {
+            list_->ShowRowAtTop(*kept);
+        } else {
+            list_->SelectFirstRow();
+        }
     }
     if (full) {
         Messages().ShowMessage(
@@ -145,6 +210,7 @@ void ReportDialog::OnClickedOutput(int id, OutputCommand OutputHooks::*hook) {
 
 void ReportDialog::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
+    AddContextCommands(menu);
     QAction* about = menu.addAction(FromUtf8(InfoFor(program_).aboutCommand));
     connect(about, &QAction::triggered, this, &ReportDialog::ShowAbout);
     menu.exec(event->globalPos());
@@ -171,6 +237,9 @@ void ReportDialog::keyPressEvent(QKeyEvent* event) {
 
 void ReportDialog::done(int result) {
     work_->Cancel();
+    if (isVisible()) {
+        RememberPlacement();
+    }
     TemplateDialog::done(result);
 }
 

@@ -4,10 +4,15 @@
 // steps), defers the first load to LoadTimer so that the window is on screen when it runs, and
 // shows the about box from its context menu and with F1. A load or an export that takes longer
 // than a moment shows its progress with a Cancel (WorkProgress.h); the window answers meanwhile.
+// It opens where it was when it last closed (WindowPlacement.h), at first at its template's
+// size, or smaller where the screen is, and remembers its place when it closes.
+#include <QMenu>
 #include <QTimer>
+#include <optional>
 #include <string>
 
 #include "shell/CommandLineScan.h"
+#include "shell/ConfirmationTexts.h"
 #include "shell/Program.h"
 #include "shell/Report.h"
 #include "shell/ReportSettings.h"
@@ -15,6 +20,7 @@
 #include "ui/FileChooser.h"
 #include "ui/OutputHooks.h"
 #include "ui/ReportListCtrl.h"
+#include "ui/StatusLine.h"
 #include "ui/TemplateDialog.h"
 #include "ui/WorkProgress.h"
 
@@ -59,23 +65,34 @@ class ReportDialog : public TemplateDialog {
     // The progress bar of loads and exports.
     WorkProgress& Work() { return *work_; }
 
+    // Whether print and the text export take the lines in the order the list shows them rather
+    // than in the register's.
+    virtual bool PrintsAsShown() const { return false; }
+
     // Runs an export with the window's progress. False when it was cancelled.
     bool RunExport(const std::function<void(const Progress&)>& work);
 
     void ShowAbout();
+    // Shows for a moment over the list's foot what a command did, in the window's language,
+    // `subject` (a file, a printer) in place of its "%1".
+    void ShowConfirmation(Confirmation confirmation, const QString& subject = QString());
 
   protected:
     // The program's start steps after the common ones; false ends the program.
     virtual bool InitialiseProgram() = 0;
     // The name of the register file the load reads, for the message of a list that is full.
     virtual std::string LoadedFileName() const = 0;
+    // After each load that ends: the row of a numbered list to show at the top of the list and
+    // select, instead of selecting row 0. None by default.
+    virtual std::optional<int> RowToKeepInView() { return std::nullopt; }
 
     void StartLoadTimer();
     // Builds CurrentReport() into the list as one load: what LoadTimer runs.
     void LoadReport();
     // Runs `load` as one load of the list, with the window's progress. A caption the load set
-    // becomes the window title; a numbered list then has its first row selected. Where the list
-    // can keep no more rows (ReportListModel::Limits), it keeps those it has and says so. While
+    // becomes the window title. Where the list
+    // can keep no more rows (ReportListModel::Limits), it keeps those it has and says so; a
+    // numbered list then has RowToKeepInView, or else its first row, selected. While
     // another load or an export runs, the load waits for LoadTimer again.
     void RunLoad(const std::function<void(LineStore&, const Progress&)>& load);
     // Clears the list and starts LoadTimer; a load that runs now stops and its rows are dropped.
@@ -88,18 +105,27 @@ class ReportDialog : public TemplateDialog {
     // Keytrail, kept as `folder`). Returns the scan for the program's own file options.
     CommandLineOptions ScanCommandLine();
 
+    // The program's own commands in the window's context menu, before the about box's.
+    virtual void AddContextCommands(QMenu& menu) { static_cast<void>(menu); }
+
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // Closing the window stops the work that runs.
+    // Closing the window stops the work that runs and writes the window's placement.
     void done(int result) override;
 
     ReportSettings settings_;
 
   private:
+    // The program's profile, which holds the window's placement.
+    std::string ProfilePath() const;
+    void PlaceOnScreen();
+    void RememberPlacement() const;
+
     Program program_;
     WindowServices services_;
     ReportListCtrl* list_;
     WorkProgress* work_;
+    StatusLine* status_;
     QTimer loadTimer_;
     bool initialised_ = false;
     bool loading_ = false;

@@ -2,7 +2,9 @@
 // Tapescope's window: the journal chosen at start, listed with a number per row, and the fourteen
 // transaction-type boxes with "CHECK ALL" above them. Every click on a box clears the list and
 // starts LoadTimer again, so clicks in quick succession end in one load after the last; a click
-// while a load runs stops that load and starts the new one.
+// while a load runs stops that load and starts the new one. The record at the top of the list
+// when the first of those clicks came stays at the top after the load where the boxes still list
+// it.
 #include "journal/FilterBoxes.h"
 #include "journal/JournalReport.h"
 #include "ui/ReportDialog.h"
@@ -26,11 +28,13 @@ class TapescopeDialog final : public ReportDialog {
   private:
     bool InitialiseProgram() override;
     std::string LoadedFileName() const override;
+    std::optional<int> RowToKeepInView() override;
     void ShowBoxes(const journal::FilterBoxes& boxes);
     void OnCheckAll();
     void ReloadJournal();
 
     journal::JournalReport report_;
+    journal::TypeFilter shownTypes_;  // the types of the list shown
 };
 
 }  // namespace ecr::ui
