@@ -1,8 +1,5 @@
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -11,6 +8,7 @@
 #include "cli/Commands.h"
 #include "cli/HelpExamples.h"
 #include "platform/Cp1252.h"
+#include "platform/System.h"
 
 namespace ecr::cli {
 namespace {
@@ -137,13 +135,9 @@ int RunCommandLineTool(int argc, const char* const* argv) {
     // The output is named from where the tool was started, not from the register folder: a
     // relative -o must never land on (or replace) a register file.
     if (!o.ToStandardOutput()) {
-        std::error_code error;
-        const std::filesystem::path absolute = std::filesystem::absolute(o.output, error);
-        if (!error) {
-            o.output = absolute.string();
-        }
+        o.output = AbsolutePath(o.output);
     }
-    if (!o.folder.empty() && ::chdir(o.folder.c_str()) != 0) {
+    if (!o.folder.empty() && !MakeCurrentFolder(o.folder)) {
         std::fprintf(stderr, "ecrreport: cannot enter the folder %s\n", o.folder.c_str());
         return 2;
     }

@@ -59,8 +59,14 @@ bool MakePrivateFolder(const std::string& path);
 // A new, empty folder of the user's own among the temporary files, named `prefix` and a few
 // random letters; nothing when none can be made.
 std::optional<std::string> MakeScratchFolder(std::string_view prefix);
+// `path` taken from the current folder; `path` itself when the system cannot tell.
+std::string AbsolutePath(const std::string& path);
 // Makes `folder` the current folder. False when it cannot be entered.
 bool MakeCurrentFolder(const std::string& folder);
+
+// Standard output and standard error take the bytes as they are: on Windows the C library would
+// otherwise write every LF as CR LF (and a CR LF as CR CR LF).
+void UseBinaryStandardStreams();
 
 // Whether standard error is a terminal (or, on Windows, a console).
 bool StandardErrorIsTerminal();

@@ -120,9 +120,17 @@ std::optional<std::string> MakeScratchFolder(std::string_view prefix) {
     return pattern;
 }
 
+std::string AbsolutePath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.string();
+}
+
 bool MakeCurrentFolder(const std::string& folder) {
     return ::chdir(folder.c_str()) == 0;
 }
+
+void UseBinaryStandardStreams() {}  // a POSIX system has no text mode
 
 bool StandardErrorIsTerminal() {
     return ::isatty(STDERR_FILENO) == 1;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cwctype>
 #include <random>
 
@@ -192,8 +193,28 @@ std::optional<std::string> MakeScratchFolder(std::string_view prefix) {
     return std::nullopt;
 }
 
+std::string AbsolutePath(const std::string& path) {
+    const std::wstring wide = Widened(path);
+    const DWORD length = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (length == 0) {
+        return path;
+    }
+    std::wstring absolute(length, L'\0');
+    const DWORD written = ::GetFullPathNameW(wide.c_str(), length, absolute.data(), nullptr);
+    if (written == 0 || written >= length) {
+        return path;
+    }
+    absolute.resize(written);
+    return Narrowed(absolute);
+}
+
 bool MakeCurrentFolder(const std::string& folder) {
     return ::SetCurrentDirectoryW(Widened(folder).c_str()) != 0;
+}
+
+void UseBinaryStandardStreams() {
+    ::_setmode(::_fileno(stdout), _O_BINARY);
+    ::_setmode(::_fileno(stderr), _O_BINARY);
 }
 
 bool StandardErrorIsTerminal() {
