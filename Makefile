@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= $(JOBS)
 SAMPLE := build/default/sample
 
-.PHONY: demo test deps build build-asan build-windows bench fuzz clean
+.PHONY: demo test deps build build-asan build-windows dist-windows bench fuzz clean
 
 deps:
 	scripts/install-deps
@@ -26,6 +26,10 @@ build-windows: deps
 	scripts/build-windows-deps build/windows-deps
 	cmake --preset windows
 	cmake --build --preset windows -j $(JOBS)
+
+# The zip a Windows user unpacks: ecrreport.exe and its manual as text, in build/dist/.
+dist-windows: build-windows
+	scripts/dist-windows build/windows build/dist
 
 test: build build-asan build-windows
 	ctest --preset default -j $(JOBS)
