@@ -6,7 +6,7 @@
 
 namespace ecr {
 
-void EnsurePaintApplication(const char* programName) {
+void EnsurePaintApplication(const char* programName, ApplicationMaker make) {
     if (QGuiApplication::instance() != nullptr) {
         return;
     }
@@ -16,7 +16,13 @@ void EnsurePaintApplication(const char* programName) {
     static std::string name = programName;
     static int argc = 1;
     static char* argv[] = {name.data(), nullptr};
-    static QGuiApplication application(argc, argv);
+    if (make != nullptr) {
+        // Kept for the program's run, as the plain one is.
+        static QGuiApplication* made = make(argc, argv);
+        static_cast<void>(made);
+    } else {
+        static QGuiApplication application(argc, argv);
+    }
     std::setlocale(LC_NUMERIC, "C");
 }
 
