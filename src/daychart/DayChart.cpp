@@ -37,13 +37,14 @@ QValueAxis* ValueAxis(const QString& title, double lowest, double highest) {
 }  // namespace
 
 std::unique_ptr<QChart> MakeDayChart(const grouptime::DayFigures& day, std::string_view caption,
-                                     int languageIndex) {
+                                     int languageIndex, QChart::ChartTheme theme) {
     const QString amountWord = FromCp1252(ColumnWords(languageIndex, ColumnWord::Amount));
     const QString countWord = FromCp1252(ColumnWords(languageIndex, ColumnWord::Count));
 
     auto* amounts = new QBarSet(amountWord);
     auto* counts = new QLineSeries;
     counts->setName(countWord);
+    counts->setPointsVisible(true);
     QStringList times;
     double lowestAmount = 0;
     double highestAmount = 0;
@@ -61,13 +62,13 @@ std::unique_ptr<QChart> MakeDayChart(const grouptime::DayFigures& day, std::stri
 
     auto* bars = new QBarSeries;
     bars->append(amounts);
-    bars->setLabelsVisible(true);
     bars->setLabelsFormat(QStringLiteral("@value"));
     bars->setLabelsPrecision(kLabelPrecision);
     bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     bars->setLabelsAngle(-90);
 
     auto chart = std::make_unique<QChart>();
+    chart->setTheme(theme);
     chart->setTitle(FromCp1252(caption).trimmed());
     chart->addSeries(bars);
     chart->addSeries(counts);
@@ -86,6 +87,9 @@ std::unique_ptr<QChart> MakeDayChart(const grouptime::DayFigures& day, std::stri
     bars->attachAxis(amountAxis);
     counts->attachAxis(periodAxis);
     counts->attachAxis(countAxis);
+    // The figures stand above the bars, in the colour of the axes' own.
+    amounts->setLabelColor(amountAxis->labelsColor());
+    bars->setLabelsVisible(true);
     return chart;
 }
 

@@ -12,9 +12,11 @@
 namespace ecr::daychart {
 
 // The chart of `day` under `caption` (the report's caption, Windows-1252), with the axis and
-// series names of language `languageIndex`.
+// series names of language `languageIndex`, in the colours of `theme`. Every bar but one of zero
+// carries its amount.
 std::unique_ptr<QChart> MakeDayChart(const grouptime::DayFigures& day, std::string_view caption,
-                                     int languageIndex);
+                                     int languageIndex,
+                                     QChart::ChartTheme theme = QChart::ChartThemeLight);
 
 // Paints `chart` into `target` at that size. The chart must not be shown in a view meanwhile.
 void PaintChart(QChart& chart, QPainter& painter, const QRectF& target);

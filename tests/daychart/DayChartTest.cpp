@@ -8,6 +8,7 @@
 #include <QLineSeries>
 #include <QValueAxis>
 
+#include "DayFolder.h"
 #include "daychart/ChartApplication.h"
 #include "grouptime/GroupFolder.h"
 #include "grouptime/GroupReport.h"
@@ -20,25 +21,8 @@ namespace {
 using grouptime::test::GroupFolder;
 using grouptime::test::MessageLog;
 using grouptime::test::PeriodLines;
-using grouptime::test::RecordBytes;
 
-constexpr int kInUse = 0x02;
-
-// A day of `periods` hours from 06:00, every third without sales, one with a return.
-GroupFolder& Day(GroupFolder& folder, int periods) {
-    folder.Groups({"BREAD", "MILK"});
-    for (int i = 0; i < periods; ++i) {
-        const int hour = 6 + i;
-        const int bcd = (hour / 10) << 4 | hour % 10;
-        RecordBytes record;
-        if (i % 3 != 1) {
-            const std::int64_t amount = i == 3 ? -450 : 1000 * (i + 1) + 5;
-            record.Period(100 * (i + 2), amount).Group(i % 2, 100 * (i + 2), amount);
-        }
-        folder.Period({bcd, 0x00, bcd, 0x59}, kInUse, record);
-    }
-    return folder;
-}
+using test::Day;
 
 class DayChartTest : public ::testing::Test {
   protected:
