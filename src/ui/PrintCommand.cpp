@@ -11,17 +11,24 @@
 
 namespace ecr::ui {
 
+bool RefusesFileRead(const QPrinter& printer, UserMessages& messages) {
+    // Printing to a file writes the file in place: never onto one the report was read from.
+    const std::string file = QFile::encodeName(printer.outputFileName()).toStdString();
+    if (file.empty() || !IsFileRead(file)) {
+        return false;
+    }
+    std::error_code ec;
+    const std::filesystem::path real = std::filesystem::canonical(file, ec);
+    messages.ShowMessage(Utf8ToCp1252(FileReadRefusal(ec ? file : real.string())));
+    return true;
+}
+
 void PrintReport(ReportDialog& window, PrinterChooser& printers) {
     const std::unique_ptr<QPrinter> printer = printers.ChoosePrinter(&window);
     if (!printer) {
         return;
     }
-    // Printing to a file writes the file in place: never onto one the report was read from.
-    const std::string file = QFile::encodeName(printer->outputFileName()).toStdString();
-    if (!file.empty() && IsFileRead(file)) {
-        std::error_code ec;
-        const std::filesystem::path real = std::filesystem::canonical(file, ec);
-        window.Messages().ShowMessage(Utf8ToCp1252(FileReadRefusal(ec ? file : real.string())));
+    if (RefusesFileRead(*printer, window.Messages())) {
         return;
     }
     bool printed = false;

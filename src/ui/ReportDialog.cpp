@@ -136,15 +136,18 @@ void ReportDialog::OnClicked(int id, std::function<void()> command) {
 }
 
 void ReportDialog::OnClickedOutput(int id, OutputCommand OutputHooks::*hook) {
-    OnClicked(id, [this, hook] {
-        if (const OutputCommand& command = services_.outputs.*hook) {
-            command(*this);
-        }
-    });
+    OnClicked(id, [this, hook] { RunOutput(hook); });
+}
+
+void ReportDialog::RunOutput(OutputCommand OutputHooks::*hook) {
+    if (const OutputCommand& command = services_.outputs.*hook) {
+        command(*this);
+    }
 }
 
 void ReportDialog::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
+    AddMenuCommands(menu);
     QAction* about = menu.addAction(FromUtf8(InfoFor(program_).aboutCommand));
     connect(about, &QAction::triggered, this, &ReportDialog::ShowAbout);
     menu.exec(event->globalPos());

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <string>
 
+class QMenu;
+
 #include "shell/CommandLineScan.h"
 #include "shell/Program.h"
 #include "shell/Report.h"
@@ -84,6 +86,10 @@ class ReportDialog : public TemplateDialog {
     // Wires a button to a command, or to one of the output hooks.
     void OnClicked(int id, std::function<void()> command);
     void OnClickedOutput(int id, OutputCommand OutputHooks::*hook);
+    // Runs one of the output hooks, where the program has it.
+    void RunOutput(OutputCommand OutputHooks::*hook);
+    // The program's own commands of the context menu, before the about box. None by default.
+    virtual void AddMenuCommands(QMenu&) {}
     // Scans the command line: the language, and "-F" made the current folder (and, except in
     // Keytrail, kept as `folder`). Returns the scan for the program's own file options.
     CommandLineOptions ScanCommandLine();
