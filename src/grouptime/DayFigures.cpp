@@ -15,12 +15,14 @@ std::optional<Hundredths> HundredthsOfText(std::string_view text) {
         point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
     Hundredths units = 0;
     Hundredths cents = 0;
+    // Digits alone: no second sign.
     const auto parse = [](std::string_view digits, Hundredths& value) {
         const auto [end, error] =
             std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        return error == std::errc() && end == digits.data() + digits.size();
+        return !digits.empty() && digits.front() != '-' && error == std::errc() &&
+               end == digits.data() + digits.size();
     };
-    if (whole.empty() || !parse(whole, units) || fraction.size() > 2 ||
+    if (!parse(whole, units) || fraction.size() > 2 ||
         (!fraction.empty() && !parse(fraction, cents))) {
         return std::nullopt;
     }

@@ -37,6 +37,8 @@ TEST(HundredthsOfText, ReadsTheColumnTextsOfTheReport) {
         {"1.234", std::nullopt},
         {"1,50", std::nullopt},
         {"12a", std::nullopt},
+        {"--5", std::nullopt},
+        {"1.-5", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -35,17 +35,12 @@ class DayChartWindowTest : public SampleWindowTest {
         return window.findChild<ui::DayChartWindow*>();
     }
 
-    static QString Cell(const ui::DayChartWindow& day, int row, int column,
-                        int role = Qt::DisplayRole) {
-        const QAbstractItemModel* model = const_cast<ui::DayChartWindow&>(day).Grid().model();
+    static QString Cell(ui::DayChartWindow& day, int row, int column, int role = Qt::DisplayRole) {
+        const QAbstractItemModel* model = day.Grid().model();
         return model->data(model->index(row, column), role).toString();
     }
-    static QString Header(const ui::DayChartWindow& day, int section, Qt::Orientation o) {
-        return const_cast<ui::DayChartWindow&>(day)
-            .Grid()
-            .model()
-            ->headerData(section, o)
-            .toString();
+    static QString Header(ui::DayChartWindow& day, int section, Qt::Orientation o) {
+        return day.Grid().model()->headerData(section, o).toString();
     }
 };
 
