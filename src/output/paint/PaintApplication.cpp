@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <clocale>
+#include <memory>
 #include <string>
 
 namespace ecr {
@@ -17,9 +18,8 @@ void EnsurePaintApplication(const char* programName, ApplicationMaker make) {
     static int argc = 1;
     static char* argv[] = {name.data(), nullptr};
     if (make != nullptr) {
-        // Kept for the program's run, as the plain one is.
-        static QGuiApplication* made = make(argc, argv);
-        static_cast<void>(made);
+        // Kept for the program's run and ended with it, as the plain one is.
+        static const std::unique_ptr<QGuiApplication> made(make(argc, argv));
     } else {
         static QGuiApplication application(argc, argv);
     }
