@@ -14,7 +14,7 @@ const QKeySequence kDayChartKey(Qt::CTRL | Qt::Key_G);
 HourgridDialog::HourgridDialog(WindowServices services)
     : AssociatedReportDialog(Program::Hourgrid, std::move(services)) {}
 
-void HourgridDialog::AddMenuCommands(QMenu& menu) {
+void HourgridDialog::AddContextCommands(QMenu& menu) {
     QAction* chart = menu.addAction(QStringLiteral("&Chart of the day"), this,
                                     [this] { RunOutput(&OutputHooks::dayChart); });
     chart->setShortcut(kDayChartKey);

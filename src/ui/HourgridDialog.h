@@ -18,7 +18,7 @@ class HourgridDialog final : public AssociatedReportDialog {
 
   private:
     bool ReadFolderOptions() override { return true; }
-    void AddMenuCommands(QMenu& menu) override;
+    void AddContextCommands(QMenu& menu) override;
     // Ctrl+G, wherever the focus is.
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -147,7 +147,7 @@ void ReportDialog::RunOutput(OutputCommand OutputHooks::*hook) {
 
 void ReportDialog::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    AddMenuCommands(menu);
+    AddContextCommands(menu);
     QAction* about = menu.addAction(FromUtf8(InfoFor(program_).aboutCommand));
     connect(about, &QAction::triggered, this, &ReportDialog::ShowAbout);
     menu.exec(event->globalPos());

@@ -4,10 +4,9 @@
 // steps), defers the first load to LoadTimer so that the window is on screen when it runs, and
 // shows the about box from its context menu and with F1. A load or an export that takes longer
 // than a moment shows its progress with a Cancel (WorkProgress.h); the window answers meanwhile.
+#include <QMenu>
 #include <QTimer>
 #include <string>
-
-class QMenu;
 
 #include "shell/CommandLineScan.h"
 #include "shell/Program.h"
@@ -88,11 +87,12 @@ class ReportDialog : public TemplateDialog {
     void OnClickedOutput(int id, OutputCommand OutputHooks::*hook);
     // Runs one of the output hooks, where the program has it.
     void RunOutput(OutputCommand OutputHooks::*hook);
-    // The program's own commands of the context menu, before the about box. None by default.
-    virtual void AddMenuCommands(QMenu&) {}
     // Scans the command line: the language, and "-F" made the current folder (and, except in
     // Keytrail, kept as `folder`). Returns the scan for the program's own file options.
     CommandLineOptions ScanCommandLine();
+
+    // The program's own commands in the window's context menu, before the about box's.
+    virtual void AddContextCommands(QMenu& menu) { static_cast<void>(menu); }
 
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
