@@ -10,7 +10,7 @@ struct CliOptions {
     std::string program;  // hourgrid, shelfcount, tapescope, keytrail
     std::string folder;   // -C; empty: the current folder
     int language = 0;
-    std::string format = "lines";  // lines, text, xlsx, pdf
+    std::string format = "lines";  // lines, text, xlsx, pdf, csv, jsonl
     std::string output;            // -o; empty or "-": standard output
 
     std::optional<std::string> report;
@@ -24,6 +24,9 @@ struct CliOptions {
     std::optional<int> zeroSkipExcel;
     std::optional<std::string> journal;
     std::optional<std::string> types;
+
+    // csv: whether the rows come after a header; a folder of many run as one gives none.
+    bool dataHeader = true;
 
     bool ToStandardOutput() const { return output.empty() || output == "-"; }
 

@@ -19,7 +19,7 @@ namespace {
 const CLI::Validator kFileName(
     [](const std::string& name) { return name.empty() ? "wants a file name" : std::string(); }, "");
 
-const std::vector<std::string> kEveryFormat = {"lines", "text", "xlsx", "pdf"};
+const std::vector<std::string> kEveryFormat = {"lines", "text", "xlsx", "pdf", "csv", "jsonl"};
 
 // "lines (default), text, xlsx or pdf"
 std::string FormatHelp(const std::vector<std::string>& formats) {
@@ -105,8 +105,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                           "all or none (default: all)");
 
     CLI::App* keytrail = app.add_subcommand("keytrail", "key and event log");
-    // The key log is shown and printed, never exported.
-    AddCommonOptions(*keytrail, o, {"lines", "pdf"});
+    // The key log is shown and printed, never exported; its rows go out as data.
+    AddCommonOptions(*keytrail, o, {"lines", "pdf", "csv", "jsonl"});
     keytrail->footer(ProgramExamples("keytrail"));
 
     try {

@@ -41,6 +41,7 @@ class Composition {
         lines_.SetCaption(ReportCaption(Program::Hourgrid, language, settings_.reportName));
         state_.totalCountText.clear();
         state_.totalAmountText.clear();
+        state_.totalAverageText.clear();
         ComposeHeader(settings_.reportFile, HourgridHeaderWords(language), lines_, state_.header);
         const int periods = records_.ReadRecordCount(kTimePeriodFileNumber);
         if (periods < 0) {
@@ -149,7 +150,7 @@ class Composition {
             state_.totalAmountText.clear();
             return -1;
         }
-        std::string average;
+        std::string& average = state_.totalAverageText;
         if (AverageText(totals_.amount, totals_.count, average) != 0) {
             average.clear();
         }

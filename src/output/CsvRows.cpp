@@ -1,0 +1,63 @@
+#include "output/CsvRows.h"
+
+#include "platform/Cp1252.h"
+
+namespace ecr {
+namespace {
+
+constexpr std::string_view kRecordEnd = "\r\n";
+
+void AppendField(std::string& out, std::string_view utf8) {
+    if (utf8.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out += utf8;
+        return;
+    }
+    out += '"';
+    for (const char c : utf8) {
+        if (c == '"') {
+            out += '"';
+        }
+        out += c;
+    }
+    out += '"';
+}
+
+}  // namespace
+
+void AppendCsvHeader(std::string& out, std::span<const DataColumn> columns) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        AppendField(out, columns[i].name);
+    }
+    out += kRecordEnd;
+}
+
+void AppendCsvRecord(std::string& out, std::span<const DataColumn> columns,
+                     std::span<const std::string_view> fields) {
+    std::string utf8;
+    for (std::size_t i = 0; i < fields.size() && i < columns.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        const std::string_view field = fields[i];
+        switch (columns[i].type) {
+            case FieldType::Text:
+                utf8.clear();
+                AppendCp1252AsUtf8(utf8, field);
+                AppendField(out, utf8);
+                break;
+            case FieldType::Flag:
+                out += field.empty() ? "" : field == "0" ? "false" : "true";
+                break;
+            case FieldType::Number:
+            case FieldType::NumberList:
+                AppendField(out, field);
+                break;
+        }
+    }
+    out += kRecordEnd;
+}
+
+}  // namespace ecr
