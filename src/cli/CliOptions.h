@@ -3,12 +3,16 @@
 // the program's default applies.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ecr::cli {
 
 struct CliOptions {
-    std::string program;  // hourgrid, shelfcount, tapescope, keytrail
-    std::string folder;   // -C; empty: the current folder
+    std::string program;               // hourgrid, shelfcount, tapescope, keytrail
+    std::string folder;                // -C; empty: the current folder
+    std::vector<std::string> folders;  // FOLDER...: more register folders, after -C's
+    int jobs = 0;                      // -j: folders read at a time; 0: the processor count
+    std::string outputDir;             // --output-dir: a file per folder
     int language = 0;
     std::string format = "lines";  // lines, text, xlsx, pdf, csv, jsonl
     std::string output;            // -o; empty or "-": standard output

@@ -31,26 +31,12 @@ std::string StreamPath(const CliOptions& options) {
 // A whole file, copied to standard output a block at a time. False, with the reason on standard
 // error, when it cannot be read back or written.
 bool CopyToStandardOutput(const std::string& path) {
-    std::optional<RegisterFile> file = RegisterFile::Open(path);
-    if (!file) {
+    OutputStream out("");
+    if (!AppendFileTo(path, out)) {
         std::fprintf(stderr, "ecrreport: cannot read back %s\n", path.c_str());
         return false;
     }
-    OutputStream out("");
-    std::vector<char> block(std::size_t{1} << 20);
-    for (std::int64_t offset = 0;;) {
-        const std::optional<std::size_t> got = file->ReadBlock(offset, block.data(), block.size());
-        if (!got) {
-            std::fprintf(stderr, "ecrreport: cannot read back %s\n", path.c_str());
-            return false;
-        }
-        if (*got == 0) {
-            return out.Finish();
-        }
-        out.Pending().append(block.data(), *got);
-        out.FlushFull();
-        offset += static_cast<std::int64_t>(*got);
-    }
+    return out.Finish();
 }
 
 // Writes the file `write` makes to -o; for standard output into a scratch file first, whose
