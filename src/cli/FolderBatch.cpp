@@ -91,7 +91,7 @@ class Batch {
         run.errors = scratch_.Path() + "/" + std::to_string(index) + ".err";
         CliOptions folderOptions = options_;
         folderOptions.folder = folders_[index];
-        folderOptions.dataHeader = false;
+        folderOptions.dataHeader = !options_.outputDir.empty();
         folderOptions.output =
             options_.outputDir.empty()
                 ? std::string()

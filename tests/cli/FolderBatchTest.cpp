@@ -74,14 +74,24 @@ TEST_F(FolderBatch, DataOfEveryFolderMakesOneTableInTheFoldersOrder) {
     }
 }
 
-TEST_F(FolderBatch, OtherFormatsWriteAFileNamedAfterEachFolder) {
-    const std::string out = root_.File("out");
-    const test::ProgramResult run =
-        Tool({"tapescope", "--format", "text", "--output-dir", out, Shop(1), Shop(2) + "/"});
-    ASSERT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(test::FileNamesIn(out), (std::vector<std::string>{"shop1.txt", "shop2.txt"}));
-    EXPECT_EQ(test::FileBytes(out + "/shop2.txt"),
-              Tool({"tapescope", "--format", "text", "-C", Shop(2)}).output);
+TEST_F(FolderBatch, OutputDirHoldsAFileNamedAfterEachFolder) {
+    struct Case {
+        const char* format;
+        const char* extension;
+    };
+    for (const Case& c : {Case{"text", ".txt"}, Case{"csv", ".csv"}, Case{"lines", ".txt"}}) {
+        SCOPED_TRACE(c.format);
+        const std::string out = root_.File(std::string("out-") + c.format);
+        const test::ProgramResult run =
+            Tool({"tapescope", "--format", c.format, "--output-dir", out, Shop(1), Shop(2) + "/"});
+        ASSERT_EQ(run.status, 0) << run.errors;
+        EXPECT_EQ(test::FileNamesIn(out),
+                  (std::vector<std::string>{std::string("shop1") + c.extension,
+                                            std::string("shop2") + c.extension}));
+        // Each file as a run over its folder alone writes it, csv with its header.
+        EXPECT_EQ(test::FileBytes(out + "/shop2" + c.extension),
+                  Tool({"tapescope", "--format", c.format, "-C", Shop(2) + "/"}).output);
+    }
 }
 
 TEST_F(FolderBatch, UsageErrorsComeBeforeAnyFolderIsRead) {
