@@ -24,7 +24,10 @@ std::string_view TypeNumbers(std::uint16_t mask, std::string& text) {
         if (!text.empty()) {
             text += ' ';
         }
-        text += std::to_string(type);
+        if (type >= 10) {
+            text += '1';
+        }
+        text += static_cast<char>('0' + type % 10);
     }
     return text;
 }

@@ -7,18 +7,27 @@ namespace {
 
 constexpr std::string_view kRecordEnd = "\r\n";
 
+bool NeedsQuotes(std::string_view utf8) {
+    for (const char c : utf8) {
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') {
+            return true;
+        }
+    }
+    return false;
+}
+
 void AppendField(std::string& out, std::string_view utf8) {
-    if (utf8.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (!NeedsQuotes(utf8)) {
         out += utf8;
         return;
     }
     out += '"';
-    for (const char c : utf8) {
-        if (c == '"') {
-            out += '"';
-        }
-        out += c;
+    for (std::size_t quote; (quote = utf8.find('"')) != std::string_view::npos;) {
+        out.append(utf8.data(), quote + 1);
+        out += '"';
+        utf8.remove_prefix(quote + 1);
     }
+    out += utf8;
     out += '"';
 }
 

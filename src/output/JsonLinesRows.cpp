@@ -7,37 +7,46 @@
 namespace ecr {
 namespace {
 
-void AppendString(std::string& out, std::string_view utf8) {
+// The escape of a character JSON does not take as it is; empty for every other.
+std::string_view Escape(char c, char (&unicode)[7]) {
     static constexpr char kHex[] = "0123456789abcdef";
+    switch (c) {
+        case '"':
+            return "\\\"";
+        case '\\':
+            return "\\\\";
+        case '\n':
+            return "\\n";
+        case '\r':
+            return "\\r";
+        case '\t':
+            return "\\t";
+        default:
+            break;
+    }
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20) {
+        return {};
+    }
+    unicode[4] = kHex[byte >> 4];
+    unicode[5] = kHex[byte & 0x0F];
+    return std::string_view(unicode, 6);
+}
+
+// The runs between escapes are copied whole.
+void AppendString(std::string& out, std::string_view utf8) {
+    char unicode[7] = "\\u00";
     out += '"';
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (byte < 0x20) {
-                    out += "\\u00";
-                    out += kHex[byte >> 4];
-                    out += kHex[byte & 0x0F];
-                } else {
-                    out += c;
-                }
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const std::string_view escape = Escape(utf8[i], unicode);
+        if (!escape.empty()) {
+            out.append(utf8.data() + run, i - run);
+            out += escape;
+            run = i + 1;
         }
     }
+    out.append(utf8.data() + run, utf8.size() - run);
     out += '"';
 }
 

@@ -104,10 +104,18 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
+// The bytes below 0x80 are the same characters in UTF-8: a run of them is copied whole.
 void AppendCp1252AsUtf8(std::string& out, std::string_view bytes) {
-    for (char c : bytes) {
-        AppendUtf8(out, CodePoint(static_cast<unsigned char>(c)));
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte >= 0x80) {
+            out.append(bytes.data() + run, i - run);
+            AppendUtf8(out, CodePoint(byte));
+            run = i + 1;
+        }
     }
+    out.append(bytes.data() + run, bytes.size() - run);
 }
 
 std::string Utf8ToCp1252(std::string_view utf8) {
