@@ -14,8 +14,8 @@
 #include "cli/FolderProgressLine.h"
 #include "cli/OutputStream.h"
 #include "cli/ProgressLine.h"
-#include "cli/ScratchFolder.h"
 #include "cli/StreamedDataRows.h"
+#include "platform/ScratchFolder.h"
 
 namespace ecr::cli {
 namespace {
@@ -153,7 +153,7 @@ class Batch {
     const CliOptions& options_;
     const std::vector<std::string>& folders_;
     std::vector<FolderRun> runs_;
-    const ScratchFolder scratch_;
+    const ScratchFolder scratch_{"ecrreport"};
     OutputStream stream_;
     FolderProgressLine progress_;
     bool failed_ = false;

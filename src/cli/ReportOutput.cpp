@@ -11,12 +11,12 @@
 #include "cli/GuiApplication.h"
 #include "cli/InputFiles.h"
 #include "cli/RowFormat.h"
-#include "cli/ScratchFolder.h"
 #include "cli/StreamedDataRows.h"
 #include "output/paint/PdfOutput.h"
 #include "output/xlsx/XlsxSheet.h"
 #include "platform/Format.h"
 #include "platform/RegisterFile.h"
+#include "platform/ScratchFolder.h"
 
 namespace ecr::cli {
 namespace {
@@ -51,7 +51,7 @@ bool WriteWholeFile(const CliOptions& options, const FileWriter& write) {
         }
         return true;
     }
-    const ScratchFolder scratch;
+    const ScratchFolder scratch("ecrreport");
     if (scratch.Path().empty()) {
         std::fprintf(stderr, "ecrreport: cannot make a scratch folder for the report\n");
         return false;
