@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace ecr {
 namespace {
@@ -104,18 +105,38 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
-// The bytes below 0x80 are the same characters in UTF-8: a run of them is copied whole.
-void AppendCp1252AsUtf8(std::string& out, std::string_view bytes) {
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (byte >= 0x80) {
-            out.append(bytes.data() + run, i - run);
-            AppendUtf8(out, CodePoint(byte));
-            run = i + 1;
+namespace {
+
+// Where the first byte of 0x80 or more lies from `from` on (the end when there is none), eight
+// bytes at a time.
+std::size_t FirstHighByte(std::string_view bytes, std::size_t from) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    std::size_t i = from;
+    for (std::uint64_t word = 0; i + sizeof word <= bytes.size(); i += sizeof word) {
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        if ((word & kHighBits) != 0) {
+            break;
         }
     }
-    out.append(bytes.data() + run, bytes.size() - run);
+    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) {
+        ++i;
+    }
+    return i;
+}
+
+}  // namespace
+
+// The bytes below 0x80 are the same characters in UTF-8: a run of them is copied whole.
+void AppendCp1252AsUtf8(std::string& out, std::string_view bytes) {
+    for (std::size_t run = 0; run < bytes.size();) {
+        const std::size_t high = FirstHighByte(bytes, run);
+        out.append(bytes.data() + run, high - run);
+        if (high == bytes.size()) {
+            return;
+        }
+        AppendUtf8(out, CodePoint(static_cast<unsigned char>(bytes[high])));
+        run = high + 1;
+    }
 }
 
 std::string Utf8ToCp1252(std::string_view utf8) {
