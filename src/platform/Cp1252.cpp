@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -114,7 +115,12 @@ std::size_t FirstHighByte(std::string_view bytes, std::size_t from) {
     std::size_t i = from;
     for (std::uint64_t word = 0; i + sizeof word <= bytes.size(); i += sizeof word) {
         std::memcpy(&word, bytes.data() + i, sizeof word);
-        if ((word & kHighBits) != 0) {
+        const std::uint64_t high = word & kHighBits;
+        if (high != 0) {
+            // The first byte in memory is the word's lowest on a little-endian machine.
+            if constexpr (std::endian::native == std::endian::little) {
+                return i + static_cast<std::size_t>(std::countr_zero(high)) / 8;
+            }
             break;
         }
     }
