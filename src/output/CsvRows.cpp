@@ -45,7 +45,8 @@ void AppendCsvHeader(std::string& out, std::span<const DataColumn> columns) {
 
 void AppendCsvRecord(std::string& out, std::span<const DataColumn> columns,
                      std::span<const std::string_view> fields) {
-    std::string utf8;
+    // A text field in UTF-8; kept from record to record, so that its room is made once.
+    thread_local std::string utf8;
     for (std::size_t i = 0; i < fields.size() && i < columns.size(); ++i) {
         if (i > 0) {
             out += ',';

@@ -106,7 +106,8 @@ void AppendNumberList(std::string& out, std::string_view field) {
 
 void AppendJsonLine(std::string& out, std::span<const DataColumn> columns,
                     std::span<const std::string_view> fields) {
-    std::string utf8;
+    // A text field in UTF-8; kept from record to record, so that its room is made once.
+    thread_local std::string utf8;
     out += '{';
     for (std::size_t i = 0; i < fields.size() && i < columns.size(); ++i) {
         if (i > 0) {
