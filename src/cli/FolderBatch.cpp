@@ -167,6 +167,23 @@ const char* Extension(const std::string& format) {
     return it == kExtensions.end() ? "" : it->second;
 }
 
+// Whether an -o file that exists already lies in one of the register folders: it may be a file
+// a folder's process reads, which the stream must never replace.
+const std::string* FolderHoldingOutput(const CliOptions& options,
+                                       const std::vector<std::string>& folders) {
+    std::error_code error;
+    if (options.ToStandardOutput() || !fs::exists(options.output, error)) {
+        return nullptr;
+    }
+    const fs::path parent = fs::path(options.output).parent_path();
+    for (const std::string& folder : folders) {
+        if (fs::equivalent(parent, folder, error)) {
+            return &folder;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::string OutputDirFile(const std::string& outputDir, const std::string& folder,
@@ -175,6 +192,12 @@ std::string OutputDirFile(const std::string& outputDir, const std::string& folde
 }
 
 int RunFolderBatch(const CliOptions& options, const std::vector<std::string>& folders) {
+    if (const std::string* folder = FolderHoldingOutput(options, folders)) {
+        std::fprintf(stderr,
+                     "ecrreport: %s is a file of the register folder %s: it is not replaced\n",
+                     options.output.c_str(), folder->c_str());
+        return 1;
+    }
     if (!options.outputDir.empty()) {
         std::map<std::string, const std::string*> written;
         for (const std::string& folder : folders) {

@@ -118,6 +118,18 @@ TEST_F(FolderBatch, UsageErrorsComeBeforeAnyFolderIsRead) {
     }
 }
 
+// The stream's -o is written by the run itself, which reads no register file: an existing file
+// of a register folder given is refused before any folder is read.
+TEST_F(FolderBatch, NeverReplacesAFileOfAFolderRead) {
+    const std::string journal = Shop(2) + "/ej_0001.rep";
+    const std::string before = test::FileBytes(journal);
+    const test::ProgramResult run =
+        Tool({"tapescope", "--format", "csv", "-o", journal, Shop(1), Shop(2)});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.errors.find("is a file of the register folder"), std::string::npos) << run.errors;
+    EXPECT_EQ(test::FileBytes(journal), before);
+}
+
 TEST_F(FolderBatch, AProgressLineOnlyOnATerminal) {
     test::ProgramOptions terminal;
     terminal.errorsToTerminal = true;
