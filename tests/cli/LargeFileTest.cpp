@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "support/RunProgram.h"
+#include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 
 namespace ecr {
@@ -52,13 +54,13 @@ TEST(LargeFile, TheToolsMemoryStaysWhatItIsForAnEmptyFile) {
          13},
         {"shelfcount",
          "stock001.rep",
-         {"--report", "stock001.rep", "--has-descriptor", "1", "--zero-skip-excel", "0",
-          "--format", "csv"},
+         {"--report", "stock001.rep", "--has-descriptor", "1", "--zero-skip-excel", "0", "--format",
+          "csv"},
          33},
         {"shelfcount",
          "stock001.rep",
-         {"--report", "stock001.rep", "--has-descriptor", "0", "--zero-skip-excel", "0",
-          "--format", "jsonl"},
+         {"--report", "stock001.rep", "--has-descriptor", "0", "--zero-skip-excel", "0", "--format",
+          "jsonl"},
          13},
     };
     constexpr std::int64_t kSize = 16 * kMiB;
@@ -83,6 +85,12 @@ TEST(LargeFile, TheWorkbooksMemoryStaysWhatItIsForAnEmptyFile) {
                               {"--report", "stock001.rep", "--has-descriptor", "1",
                                "--zero-skip-excel", "0", "--format", "xlsx", "-o", "-"},
                               33};
+    // Under the address sanitizer, memory freed row by row waits in its quarantine (256 MB by
+    // default) before it is used again: kept small, what is measured is the tool's own.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string smallQuarantine =
+        std::string(sanitizer != nullptr ? sanitizer : "") + ":quarantine_size_mb=8";
+    const test::ScopedEnv options("ASAN_OPTIONS", smallQuarantine.c_str());
     const test::ProgramResult empty = RunOn(stock, 0, {.keepOutput = false});
     const test::ProgramResult large = RunOn(stock, 16 * kMiB, {.keepOutput = false});
     ASSERT_EQ(empty.status, 0) << empty.errors;
