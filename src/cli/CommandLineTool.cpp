@@ -46,10 +46,10 @@ void AddCommonOptions(CLI::App& command, CliOptions& o, const std::vector<std::s
     command.add_option("-o,--output", o.output, "output file; - or none: standard output")
         ->check(kFileName);
     command
-        .add_option("folders", o.folders,
+        .add_option("FOLDER", o.folders,
                     "more register folders, each read as -C reads one; csv and jsonl put "
                     "their rows into one stream, the other formats need --output-dir")
-        ->type_name("FOLDER...");
+        ->type_name("DIR");
     command
         .add_option("-j,--jobs", o.jobs, "folders read at a time (default: the processor count)")
         ->check(CLI::PositiveNumber);
