@@ -39,7 +39,7 @@ QuietQtStart::QuietQtStart() {
     if (runtime != nullptr) {
         previous_ = runtime;
     }
-    runtime_.emplace();
+    runtime_.emplace("ecrreport");
     if (!runtime_->Path().empty()) {
         ::setenv(kRuntimeVariable, runtime_->Path().c_str(), 1);
     }

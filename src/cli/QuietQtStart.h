@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/ScratchFolder.h"
+#include "platform/ScratchFolder.h"
 
 namespace ecr::cli {
 

@@ -42,6 +42,7 @@ class Composition {
         state_.totalCountText.clear();
         state_.totalAmountText.clear();
         state_.day = {};
+        state_.totalAverageText.clear();
         ComposeHeader(settings_.reportFile, HourgridHeaderWords(language), lines_, state_.header);
         const int periods = records_.ReadRecordCount(kTimePeriodFileNumber);
         if (periods < 0) {
@@ -157,7 +158,7 @@ class Composition {
         }
         state_.day.totalCount = HundredthsOfText(state_.totalCountText);
         state_.day.totalAmount = HundredthsOfText(state_.totalAmountText);
-        std::string average;
+        std::string& average = state_.totalAverageText;
         if (AverageText(totals_.amount, totals_.count, average) != 0) {
             average.clear();
         }

@@ -14,13 +14,14 @@
 
 namespace ecr::grouptime {
 
-// What a build leaves for the workbook; the caller (the window, the command-line tool) owns it
-// and passes the same object to every build and export.
+// What a build leaves for the workbook and the data rows; the caller (the window, the command-line
+// tool) owns it and passes the same object to every build and export.
 struct GroupReportState {
     KeptHeaderLines header;
-    std::string totalCountText;   // the count of the TOTAL line, "12.50"
-    std::string totalAmountText;  // its amount, "1234.50"
-    DayFigures day;               // the figures of the lines made, for the chart and the grid
+    std::string totalCountText;    // the count of the TOTAL line, "12.50"
+    std::string totalAmountText;   // its amount, "1234.50"
+    std::string totalAverageText;  // its average, "41.15"; empty where the line shows none
+    DayFigures day;                // the figures of the lines made, for the chart and the grid
 };
 
 // Hourgrid's header words for a language: its title, the date and time column words, the period

@@ -28,10 +28,10 @@ class WorkbookChart : public test::ToolOnSample {
     test::TempFolder out;
 };
 
-// The sample's first worksheet, as the workbook held it before it had a chart worksheet: the
-// digest of its part and of its cells as openpyxl reads them.
+// The sample's first worksheet, as the workbook (written a row at a time) held it before it had a
+// chart worksheet: the digest of its part and of its cells as openpyxl reads them.
 constexpr const char* kFirstWorksheetPart =
-    "6c9870efc0e8b2cd506377d27b112e45f789ed89cd88835823b18ed379d5c72d\n";
+    "fc1fa7634c90605e4472c49bd0283ab53d46460f6b8f143c856e77114b0c54aa\n";
 constexpr const char* kFirstWorksheetCells =
     "58467b30fb3feb168ca4a75b141555576a13e95497bf29fe5b5704fc709a83f6\n";
 

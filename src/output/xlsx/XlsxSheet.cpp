@@ -2,8 +2,10 @@
 
 #include <xlsxwriter.h>
 
+#include <fstream>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
@@ -88,22 +90,90 @@ void InsertColumnChart(lxw_workbook* workbook, lxw_worksheet* sheet,
 
 }  // namespace
 
+XlsxSheet::XlsxSheet() : scratch_("ecrsheet") {
+    if (scratch_.Path().empty()) {
+        return;
+    }
+    path_ = scratch_.Path() + "/sheet.xlsx";
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = const_cast<char*>(scratch_.Path().c_str());
+    options.use_zip64 = LXW_TRUE;
+    workbook_ = workbook_new_opt(path_.c_str(), &options);
+    if (workbook_ != nullptr) {
+        worksheet_ = workbook_add_worksheet(workbook_, nullptr);
+    }
+}
+
+XlsxSheet::~XlsxSheet() {
+    if (workbook_ != nullptr && !finished_) {
+        workbook_close(workbook_);
+    }
+}
+
 XlsxSheet::Cell* XlsxSheet::At(int row, int column) {
     // The workbook cannot be saved with such a cell; keeping none bounds the memory of a fill
-    // that runs on far past the last row (a file table claiming thousands of periods) by what a
-    // worksheet holds.
+    // that runs on far past the last row (a file table claiming thousands of periods).
     if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns) {
         outside_ = true;
         return nullptr;
     }
-    const std::uint64_t key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(row)) << 32 |
-                              static_cast<std::uint32_t>(column);
-    Worksheet& sheet = worksheets_.back();
-    auto [it, inserted] = sheet.index.try_emplace(key, sheet.cells.size());
-    if (inserted) {
-        sheet.cells.push_back(Cell{row, column});
+    if (row < row_ || worksheet_ == nullptr || finished_) {
+        return nullptr;
     }
-    return &sheet.cells[it->second];
+    if (row > row_) {
+        WriteRow();
+        row_ = row;
+    }
+    for (Cell& cell : cells_) {
+        if (cell.column == column) {
+            return &cell;
+        }
+    }
+    Cell& cell = cells_.emplace_back();
+    cell.column = column;
+    return &cell;
+}
+
+lxw_format* XlsxSheet::FormatFor(const Cell& cell) const {
+    if (!cell.bold && cell.numberFormat == 0 && cell.border == 0) {
+        return nullptr;
+    }
+    lxw_format*& format = formats_[{cell.bold, cell.numberFormat, cell.border}];
+    if (format == nullptr) {
+        format = workbook_add_format(workbook_);
+        if (cell.bold) {
+            format_set_bold(format);
+        }
+        if (cell.numberFormat != 0) {
+            format_set_num_format(format, numberFormats_[cell.numberFormat - 1].c_str());
+        }
+        if (cell.border != 0) {
+            format_set_bottom(format, cell.border);
+        }
+    }
+    return format;
+}
+
+void XlsxSheet::WriteRow() const {
+    if (cells_.empty()) {
+        return;
+    }
+    // The library writes numbers with the C library's printf.
+    const ScopedCLocale numbers;
+    const auto row = RowOf(row_);
+    for (const Cell& cell : cells_) {
+        const auto column = ColumnOf(cell.column);
+        lxw_format* format = FormatFor(cell);
+        if (cell.kind == Kind::Text) {
+            worksheet_write_string(worksheet_, row, column, cell.text.c_str(), format);
+        } else if (cell.kind == Kind::Number) {
+            worksheet_write_number(worksheet_, row, column, cell.number, format);
+        } else if (format != nullptr) {
+            worksheet_write_blank(worksheet_, row, column, format);
+        }
+    }
+    cells_.clear();
 }
 
 void XlsxSheet::SetText(int row, int column, std::string_view text) {
@@ -111,11 +181,8 @@ void XlsxSheet::SetText(int row, int column, std::string_view text) {
     if (cell == nullptr) {
         return;
     }
-    const std::string utf8 = StoredText(text);
     cell->kind = Kind::Text;
-    cell->textBegin = static_cast<std::uint32_t>(texts_.size());
-    cell->textLength = static_cast<std::uint32_t>(utf8.size());
-    texts_ += utf8;
+    cell->text = StoredText(text);
 }
 
 void XlsxSheet::SetNumber(int row, int column, double value) {
@@ -147,7 +214,10 @@ void XlsxSheet::SetBold(int row, int column) {
 }
 
 void XlsxSheet::SetColumnWidth(int column, double width) {
-    worksheets_.back().widths.emplace_back(column, width);
+    if (worksheet_ != nullptr && !finished_ && column >= 1 && column <= kMaxColumns) {
+        const ScopedCLocale numbers;
+        worksheet_set_column(worksheet_, ColumnOf(column), ColumnOf(column), width, nullptr);
+    }
 }
 
 void XlsxSheet::SetBottomBorder(int row, int firstColumn, int columnCount, int lineStyle,
@@ -160,11 +230,37 @@ void XlsxSheet::SetBottomBorder(int row, int firstColumn, int columnCount, int l
 }
 
 void XlsxSheet::StartWorksheet(std::string_view name) {
-    worksheets_.emplace_back().name = Cp1252ToUtf8(name);
+    if (workbook_ == nullptr || finished_) {
+        return;
+    }
+    WriteRow();
+    row_ = 0;
+    const std::string utf8 = Cp1252ToUtf8(name);
+    worksheet_ = workbook_add_worksheet(workbook_, utf8.empty() ? nullptr : utf8.c_str());
 }
 
 void XlsxSheet::AddColumnChart(const SheetColumnChart& chart) {
-    worksheets_.back().charts.push_back(chart);
+    if (worksheet_ != nullptr && !finished_) {
+        InsertColumnChart(workbook_, worksheet_, chart);
+    }
+}
+
+bool XlsxSheet::Finish(std::string* error) const {
+    if (!finished_) {
+        finished_ = true;
+        if (workbook_ == nullptr) {
+            finishError_ = "cannot create the workbook";
+        } else {
+            WriteRow();
+            const ScopedCLocale numbers;
+            const lxw_error result = workbook_close(workbook_);
+            if (result != LXW_NO_ERROR) {
+                finishError_ = std::string("cannot write the workbook: ") + lxw_strerror(result);
+            }
+        }
+    }
+    *error = finishError_;
+    return finishError_.empty();
 }
 
 bool XlsxSheet::SaveAs(const std::string& path, std::string* error) const {
@@ -172,73 +268,25 @@ bool XlsxSheet::SaveAs(const std::string& path, std::string* error) const {
         *error = "the report has more rows than a worksheet can hold";
         return false;
     }
+    if (!Finish(error)) {
+        *error += " " + path;
+        return false;
+    }
     AtomicFile target(path);
     if (!target.Open(error)) {
         return false;
     }
-    // The library writes numbers and widths with the C library's printf.
-    const ScopedCLocale numbers;
-    lxw_workbook_options options{};
-    options.use_zip64 = LXW_TRUE;
-    lxw_workbook* workbook = workbook_new_opt(target.TemporaryPath().c_str(), &options);
-    if (workbook == nullptr) {
-        *error = "cannot create the workbook " + path;
-        return false;
-    }
-
-    // One workbook format per combination of bold, number format and border.
-    std::map<std::tuple<bool, int, int>, lxw_format*> formats;
-    auto formatFor = [&](const Cell& cell) -> lxw_format* {
-        if (!cell.bold && cell.numberFormat == 0 && cell.border == 0) {
-            return nullptr;
-        }
-        auto& format = formats[{cell.bold, cell.numberFormat, cell.border}];
-        if (format == nullptr) {
-            format = workbook_add_format(workbook);
-            if (cell.bold) {
-                format_set_bold(format);
-            }
-            if (cell.numberFormat != 0) {
-                format_set_num_format(format, numberFormats_[cell.numberFormat - 1].c_str());
-            }
-            if (cell.border != 0) {
-                format_set_bottom(format, cell.border);
-            }
-        }
-        return format;
-    };
-
-    for (const Worksheet& worksheet : worksheets_) {
-        lxw_worksheet* sheet = workbook_add_worksheet(
-            workbook, worksheet.name.empty() ? nullptr : worksheet.name.c_str());
-        if (sheet == nullptr) {
-            workbook_close(workbook);
-            *error = "cannot add the worksheet " + worksheet.name + " to the workbook " + path;
+    std::ifstream workbook(path_, std::ios::binary);
+    std::vector<char> block(std::size_t{1} << 20);
+    while (workbook) {
+        workbook.read(block.data(), static_cast<std::streamsize>(block.size()));
+        const auto got = static_cast<std::size_t>(workbook.gcount());
+        if (got > 0 && !target.Write(std::string_view(block.data(), got), error)) {
             return false;
         }
-        for (const auto& [column, width] : worksheet.widths) {
-            worksheet_set_column(sheet, ColumnOf(column), ColumnOf(column), width, nullptr);
-        }
-        for (const Cell& cell : worksheet.cells) {
-            const lxw_row_t row = RowOf(cell.row);
-            const lxw_col_t column = ColumnOf(cell.column);
-            lxw_format* format = formatFor(cell);
-            if (cell.kind == Kind::Text) {
-                const std::string text = texts_.substr(cell.textBegin, cell.textLength);
-                worksheet_write_string(sheet, row, column, text.c_str(), format);
-            } else if (cell.kind == Kind::Number) {
-                worksheet_write_number(sheet, row, column, cell.number, format);
-            } else if (format != nullptr) {
-                worksheet_write_blank(sheet, row, column, format);
-            }
-        }
-        for (const SheetColumnChart& chart : worksheet.charts) {
-            InsertColumnChart(workbook, sheet, chart);
-        }
     }
-    const lxw_error result = workbook_close(workbook);
-    if (result != LXW_NO_ERROR) {
-        *error = std::string("cannot write the workbook ") + path + ": " + lxw_strerror(result);
+    if (!workbook.eof()) {
+        *error = "cannot read back the workbook for " + path;
         return false;
     }
     return target.Commit(error);
