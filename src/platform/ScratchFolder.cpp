@@ -1,15 +1,15 @@
-#include "cli/ScratchFolder.h"
+#include "platform/ScratchFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
-namespace ecr::cli {
+namespace ecr {
 
-ScratchFolder::ScratchFolder() {
+ScratchFolder::ScratchFolder(const std::string& prefix) {
     std::error_code error;
     const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
-    std::string pattern = ((error ? "/tmp" : temporary) / "ecrreport-XXXXXX").string();
+    std::string pattern = ((error ? "/tmp" : temporary) / (prefix + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) != nullptr) {
         path_ = pattern;
     }
@@ -22,4 +22,4 @@ ScratchFolder::~ScratchFolder() {
     }
 }
 
-}  // namespace ecr::cli
+}  // namespace ecr
