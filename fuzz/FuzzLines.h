@@ -71,6 +71,8 @@ class BuiltReport final : public Report {
         return true;
     }
     bool FillSheet(Sheet&, UserMessages&, const Progress&) override { return false; }
+    bool FillDataRows(DataRows&, UserMessages&, const Progress&) override { return false; }
+    std::span<const DataColumn> DataColumns() const override { return {}; }
     std::string Caption() const override { return rows_.Caption(); }
     std::string PrintHeader() const override { return rows_.Caption(); }
     ReportFilters Filters() const override { return {}; }

@@ -217,14 +217,16 @@ bool ReadCells(const Parts& parts, const std::vector<std::string>& strings, Work
                 *error = "a cell without its place";
                 ok = false;
             }
-        } else if (element == "v") {
-            inValue = true;
+        } else if (element == "v" || element == "is") {
+            inValue = element == "v";
             hasValue = true;
             value.clear();
+        } else if (element == "t" && type == "inlineStr") {
+            inValue = true;
         }
     };
     events.end = [&](std::string_view element) {
-        if (element == "v") {
+        if (element == "v" || element == "t") {
             inValue = false;
         } else if (element == "c" && hasValue && ok) {
             WorkbookCell cell;
@@ -238,6 +240,9 @@ bool ReadCells(const Parts& parts, const std::vector<std::string>& strings, Work
                 }
                 cell.isText = true;
                 cell.text = strings[index];
+            } else if (type == "inlineStr") {
+                cell.isText = true;
+                cell.text = Unescaped(value);
             } else if (type == "n") {
                 char* end = nullptr;
                 cell.number = std::strtod(value.c_str(), &end);

@@ -1,7 +1,8 @@
 #pragma once
 // A saved workbook read back as a spreadsheet program reads it: every part of its zip archive
 // unzipped (with its checksum checked) and parsed as XML, then the cells of the first worksheet,
-// each text taken from the shared strings with its "_xHHHH_" escapes undone.
+// each text taken from the shared strings (or its own inline string) with its "_xHHHH_" escapes
+// undone.
 #include <map>
 #include <optional>
 #include <string>

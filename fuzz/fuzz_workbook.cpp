@@ -1,7 +1,8 @@
 // The workbook writer on any sequence of fill calls (SheetCalls.h): the workbook is saved, then
 // unzipped and its XML parsed, and every cell must read back as it was given, texts as the same
 // Windows-1252 text (a literal "_xHHHH_" too; cut to a cell's 32,767 characters as the file stores
-// them), numbers as the same number, no other cell added. A fill that strays outside the
+// them), numbers as the same number, no other cell added; a call for a row before the last one
+// begun is not written, as the rows are written in order. A fill that strays outside the
 // worksheet must not save at all.
 //
 // The calls keep to what the fills give: texts are C strings, numbers finite, number formats
@@ -115,19 +116,34 @@ class ExpectedSheet final : public Sheet {
             Touch(row, c);
         }
     }
+    void StartWorksheet(std::string_view name) override { workbook_.StartWorksheet(name); }
+    void AddColumnChart(const SheetColumnChart& chart) override { workbook_.AddColumnChart(chart); }
 
     const std::map<std::pair<int, int>, Value>& Cells() const { return cells_; }
     bool Outside() const { return outside_; }
 
   private:
-    void Touch(int row, int column) { outside_ = outside_ || !InsideWorksheet(row, column); }
+    // Whether the call reaches the cell: inside the worksheet, and not in a row written already.
+    bool Touch(int row, int column) {
+        if (!InsideWorksheet(row, column)) {
+            outside_ = true;
+            return false;
+        }
+        if (row < rowBegun_) {
+            return false;
+        }
+        rowBegun_ = row;
+        return true;
+    }
     void Keep(int row, int column, Value value) {
-        Touch(row, column);
-        cells_[{row, column}] = std::move(value);
+        if (Touch(row, column)) {
+            cells_[{row, column}] = std::move(value);
+        }
     }
 
     Sheet& workbook_;
     std::map<std::pair<int, int>, Value> cells_;
+    int rowBegun_ = 0;
     bool outside_ = false;
 };
 

@@ -3,14 +3,18 @@
 // the program's default applies.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ecr::cli {
 
 struct CliOptions {
-    std::string program;  // hourgrid, shelfcount, tapescope, keytrail
-    std::string folder;   // -C; empty: the current folder
+    std::string program;               // hourgrid, shelfcount, tapescope, keytrail
+    std::string folder;                // -C; empty: the current folder
+    std::vector<std::string> folders;  // FOLDER...: more register folders, after -C's
+    int jobs = 0;                      // -j: folders read at a time; 0: the processor count
+    std::string outputDir;             // --output-dir: a file per folder
     int language = 0;
-    std::string format = "lines";  // lines, text, xlsx, pdf
+    std::string format = "lines";  // lines, text, xlsx, pdf, csv, jsonl
     std::string output;            // -o; empty or "-": standard output
 
     std::optional<std::string> report;
@@ -24,6 +28,10 @@ struct CliOptions {
     std::optional<int> zeroSkipExcel;
     std::optional<std::string> journal;
     std::optional<std::string> types;
+    std::optional<std::string> chart;  // hourgrid: the chart of the day instead of the report
+
+    // csv: whether the rows come after a header; a folder of many run as one gives none.
+    bool dataHeader = true;
 
     bool ToStandardOutput() const { return output.empty() || output == "-"; }
 

@@ -1,14 +1,23 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/DayChartOutput.h"
+#include "cli/FolderBatch.h"
 #include "cli/HelpExamples.h"
+#include "cli/StreamedDataRows.h"
+#include "grouptime/GroupDataRows.h"
+#include "journal/JournalDataRows.h"
+#include "keylog/KeytrailDataRows.h"
 #include "platform/Cp1252.h"
 #include "platform/System.h"
+#include "stock/StockDataRows.h"
 
 namespace ecr::cli {
 namespace {
@@ -17,7 +26,7 @@ namespace {
 const CLI::Validator kFileName(
     [](const std::string& name) { return name.empty() ? "wants a file name" : std::string(); }, "");
 
-const std::vector<std::string> kEveryFormat = {"lines", "text", "xlsx", "pdf"};
+const std::vector<std::string> kEveryFormat = {"lines", "text", "xlsx", "pdf", "csv", "jsonl"};
 
 // "lines (default), text, xlsx or pdf"
 std::string FormatHelp(const std::vector<std::string>& formats) {
@@ -36,6 +45,19 @@ void AddCommonOptions(CLI::App& command, CliOptions& o, const std::vector<std::s
     command.add_option("--format", o.format, FormatHelp(formats))->check(CLI::IsMember(formats));
     command.add_option("-o,--output", o.output, "output file; - or none: standard output")
         ->check(kFileName);
+    command
+        .add_option("FOLDER", o.folders,
+                    "more register folders, each read as -C reads one; csv and jsonl put "
+                    "their rows into one stream, the other formats need --output-dir")
+        ->type_name("DIR");
+    command
+        .add_option("-j,--jobs", o.jobs, "folders read at a time (default: the processor count)")
+        ->check(CLI::PositiveNumber);
+    command
+        .add_option("--output-dir", o.outputDir,
+                    "a file per folder, named after the folder, in DIR")
+        ->check(kFileName)
+        ->type_name("DIR");
 }
 
 void AddReportFileOptions(CLI::App& command, CliOptions& o) {
@@ -51,6 +73,11 @@ void AddZeroSkipOptions(CLI::App& command, CliOptions& o) {
         .add_option("--zero-skip-excel", o.zeroSkipExcel,
                     "leave out zero values in the workbook: 0 or 1")
         ->check(CLI::Range(0, 1));
+}
+
+// `path` named from the current folder.
+void MakeAbsolute(std::string& path) {
+    path = AbsolutePath(path);
 }
 
 }  // namespace
@@ -81,6 +108,12 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
             return symbol->size() <= 3 ? std::string() : std::string("at most 3 characters");
         });
     AddZeroSkipOptions(*hourgrid, o);
+    hourgrid
+        ->add_option("--chart", o.chart,
+                     "write the chart of the day to FILE.svg or FILE.png instead of the report")
+        ->check(CheckChartName)
+        ->excludes(hourgrid->get_option("--format"))
+        ->excludes(hourgrid->get_option("--output"));
 
     CLI::App* shelfcount = app.add_subcommand("shelfcount", "PLU stock");
     AddCommonOptions(*shelfcount, o, kEveryFormat);
@@ -103,8 +136,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                           "all or none (default: all)");
 
     CLI::App* keytrail = app.add_subcommand("keytrail", "key and event log");
-    // The key log is shown and printed, never exported.
-    AddCommonOptions(*keytrail, o, {"lines", "pdf"});
+    // The key log is shown and printed, never exported; its rows go out as data.
+    AddCommonOptions(*keytrail, o, {"lines", "pdf", "csv", "jsonl"});
     keytrail->footer(ProgramExamples("keytrail"));
 
     try {
@@ -121,22 +154,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     return {o, 0};
 }
 
-int RunCommandLineTool(int argc, const char* const* argv) {
-    ParsedCommandLine parsed = ParseCommandLine(argc, argv, std::cout, std::cerr);
-    if (!parsed.options) {
-        return parsed.status;
-    }
-    CliOptions& o = *parsed.options;
-    if ((o.format == "xlsx" || o.format == "pdf") && o.output.empty()) {
-        std::fprintf(stderr, "ecrreport: --format %s needs -o FILE (-o - for standard output)\n",
-                     o.format.c_str());
-        return 2;
-    }
-    // The output is named from where the tool was started, not from the register folder: a
-    // relative -o must never land on (or replace) a register file.
-    if (!o.ToStandardOutput()) {
-        o.output = AbsolutePath(o.output);
-    }
+int RunInFolder(const CliOptions& o) {
     if (!o.folder.empty() && !MakeCurrentFolder(o.folder)) {
         std::fprintf(stderr, "ecrreport: cannot enter the folder %s\n", o.folder.c_str());
         return 2;
@@ -151,6 +169,72 @@ int RunCommandLineTool(int argc, const char* const* argv) {
         return RunTapescope(o);
     }
     return RunKeytrail(o);
+}
+
+std::span<const DataColumn> ProgramDataColumns(const std::string& program) {
+    if (program == "hourgrid") {
+        return grouptime::kGroupDataColumns;
+    }
+    if (program == "shelfcount") {
+        return kStockDataColumns;
+    }
+    if (program == "tapescope") {
+        return journal::kJournalDataColumns;
+    }
+    return keylog::kKeytrailDataColumns;
+}
+
+int RunCommandLineTool(int argc, const char* const* argv) {
+    ParsedCommandLine parsed = ParseCommandLine(argc, argv, std::cout, std::cerr);
+    if (!parsed.options) {
+        return parsed.status;
+    }
+    CliOptions& o = *parsed.options;
+    std::vector<std::string> folders = o.folders;
+    if (!o.folder.empty()) {
+        folders.insert(folders.begin(), o.folder);
+    }
+    const bool batch = folders.size() > 1 || !o.outputDir.empty();
+    const bool oneStream = DataFormatOf(o.format) != nullptr && o.outputDir.empty();
+    if (batch && !oneStream && o.outputDir.empty()) {
+        std::fprintf(stderr, "ecrreport: --format %s of several folders needs --output-dir DIR\n",
+                     o.format.c_str());
+        return 2;
+    }
+    if (!o.outputDir.empty() && !o.output.empty()) {
+        std::fprintf(stderr, "ecrreport: -o and --output-dir exclude each other\n");
+        return 2;
+    }
+    if ((o.format == "xlsx" || o.format == "pdf") && o.output.empty() && o.outputDir.empty()) {
+        std::fprintf(stderr, "ecrreport: --format %s needs -o FILE (-o - for standard output)\n",
+                     o.format.c_str());
+        return 2;
+    }
+    if (o.chart && batch) {
+        std::fprintf(stderr, "ecrreport: --chart takes one folder\n");
+        return 2;
+    }
+    // The output is named from where the tool was started, not from the register folder: a
+    // relative -o, --output-dir or --chart must never land on (or replace) a register file.
+    if (!o.ToStandardOutput()) {
+        MakeAbsolute(o.output);
+    }
+    if (!o.outputDir.empty()) {
+        MakeAbsolute(o.outputDir);
+    }
+    if (o.chart) {
+        MakeAbsolute(*o.chart);
+    }
+    if (batch) {
+        if (o.jobs == 0) {
+            o.jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+        }
+        return RunFolderBatch(o, folders);
+    }
+    if (!folders.empty()) {
+        o.folder = folders.front();
+    }
+    return RunInFolder(o);
 }
 
 }  // namespace ecr::cli

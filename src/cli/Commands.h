@@ -4,8 +4,11 @@
 // read, 2 for a usage error).
 #include <optional>
 #include <ostream>
+#include <span>
+#include <string>
 
 #include "cli/CliOptions.h"
+#include "shell/DataRows.h"
 
 namespace ecr::cli {
 
@@ -13,6 +16,12 @@ int RunHourgrid(const CliOptions& options);
 int RunShelfcount(const CliOptions& options);
 int RunTapescope(const CliOptions& options);
 int RunKeytrail(const CliOptions& options);
+
+// Enters the register folder of `options` and runs its program there.
+int RunInFolder(const CliOptions& options);
+
+// The columns of the data rows of `program`.
+std::span<const DataColumn> ProgramDataColumns(const std::string& program);
 
 // The command line parsed, nothing run: the options of the program named, or, when there is
 // nothing to run, the exit status after the help or the version went to `out` or the reason for

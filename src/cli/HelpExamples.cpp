@@ -21,7 +21,13 @@ constexpr Examples kExamples[] = {
      "  ecrreport hourgrid -C /srv/register --format xlsx -o ~/hours.xlsx --zero-skip-excel 0\n"
      "      the workbook of \"Export to Excel\", zero values included\n"
      "  ecrreport hourgrid -C /srv/register --language 9 --format pdf --output ~/hours.pdf\n"
-     "      the printed pages in Danish\n"},
+     "      the printed pages in Danish\n"
+     "  ecrreport hourgrid -C /srv/register --chart ~/hours.svg\n"
+     "      the chart of the day instead of the report: amounts as bars, counts as a line\n"
+     "  ecrreport hourgrid --format csv -j 4 -o ~/hours.csv /srv/register\n"
+     "      the figures as a table for scripts; more folders may follow, 4 read at a time\n"
+     "  ecrreport hourgrid --format xlsx --output-dir ~/workbooks /srv/register\n"
+     "      a workbook for each folder given, named after it\n"},
     {"shelfcount",
      "  ecrreport shelfcount -C /srv/register\n"
      "      the folder's stock* report, as the window lists it\n"
@@ -37,7 +43,11 @@ constexpr Examples kExamples[] = {
      "--zero-skip-excel 0\n"
      "      the workbook of \"Export to Excel\", stocks of zero included\n"
      "  ecrreport shelfcount -C /srv/register --language 9 --format pdf -o ~/stock.pdf\n"
-     "      the printed pages in Danish\n"},
+     "      the printed pages in Danish\n"
+     "  ecrreport shelfcount --format jsonl -j 2 -o ~/stock.jsonl /srv/register\n"
+     "      a JSON object per PLU; more folders may follow, 2 read at a time\n"
+     "  ecrreport shelfcount --format text --output-dir ~/stock /srv/register\n"
+     "      the text export of each folder given, named after it\n"},
     {"tapescope",
      "  ecrreport tapescope -C /srv/register\n"
      "      the folder's ej_* journal, every transaction type\n"
@@ -47,6 +57,10 @@ constexpr Examples kExamples[] = {
      "      no type ticked: the title row alone, as the text export writes it\n"
      "  ecrreport tapescope -C /srv/register --language 9 --format xlsx --output ~/journal.xlsx\n"
      "      the workbook of \"Export to Excel\" in Danish\n"
+     "  ecrreport tapescope --format csv --types 0 -j 8 -o ~/cash.csv /srv/register\n"
+     "      the cash lines as a table; more folders may follow, 8 read at a time\n"
+     "  ecrreport tapescope --output-dir ~/journals /srv/register\n"
+     "      the lines of each folder given into a file named after it\n"
      "  Types: 0 cash, 1 cheque, 2 misc tender, 3 with %, 4 RA/PO, 5 return, 6 error\n"
      "  correction or void, 7 no sale, 8 cancel, 9 with negative items, 10 reports, 11 program\n"
      "  scan, 12 check tracking, 13 clerk interrupt.\n"},
@@ -56,7 +70,11 @@ constexpr Examples kExamples[] = {
      "  ecrreport keytrail --folder /srv/register -l 8 --format pdf -o ~/keys.pdf\n"
      "      the printed pages in German\n"
      "  ecrreport keytrail -C /srv/register --language 9 --format lines --output ~/keys.txt\n"
-     "      the list in Danish, one line a row, into a file\n"},
+     "      the list in Danish, one line a row, into a file\n"
+     "  ecrreport keytrail --format jsonl -j 2 -o ~/keys.jsonl /srv/register\n"
+     "      each entry with its decoded fields; more folders may follow\n"
+     "  ecrreport keytrail --format pdf --output-dir ~/keys /srv/register\n"
+     "      the printed pages of each folder given, named after it\n"},
 };
 
 }  // namespace

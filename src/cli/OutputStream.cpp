@@ -1,7 +1,11 @@
 #include "cli/OutputStream.h"
 
 #include <cstdio>
+#include <optional>
 #include <utility>
+#include <vector>
+
+#include "platform/RegisterFile.h"
 
 namespace ecr::cli {
 
@@ -46,6 +50,26 @@ bool OutputStream::Finish() {
         return false;
     }
     return true;
+}
+
+bool AppendFileTo(const std::string& path, OutputStream& out) {
+    std::optional<RegisterFile> file = RegisterFile::Open(path);
+    if (!file) {
+        return false;
+    }
+    std::vector<char> block(std::size_t{1} << 20);
+    for (std::int64_t offset = 0;;) {
+        const std::optional<std::size_t> got = file->ReadBlock(offset, block.data(), block.size());
+        if (!got) {
+            return false;
+        }
+        if (*got == 0) {
+            return true;
+        }
+        out.Pending().append(block.data(), *got);
+        out.FlushFull();
+        offset += static_cast<std::int64_t>(*got);
+    }
 }
 
 }  // namespace ecr::cli

@@ -41,4 +41,8 @@ class OutputStream {
     std::string error_;
 };
 
+// Appends the bytes of the file at `path` to `out` a block at a time; false when it cannot be
+// read.
+[[nodiscard]] bool AppendFileTo(const std::string& path, OutputStream& out);
+
 }  // namespace ecr::cli

@@ -10,11 +10,12 @@
 
 #include "cli/InputFiles.h"
 #include "cli/RowFormat.h"
-#include "cli/ScratchFolder.h"
+#include "cli/StreamedDataRows.h"
 #include "output/pdf/PdfPages.h"
 #include "output/xlsx/XlsxSheet.h"
 #include "platform/Format.h"
 #include "platform/RegisterFile.h"
+#include "platform/ScratchFolder.h"
 #include "platform/System.h"
 
 namespace ecr::cli {
@@ -30,26 +31,12 @@ std::string StreamPath(const CliOptions& options) {
 // A whole file, copied to standard output a block at a time. False, with the reason on standard
 // error, when it cannot be read back or written.
 bool CopyToStandardOutput(const std::string& path) {
-    std::optional<RegisterFile> file = RegisterFile::Open(path);
-    if (!file) {
+    OutputStream out("");
+    if (!AppendFileTo(path, out)) {
         std::fprintf(stderr, "ecrreport: cannot read back %s\n", path.c_str());
         return false;
     }
-    OutputStream out("");
-    std::vector<char> block(std::size_t{1} << 20);
-    for (std::int64_t offset = 0;;) {
-        const std::optional<std::size_t> got = file->ReadBlock(offset, block.data(), block.size());
-        if (!got) {
-            std::fprintf(stderr, "ecrreport: cannot read back %s\n", path.c_str());
-            return false;
-        }
-        if (*got == 0) {
-            return out.Finish();
-        }
-        out.Pending().append(block.data(), *got);
-        out.FlushFull();
-        offset += static_cast<std::int64_t>(*got);
-    }
+    return out.Finish();
 }
 
 // Writes the file `write` makes to -o; for standard output into a scratch file first, whose
@@ -64,7 +51,7 @@ bool WriteWholeFile(const CliOptions& options, const FileWriter& write) {
         }
         return true;
     }
-    const ScratchFolder scratch;
+    const ScratchFolder scratch("ecrreport");
     if (scratch.Path().empty()) {
         std::fprintf(stderr, "ecrreport: cannot make a scratch folder for the report\n");
         return false;
@@ -103,6 +90,11 @@ RowFormat RowFormatOf(const std::string& format) {
     return format == "text" ? AppendTextRow : AppendLinesRow;
 }
 
+// The formats whose build only leaves what the output reads afresh from the register files.
+bool WritesFromFiles(const std::string& format) {
+    return format == "xlsx" || DataFormatOf(format) != nullptr;
+}
+
 }  // namespace
 
 ReportOutput::ReportOutput(const CliOptions& options, int columns)
@@ -110,24 +102,27 @@ ReportOutput::ReportOutput(const CliOptions& options, int columns)
       stream_(StreamPath(options)),
       streamed_(columns, RowFormatOf(options.format), stream_),
       kept_(columns),
-      lines_(options.format == "pdf"    ? static_cast<ReportLines&>(kept_)
-             : options.format == "xlsx" ? static_cast<ReportLines&>(dropped_)
-                                        : static_cast<ReportLines&>(streamed_)),
+      lines_(options.format == "pdf"           ? static_cast<ReportLines&>(kept_)
+             : WritesFromFiles(options.format) ? static_cast<ReportLines&>(dropped_)
+                                               : static_cast<ReportLines&>(streamed_)),
       progressLine_(StandardErrorIsTerminal()) {}
 
 std::size_t ReportOutput::Count() const {
-    return options_.format == "pdf"    ? kept_.Count()
-           : options_.format == "xlsx" ? dropped_.count
-                                       : streamed_.Count();
+    return options_.format == "pdf"           ? kept_.Count()
+           : WritesFromFiles(options_.format) ? dropped_.count
+                                              : streamed_.Count();
 }
 
-bool ReportOutput::Build(Report& report, StderrMessages& messages) {
-    const Progress progress = [this](std::int64_t done, std::int64_t total) {
+Progress ReportOutput::ShownProgress() {
+    return [this](std::int64_t done, std::int64_t total) {
         progressLine_.Show(done, total);
         return !stream_.Failed();
     };
+}
+
+bool ReportOutput::Build(Report& report, StderrMessages& messages) {
     try {
-        return report.Build(lines_, messages, progress);
+        return report.Build(lines_, messages, ShownProgress());
     } catch (const std::bad_alloc&) {
         messages.ShowMessage(Format(
             "ecrreport: not enough memory for the whole report: it ends after line %zu", Count()));
@@ -135,7 +130,30 @@ bool ReportOutput::Build(Report& report, StderrMessages& messages) {
     }
 }
 
+// The rows after the folder they come from, as it was given ("." for the current one).
+int ReportOutput::WriteDataRows(Report& report, StderrMessages& messages) {
+    const DataFormat& format = *DataFormatOf(options_.format);
+    StreamedDataRows rows(options_.folder.empty() ? "." : options_.folder, report.DataColumns(),
+                          format, stream_);
+    if (options_.dataHeader) {
+        WriteDataHeader(format, rows.Columns(), stream_);
+    }
+    bool filled = true;
+    try {
+        filled = report.FillDataRows(rows, messages, ShownProgress());
+    } catch (const std::bad_alloc&) {
+        messages.ShowMessage(
+            Format("ecrreport: not enough memory for the whole report: it ends after row %zu",
+                   rows.Count()));
+    }
+    const bool written = stream_.Finish();
+    return messages.Shown() || !filled || !written ? 1 : 0;
+}
+
 int ReportOutput::Write(Report& report, StderrMessages& messages) {
+    if (DataFormatOf(options_.format) != nullptr) {
+        return WriteDataRows(report, messages);
+    }
     if (options_.format == "xlsx") {
         return WriteWorkbook(options_, report, messages);
     }

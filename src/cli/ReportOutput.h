@@ -3,7 +3,8 @@
 // as number, TAB, text) and "text" (the bytes of the window's text export) are written row by row
 // as the report is built, to standard output or to -o, so that memory does not grow with the
 // report; "pdf" keeps the rows for its pages; "xlsx" keeps none, for its workbook is filled from
-// the register files afterwards.
+// the register files afterwards; nor do "csv" and "jsonl", whose data rows are read from them
+// afterwards and written as they are read.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -33,10 +34,10 @@ class ReportOutput {
     // rows until then stay, and gives true.
     [[nodiscard]] bool Build(Report& report, StderrMessages& messages);
 
-    // Writes what is left of the report, or the workbook of `report` for "xlsx" (nothing when the
-    // fill stops early), and gives the exit status: 1 when a message was shown, the workbook
-    // stopped early, a file an option names cannot be opened or the output could not be
-    // written, else 0.
+    // Writes what is left of the report, the workbook of `report` for "xlsx" (nothing when the
+    // fill stops early) or its data rows for "csv" and "jsonl", and gives the exit status: 1 when a
+    // message was shown, the workbook stopped early, a file an option names cannot be opened or the
+    // output could not be written, else 0.
     int Finish(Report& report, StderrMessages& messages);
 
   private:
@@ -51,7 +52,9 @@ class ReportOutput {
     };
 
     std::size_t Count() const;
+    Progress ShownProgress();
     int Write(Report& report, StderrMessages& messages);
+    int WriteDataRows(Report& report, StderrMessages& messages);
 
     const CliOptions& options_;
     OutputStream stream_;

@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/DayChartOutput.h"
 #include "cli/InputFiles.h"
 #include "cli/ReportOutput.h"
 #include "grouptime/GroupTimeReport.h"
@@ -28,6 +29,9 @@ int RunHourgrid(const CliOptions& options) {
     }
     const ReportSettings settings = HourgridSettings(options, report.file);
     grouptime::GroupTimeReport groupTime(settings);
+    if (options.chart) {
+        return WriteChart(options, groupTime);
+    }
     ReportOutput output(options, 1);
     StderrMessages messages;
     // The lines made until a stop are written as the window shows them; the status follows the

@@ -8,10 +8,8 @@
 
 #include "grouptime/ColumnTexts.h"
 #include "grouptime/DecimalEngine.h"
-#include "grouptime/ProgramFiles.h"
-#include "grouptime/ReportRecord.h"
+#include "grouptime/WorkbookRows.h"
 #include "register/LittleEndian.h"
-#include "register/RegisterRecords.h"
 #include "shell/ReportTables.h"
 
 namespace ecr::grouptime {
@@ -25,6 +23,14 @@ constexpr int kColumnCount = 4;
 constexpr int kHeadingRow = 4;
 constexpr int kFirstBlockRow = 5;
 constexpr std::string_view kAmountFormat = "0.00";
+
+// The chart worksheet: a heading row, then a row per period; the chart beside the table.
+constexpr std::string_view kChartWorksheet = "Chart";
+constexpr int kChartTableFirstRow = 2;
+constexpr int kChartPeriodColumn = 1;
+constexpr int kChartCountColumn = 2;
+constexpr int kChartAmountColumn = 3;
+constexpr int kChartColumn = 5;
 
 // A packed field in stored units (hundredths) as a 32-bit integer; nothing for invalid data or
 // a value of 2,100,000,000 or more.
@@ -65,65 +71,68 @@ void PutNumberText(Sheet& sheet, int row, int column, std::string_view text) {
     }
 }
 
-class SheetFill {
+// The cells of each row, from row 5 on.
+class SheetFill final : public WorkbookRowVisitor {
   public:
-    SheetFill(const ReportSettings& settings, Sheet& sheet, UserMessages& messages)
-        : settings_(settings), sheet_(sheet), records_(settings.fileTable, messages) {}
+    explicit SheetFill(Sheet& sheet) : sheet_(sheet) {}
 
-    // The period blocks from row 5 on; returns the periods gone through and the next row.
-    std::pair<int, int> PutPeriods() {
-        const int periods = records_.ReadRecordCount(kTimePeriodFileNumber);
-        int row = kFirstBlockRow;
-        int index = 0;
-        for (; index < periods; ++index) {
-            if (ReadReportRecord(records_, settings_, index, record_) != 0) {
-                break;
-            }
-            if (settings_.zeroSkipExcel == 1 && record_.TotalsAllZero()) {
-                continue;
-            }
-            if (ReadTimePeriod(records_, settings_, index, period_) != 0) {
-                break;
-            }
-            sheet_.SetText(row, kPeriodColumn, period_.Text());
-            if (!PutFigures(sheet_, row, record_.PeriodEntry())) {
-                break;
-            }
-            row = PutGroups(row + 1);
-            sheet_.SetBottomBorder(row - 1, kPeriodColumn, kColumnCount, kLineStyleBlockEnd,
-                                   kBorderWeightThin);
-            ++row;
-        }
-        return {index, row};
+    bool Period(const TimePeriod& period, TotalsEntry entry) override {
+        sheet_.SetText(row_, kPeriodColumn, period.Text());
+        return PutRow(entry);
     }
+
+    bool Group(int, const GroupDescriptor& descriptor, TotalsEntry entry) override {
+        sheet_.SetText(row_, kGroupColumn, descriptor.Text());
+        return PutRow(entry);
+    }
+
+    void PeriodEnd() override {
+        sheet_.SetBottomBorder(row_ - 1, kPeriodColumn, kColumnCount, kLineStyleBlockEnd,
+                               kBorderWeightThin);
+        ++row_;
+    }
+
+    // The row after the last one filled.
+    int Row() const { return row_; }
 
   private:
-    // The group rows of the current period from `row` on; returns the next row.
-    int PutGroups(int row) {
-        for (int group = 0; group < kGroupCount; ++group) {
-            const TotalsEntry entry = record_.GroupEntry(group);
-            if (IsSkippedZero(entry, settings_.zeroSkipExcel)) {
-                continue;
-            }
-            if (ReadGroupDescriptor(records_, settings_, group, group_) != 0) {
-                break;
-            }
-            sheet_.SetText(row, kGroupColumn, group_.Text());
-            if (!PutFigures(sheet_, row, entry)) {
-                break;
-            }
-            ++row;
+    // The figures of the current row; the next row follows once they are in.
+    bool PutRow(TotalsEntry entry) {
+        if (!PutFigures(sheet_, row_, entry)) {
+            return false;
         }
-        return row;
+        ++row_;
+        return true;
     }
 
-    const ReportSettings& settings_;
     Sheet& sheet_;
-    RegisterRecords records_;
-    PeriodRecord record_;
-    TimePeriod period_;
-    GroupDescriptor group_;
+    int row_ = kFirstBlockRow;
 };
+
+// The periods of the report as a table of time, count and amount, and the chart of the amounts;
+// a report without periods has the headings alone.
+void PutChartWorksheet(int language, const DayFigures& day, Sheet& sheet) {
+    sheet.StartWorksheet(kChartWorksheet);
+    const int heading = kChartTableFirstRow - 1;
+    sheet.SetText(heading, kChartPeriodColumn, ColumnWords(language, ColumnWord::Period));
+    sheet.SetText(heading, kChartCountColumn, ColumnWords(language, ColumnWord::Count));
+    sheet.SetText(heading, kChartAmountColumn, ColumnWords(language, ColumnWord::Amount));
+    sheet.SetColumnWidth(kChartPeriodColumn, 14);
+    int row = kChartTableFirstRow;
+    for (const PeriodFigures& period : day.periods) {
+        sheet.SetText(row, kChartPeriodColumn, period.time);
+        sheet.SetNumber(row, kChartCountColumn, AsNumber(period.count));
+        sheet.SetNumber(row, kChartAmountColumn, AsNumber(period.amount));
+        sheet.SetNumberFormat(row, kChartAmountColumn, kAmountFormat);
+        ++row;
+    }
+    if (day.periods.empty()) {
+        return;
+    }
+    sheet.AddColumnChart({ReportTitle(Program::Hourgrid, language), kChartTableFirstRow, row - 1,
+                          kChartPeriodColumn, kChartAmountColumn, kChartTableFirstRow,
+                          kChartColumn});
+}
 
 }  // namespace
 
@@ -142,12 +151,16 @@ void FillGroupSheet(const ReportSettings& settings, const GroupReportState& stat
     sheet.SetBottomBorder(kHeadingRow, kPeriodColumn, kColumnCount, kLineStyleDouble,
                           kBorderWeightThick);
 
-    const auto [periods, row] = SheetFill(settings, sheet, messages).PutPeriods();
+    SheetFill fill(sheet);
+    const int periods = VisitWorkbookRows(settings, messages, fill);
+    const int row = fill.Row();
     sheet.SetNumber(row, kPeriodColumn, periods);
     sheet.SetText(row, kGroupColumn, "TOTAL");
     PutNumberText(sheet, row, kCountColumn, state.totalCountText);
     sheet.SetNumberFormat(row, kAmountColumn, kAmountFormat);
     PutNumberText(sheet, row, kAmountColumn, state.totalAmountText);
+
+    PutChartWorksheet(language, state.day, sheet);
 }
 
 }  // namespace ecr::grouptime

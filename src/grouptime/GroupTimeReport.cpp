@@ -1,5 +1,6 @@
 #include "grouptime/GroupTimeReport.h"
 
+#include "grouptime/GroupDataRows.h"
 #include "grouptime/GroupSheet.h"
 
 namespace ecr::grouptime {
@@ -11,6 +12,15 @@ bool GroupTimeReport::Build(ReportLines& lines, UserMessages& messages, const Pr
 bool GroupTimeReport::FillSheet(Sheet& sheet, UserMessages& messages, const Progress&) {
     FillGroupSheet(Settings(), state_, sheet, messages);
     return true;
+}
+
+bool GroupTimeReport::FillDataRows(DataRows& rows, UserMessages& messages, const Progress&) {
+    FillGroupDataRows(Settings(), state_, rows, messages);
+    return true;
+}
+
+std::span<const DataColumn> GroupTimeReport::DataColumns() const {
+    return kGroupDataColumns;
 }
 
 ReportFilters GroupTimeReport::Filters() const {

@@ -16,6 +16,10 @@ class GroupTimeReport final : public AssociatedReport {
     // Always fills the workbook: a file that cannot be opened ends its loop, after its message.
     [[nodiscard]] bool FillSheet(Sheet& sheet, UserMessages& messages,
                                  const Progress& progress) override;
+    // The TOTAL row is that of the last build, as in the workbook.
+    [[nodiscard]] bool FillDataRows(DataRows& rows, UserMessages& messages,
+                                    const Progress& progress) override;
+    std::span<const DataColumn> DataColumns() const override;
     ReportFilters Filters() const override;
 
     // The header lines and totals of the last build, for the workbook.

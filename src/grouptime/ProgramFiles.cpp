@@ -22,9 +22,16 @@ bool TimePeriod::Undefined() const {
            FourDigitTime(bytes[2], bytes[3]) == kUndefinedTime;
 }
 
+std::string TimePeriod::StartText() const {
+    return Format("%02x:%02x", unsigned{bytes[0]}, unsigned{bytes[1]});
+}
+
+std::string TimePeriod::EndText() const {
+    return Format("%02x:%02x", unsigned{bytes[2]}, unsigned{bytes[3]});
+}
+
 std::string TimePeriod::Text() const {
-    return Format("%02x:%02x - %02x:%02x", unsigned{bytes[0]}, unsigned{bytes[1]},
-                  unsigned{bytes[2]}, unsigned{bytes[3]});
+    return StartText() + " - " + EndText();
 }
 
 std::string GroupDescriptor::Text() const {

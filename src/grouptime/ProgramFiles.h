@@ -28,8 +28,10 @@ struct TimePeriod {
     bool Undefined() const;
     // In use and defined: the screen report shows it.
     bool Shown() const { return InUse() && !Undefined(); }
-    // "09:00 - 09:59" (13 characters).
+    // "09:00 - 09:59" (13 characters): the start, " - " and the end.
     std::string Text() const;
+    std::string StartText() const;  // "09:00"
+    std::string EndText() const;    // "09:59"
 };
 
 // A group-program record: the descriptor, up to 12 characters ending at the first NUL.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "journal/JournalDataRows.h"
 #include "journal/JournalLoad.h"
 #include "journal/JournalSheet.h"
 #include "output/PrintLayout.h"
@@ -17,6 +18,14 @@ bool JournalReport::Build(ReportLines& lines, UserMessages&, const Progress& pro
 
 bool JournalReport::FillSheet(Sheet& sheet, UserMessages& messages, const Progress& progress) {
     return FillJournalSheet(state_, types_, sheet, messages, progress);
+}
+
+bool JournalReport::FillDataRows(DataRows& rows, UserMessages& messages, const Progress& progress) {
+    return FillJournalDataRows(state_, types_, rows, messages, progress);
+}
+
+std::span<const DataColumn> JournalReport::DataColumns() const {
+    return kJournalDataColumns;
 }
 
 std::string JournalReport::Caption() const {

@@ -15,6 +15,10 @@ class JournalReport final : public Report {
     // False after "FILE OPEN ERROR" when the journal cannot be opened.
     [[nodiscard]] bool FillSheet(Sheet& sheet, UserMessages& messages,
                                  const Progress& progress) override;
+    // False after "FILE OPEN ERROR" when the journal cannot be opened.
+    [[nodiscard]] bool FillDataRows(DataRows& rows, UserMessages& messages,
+                                    const Progress& progress) override;
+    std::span<const DataColumn> DataColumns() const override;
     // The window title "ELECTRONIC JOURNAL" in the journal's language; the pages' header is it
     // after two blanks.
     std::string Caption() const override;

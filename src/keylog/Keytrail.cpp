@@ -29,8 +29,8 @@ std::optional<RegisterFile> OpenKeyTrail(std::string& name) {
 
 }  // namespace
 
-bool LoadKeytrail(const RecordSizes& sizes, int languageIndex, ReportLines& lines,
-                  const Progress& progress) {
+bool VisitKeytrail(const RecordSizes& sizes, int languageIndex, const KeyRowVisit& visit,
+                   const Progress& progress) {
     std::string name;
     auto file = OpenKeyTrail(name);
     if (!file) {
@@ -39,13 +39,22 @@ bool LoadKeytrail(const RecordSizes& sizes, int languageIndex, ReportLines& line
     KeyTrailTexts texts(sizes, languageIndex);
     KeyTrailReader reader(*file, progress);
     KeyEntry entry;
-    char number[24];
     for (std::uint64_t row = 1; reader.Next(entry); ++row) {
-        const auto end = std::to_chars(number, number + sizeof number, row).ptr;
-        lines.AppendRow(std::string_view(number, static_cast<std::size_t>(end - number)),
-                        texts.DescribeKeyCode(entry));
+        visit(row, entry, texts.DescribeKeyCode(entry));
     }
     return !reader.Failed();
+}
+
+bool LoadKeytrail(const RecordSizes& sizes, int languageIndex, ReportLines& lines,
+                  const Progress& progress) {
+    char number[24];
+    return VisitKeytrail(
+        sizes, languageIndex,
+        [&](std::uint64_t row, const KeyEntry&, const std::string& text) {
+            const auto end = std::to_chars(number, number + sizeof number, row).ptr;
+            lines.AppendRow(std::string_view(number, static_cast<std::size_t>(end - number)), text);
+        },
+        progress);
 }
 
 std::string KeyTrailFileName() {

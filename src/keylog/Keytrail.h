@@ -1,8 +1,11 @@
 #pragma once
 // The register's key and event log: the key-trail file "keytrail.pgm" (or "keytrail_.rep") of
 // the current folder, one row per entry, numbered from 1.
+#include <cstdint>
+#include <functional>
 #include <string>
 
+#include "keylog/KeyCode.h"
 #include "keylog/RecordSizes.h"
 #include "shell/Progress.h"
 #include "shell/ReportLines.h"
@@ -17,6 +20,13 @@ namespace ecr::keylog {
 // read on (the rows before stay).
 [[nodiscard]] bool LoadKeytrail(const RecordSizes& sizes, int languageIndex, ReportLines& lines,
                                 const Progress& progress = {});
+
+// The walk behind LoadKeytrail: calls `visit` with the row number, the entry and its text for
+// every entry, as the file is read. The same results as LoadKeytrail.
+using KeyRowVisit =
+    std::function<void(std::uint64_t row, const KeyEntry& entry, const std::string& text)>;
+[[nodiscard]] bool VisitKeytrail(const RecordSizes& sizes, int languageIndex,
+                                 const KeyRowVisit& visit, const Progress& progress = {});
 
 // The name of the file LoadKeytrail reads now: the first of the two that opens, "keytrail.pgm"
 // when neither does.

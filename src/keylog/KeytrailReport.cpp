@@ -1,6 +1,7 @@
 #include "keylog/KeytrailReport.h"
 
 #include "keylog/Keytrail.h"
+#include "keylog/KeytrailDataRows.h"
 #include "output/PrintLayout.h"
 #include "shell/ReportTables.h"
 
@@ -14,6 +15,14 @@ bool KeytrailReport::Build(ReportLines& lines, UserMessages&, const Progress& pr
 
 bool KeytrailReport::FillSheet(Sheet&, UserMessages&, const Progress&) {
     return false;
+}
+
+bool KeytrailReport::FillDataRows(DataRows& rows, UserMessages&, const Progress& progress) {
+    return FillKeytrailDataRows(sizes_, languageIndex_, rows, progress);
+}
+
+std::span<const DataColumn> KeytrailReport::DataColumns() const {
+    return kKeytrailDataColumns;
 }
 
 std::string KeytrailReport::Caption() const {

@@ -13,6 +13,10 @@ class KeytrailReport final : public Report {
     // The log has no workbook: always false.
     [[nodiscard]] bool FillSheet(Sheet& sheet, UserMessages& messages,
                                  const Progress& progress) override;
+    // The list's rows, as Build reads them.
+    [[nodiscard]] bool FillDataRows(DataRows& rows, UserMessages& messages,
+                                    const Progress& progress) override;
+    std::span<const DataColumn> DataColumns() const override;
     // The window title "KEYTRAIL"; the pages' header is it after two blanks.
     std::string Caption() const override;
     std::string PrintHeader() const override;

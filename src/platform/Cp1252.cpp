@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace ecr {
 namespace {
@@ -104,9 +106,42 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
+namespace {
+
+// Where the first byte of 0x80 or more lies from `from` on (the end when there is none), eight
+// bytes at a time.
+std::size_t FirstHighByte(std::string_view bytes, std::size_t from) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    std::size_t i = from;
+    for (std::uint64_t word = 0; i + sizeof word <= bytes.size(); i += sizeof word) {
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        const std::uint64_t high = word & kHighBits;
+        if (high != 0) {
+            // The first byte in memory is the word's lowest on a little-endian machine.
+            if constexpr (std::endian::native == std::endian::little) {
+                return i + static_cast<std::size_t>(std::countr_zero(high)) / 8;
+            }
+            break;
+        }
+    }
+    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) {
+        ++i;
+    }
+    return i;
+}
+
+}  // namespace
+
+// The bytes below 0x80 are the same characters in UTF-8: a run of them is copied whole.
 void AppendCp1252AsUtf8(std::string& out, std::string_view bytes) {
-    for (char c : bytes) {
-        AppendUtf8(out, CodePoint(static_cast<unsigned char>(c)));
+    for (std::size_t run = 0; run < bytes.size();) {
+        const std::size_t high = FirstHighByte(bytes, run);
+        out.append(bytes.data() + run, high - run);
+        if (high == bytes.size()) {
+            return;
+        }
+        AppendUtf8(out, CodePoint(static_cast<unsigned char>(bytes[high])));
+        run = high + 1;
     }
 }
 

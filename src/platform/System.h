@@ -8,6 +8,7 @@
 // too.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,15 @@ std::optional<std::string> MakeScratchFolder(std::string_view prefix);
 std::string AbsolutePath(const std::string& path);
 // Makes `folder` the current folder. False when it cannot be entered.
 bool MakeCurrentFolder(const std::string& folder);
+
+// A child process that runs `work`, its standard output and error written to the files `output`
+// and `errors`, and ends with the status `work` returns: its id, or -1 when none can be started
+// (always on Windows, which cannot copy a running process).
+long StartChildProcess(const std::function<int()>& work, const std::string& output,
+                       const std::string& errors);
+// Waits for one child of StartChildProcess to end: its id, with `status` set to its exit status
+// (1 when it did not exit by itself); -1 when no child is left.
+long WaitForChildProcess(int& status);
 
 // Standard output and standard error take the bytes as they are: on Windows the C library would
 // otherwise write every LF as CR LF (and a CR LF as CR CR LF).

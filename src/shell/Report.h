@@ -3,9 +3,11 @@
 // implements it once, over the inputs its caller keeps up to date (the settings of the two
 // dialogs, the journal and the ticked types, the key log's record sizes). Texts are
 // Windows-1252.
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "shell/DataRows.h"
 #include "shell/Progress.h"
 
 namespace ecr {
@@ -37,6 +39,15 @@ class Report {
     // told how far the fill has read and may stop it.
     [[nodiscard]] virtual bool FillSheet(Sheet& sheet, UserMessages& messages,
                                          const Progress& progress) = 0;
+    // The report's figures as data, read afresh from the register files as the workbook is: its
+    // rows (the workbook's zero suppression applies), or the list's rows where there is no
+    // workbook, each with the fields of DataColumns(). What the workbook takes from the last
+    // build is taken from it here too. False as FillSheet for a report with a workbook, as Build
+    // for one without.
+    [[nodiscard]] virtual bool FillDataRows(DataRows& rows, UserMessages& messages,
+                                            const Progress& progress) = 0;
+    // The columns of FillDataRows' rows, the same for every report file of the program.
+    virtual std::span<const DataColumn> DataColumns() const = 0;
 
     // The window title while the report is shown.
     virtual std::string Caption() const = 0;

@@ -1,5 +1,6 @@
 #include "stock/PluStockReport.h"
 
+#include "stock/StockDataRows.h"
 #include "stock/StockSheet.h"
 
 namespace ecr {
@@ -10,6 +11,15 @@ bool PluStockReport::Build(ReportLines& lines, UserMessages& messages, const Pro
 
 bool PluStockReport::FillSheet(Sheet& sheet, UserMessages& messages, const Progress& progress) {
     return ExportStockSheet(Settings(), state_, sheet, messages, progress);
+}
+
+bool PluStockReport::FillDataRows(DataRows& rows, UserMessages& messages,
+                                  const Progress& progress) {
+    return FillStockDataRows(Settings(), state_, rows, messages, progress);
+}
+
+std::span<const DataColumn> PluStockReport::DataColumns() const {
+    return kStockDataColumns;
 }
 
 ReportFilters PluStockReport::Filters() const {

@@ -17,6 +17,9 @@ class PluStockReport final : public AssociatedReport {
                              const Progress& progress) override;
     [[nodiscard]] bool FillSheet(Sheet& sheet, UserMessages& messages,
                                  const Progress& progress) override;
+    [[nodiscard]] bool FillDataRows(DataRows& rows, UserMessages& messages,
+                                    const Progress& progress) override;
+    std::span<const DataColumn> DataColumns() const override;
     ReportFilters Filters() const override;
 
     // The PLU record size "1000.dat" gave and the header lines of the last build.

@@ -201,11 +201,13 @@ void ReportDialog::OnClicked(int id, std::function<void()> command) {
 }
 
 void ReportDialog::OnClickedOutput(int id, OutputCommand OutputHooks::*hook) {
-    OnClicked(id, [this, hook] {
-        if (const OutputCommand& command = services_.outputs.*hook) {
-            command(*this);
-        }
-    });
+    OnClicked(id, [this, hook] { RunOutput(hook); });
+}
+
+void ReportDialog::RunOutput(OutputCommand OutputHooks::*hook) {
+    if (const OutputCommand& command = services_.outputs.*hook) {
+        command(*this);
+    }
 }
 
 void ReportDialog::contextMenuEvent(QContextMenuEvent* event) {

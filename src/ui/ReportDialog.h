@@ -101,6 +101,8 @@ class ReportDialog : public TemplateDialog {
     // Wires a button to a command, or to one of the output hooks.
     void OnClicked(int id, std::function<void()> command);
     void OnClickedOutput(int id, OutputCommand OutputHooks::*hook);
+    // Runs one of the output hooks, where the program has it.
+    void RunOutput(OutputCommand OutputHooks::*hook);
     // Scans the command line: the language, and "-F" made the current folder (and, except in
     // Keytrail, kept as `folder`). Returns the scan for the program's own file options.
     CommandLineOptions ScanCommandLine();

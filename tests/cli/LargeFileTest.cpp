@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "support/RunProgram.h"
+#include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 
 namespace ecr {
@@ -50,6 +52,16 @@ TEST(LargeFile, TheToolsMemoryStaysWhatItIsForAnEmptyFile) {
          {"--report", "stock001.rep", "--has-descriptor", "0", "--zero-skip-screen", "0",
           "--format", "text"},
          13},
+        {"shelfcount",
+         "stock001.rep",
+         {"--report", "stock001.rep", "--has-descriptor", "1", "--zero-skip-excel", "0", "--format",
+          "csv"},
+         33},
+        {"shelfcount",
+         "stock001.rep",
+         {"--report", "stock001.rep", "--has-descriptor", "0", "--zero-skip-excel", "0", "--format",
+          "jsonl"},
+         13},
     };
     constexpr std::int64_t kSize = 16 * kMiB;
     for (const LargeFileCase& c : cases) {
@@ -63,6 +75,29 @@ TEST(LargeFile, TheToolsMemoryStaysWhatItIsForAnEmptyFile) {
         EXPECT_LE(large.peakKilobytes, empty.peakKilobytes + 16 * 1024)
             << "an empty file takes " << empty.peakKilobytes << " kB";
     }
+}
+
+// The workbook is written a row at a time: a worksheet of half a million rows takes the memory of
+// an empty one.
+TEST(LargeFile, TheWorkbooksMemoryStaysWhatItIsForAnEmptyFile) {
+    const LargeFileCase stock{"shelfcount",
+                              "stock001.rep",
+                              {"--report", "stock001.rep", "--has-descriptor", "1",
+                               "--zero-skip-excel", "0", "--format", "xlsx", "-o", "-"},
+                              33};
+    // Under the address sanitizer, memory freed row by row waits in its quarantine (256 MB by
+    // default) before it is used again: kept small, what is measured is the tool's own.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string smallQuarantine =
+        std::string(sanitizer != nullptr ? sanitizer : "") + ":quarantine_size_mb=8";
+    const test::ScopedEnv options("ASAN_OPTIONS", smallQuarantine.c_str());
+    const test::ProgramResult empty = RunOn(stock, 0, {.keepOutput = false});
+    const test::ProgramResult large = RunOn(stock, 16 * kMiB, {.keepOutput = false});
+    ASSERT_EQ(empty.status, 0) << empty.errors;
+    ASSERT_EQ(large.status, 0) << large.errors;
+    EXPECT_GT(large.outputBytes, empty.outputBytes + kMiB);
+    EXPECT_LE(large.peakKilobytes, empty.peakKilobytes + 16 * 1024)
+        << "an empty file takes " << empty.peakKilobytes << " kB";
 }
 
 struct ProgressCase {

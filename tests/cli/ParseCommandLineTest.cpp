@@ -104,7 +104,7 @@ TEST(ParseCommandLine, NothingToRunGivesTheStatusAndItsText) {
          2,
          "",
          "--report"},
-        {"an unknown format", {"keytrail", "--format", "csv"}, 2, "", "--format"},
+        {"an unknown format", {"keytrail", "--format", "text"}, 2, "", "--format"},
     };
     for (const StatusCase& c : cases) {
         SCOPED_TRACE(c.name);

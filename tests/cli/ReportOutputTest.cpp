@@ -47,6 +47,8 @@ class AppendingReport final : public Report {
         return true;
     }
     bool FillSheet(Sheet&, UserMessages&, const Progress&) override { return false; }
+    bool FillDataRows(DataRows&, UserMessages&, const Progress&) override { return false; }
+    std::span<const DataColumn> DataColumns() const override { return {}; }
     std::string Caption() const override { return {}; }
     std::string PrintHeader() const override { return {}; }
     ReportFilters Filters() const override { return {}; }

@@ -1,6 +1,7 @@
 // The report core reaches the operating system through src/platform alone: only the platform's
 // two sides, posix/ and windows/, include the headers of the POSIX or the Windows calls. The
-// windows' code (ui/, apps/ and the painter output/paint/) is Qt's and outside the core.
+// code on Qt (the windows' ui/ and apps/, the painter output/paint/, the chart of the day and
+// ecrreport's start of Qt for it) is outside the core: the Windows build has none of it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,8 +15,8 @@ namespace fs = std::filesystem;
 
 const fs::path kSources = fs::path(ECR_SOURCE_DIR) / "src";
 
-const char* const kOutsideTheCore[] = {"ui", "apps", "output/paint", "platform/posix",
-                                       "platform/windows"};
+const char* const kOutsideTheCore[] = {"ui",        "apps",           "output/paint",    "daychart",
+                                       "cli/chart", "platform/posix", "platform/windows"};
 
 bool IsOutsideTheCore(const fs::path& file) {
     const std::string relative = file.lexically_relative(kSources).generic_string();

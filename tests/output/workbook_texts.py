@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Prints the text cells of a workbook's first worksheet, one a line:
 <cell reference> <the cell's text as UTF-8, in hexadecimal>
-read from the raw XML of xl/sharedStrings.xml and the worksheet. The text is decoded as the file
-format says: "_xHHHH_" (an x of either case, four hexadecimal digits) is the character HHHH,
-read from left to right; a literal "_xHHHH_" is stored with its first underscore as "_x005F_"."""
+read from the raw XML of the worksheet and xl/sharedStrings.xml (or the cell's own inline
+string). The text is decoded as the file format says: "_xHHHH_" (an x of either case, four
+hexadecimal digits) is the character HHHH, read from left to right; a literal "_xHHHH_" is
+stored with its first underscore as "_x005F_"."""
 import re
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -27,8 +28,13 @@ def main(path):
         sheet = ElementTree.fromstring(book.read("xl/worksheets/sheet1.xml"))
     for cell in sheet.iter(MAIN + "c"):
         if cell.get("t") == "s":
-            text = decoded(strings[int(cell.find(MAIN + "v").text)])
-            print(cell.get("r"), text.encode("utf-8", "surrogatepass").hex())
+            stored = strings[int(cell.find(MAIN + "v").text)]
+        elif cell.get("t") == "inlineStr":
+            stored = "".join(t.text or "" for t in cell.find(MAIN + "is").iter(MAIN + "t"))
+        else:
+            continue
+        text = decoded(stored)
+        print(cell.get("r"), text.encode("utf-8", "surrogatepass").hex())
 
 
 if __name__ == "__main__":

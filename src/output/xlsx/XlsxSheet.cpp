@@ -2,8 +2,10 @@
 
 #include <xlsxwriter.h>
 
+#include <fstream>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
@@ -60,23 +62,118 @@ std::uint8_t BorderStyle(int lineStyle, int weight) {
     return weight > kBorderWeightThin ? LXW_BORDER_MEDIUM : LXW_BORDER_THIN;
 }
 
+// Row and column of a cell as the library counts them, from 0.
+lxw_row_t RowOf(int row) {
+    return static_cast<lxw_row_t>(row - 1);
+}
+lxw_col_t ColumnOf(int column) {
+    return static_cast<lxw_col_t>(column - 1);
+}
+
+// A column chart of one series over cells of `sheet`, placed on it.
+void InsertColumnChart(lxw_workbook* workbook, lxw_worksheet* sheet,
+                       const SheetColumnChart& chart) {
+    lxw_chart* column = workbook_add_chart(workbook, LXW_CHART_COLUMN);
+    const std::string title = Cp1252ToUtf8(chart.title);
+    chart_title_set_name(column, title.c_str());
+    chart_legend_set_position(column, LXW_CHART_LEGEND_NONE);
+    lxw_chart_series* series = chart_add_series(column, nullptr, nullptr);
+    const char* name = sheet->name;
+    chart_series_set_categories(series, name, RowOf(chart.firstRow), ColumnOf(chart.categoryColumn),
+                                RowOf(chart.lastRow), ColumnOf(chart.categoryColumn));
+    chart_series_set_values(series, name, RowOf(chart.firstRow), ColumnOf(chart.valueColumn),
+                            RowOf(chart.lastRow), ColumnOf(chart.valueColumn));
+    chart_series_set_name_range(series, name, RowOf(chart.firstRow - 1),
+                                ColumnOf(chart.valueColumn));
+    worksheet_insert_chart(sheet, RowOf(chart.anchorRow), ColumnOf(chart.anchorColumn), column);
+}
+
 }  // namespace
+
+XlsxSheet::XlsxSheet() : scratch_("ecrsheet") {
+    if (scratch_.Path().empty()) {
+        return;
+    }
+    path_ = scratch_.Path() + "/sheet.xlsx";
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = const_cast<char*>(scratch_.Path().c_str());
+    options.use_zip64 = LXW_TRUE;
+    workbook_ = workbook_new_opt(path_.c_str(), &options);
+    if (workbook_ != nullptr) {
+        worksheet_ = workbook_add_worksheet(workbook_, nullptr);
+    }
+}
+
+XlsxSheet::~XlsxSheet() {
+    if (workbook_ != nullptr && !finished_) {
+        workbook_close(workbook_);
+    }
+}
 
 XlsxSheet::Cell* XlsxSheet::At(int row, int column) {
     // The workbook cannot be saved with such a cell; keeping none bounds the memory of a fill
-    // that runs on far past the last row (a file table claiming thousands of periods) by what a
-    // worksheet holds.
+    // that runs on far past the last row (a file table claiming thousands of periods).
     if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns) {
         outside_ = true;
         return nullptr;
     }
-    const std::uint64_t key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(row)) << 32 |
-                              static_cast<std::uint32_t>(column);
-    auto [it, inserted] = index_.try_emplace(key, cells_.size());
-    if (inserted) {
-        cells_.push_back(Cell{row, column});
+    if (row < row_ || worksheet_ == nullptr || finished_) {
+        return nullptr;
     }
-    return &cells_[it->second];
+    if (row > row_) {
+        WriteRow();
+        row_ = row;
+    }
+    for (Cell& cell : cells_) {
+        if (cell.column == column) {
+            return &cell;
+        }
+    }
+    Cell& cell = cells_.emplace_back();
+    cell.column = column;
+    return &cell;
+}
+
+lxw_format* XlsxSheet::FormatFor(const Cell& cell) const {
+    if (!cell.bold && cell.numberFormat == 0 && cell.border == 0) {
+        return nullptr;
+    }
+    lxw_format*& format = formats_[{cell.bold, cell.numberFormat, cell.border}];
+    if (format == nullptr) {
+        format = workbook_add_format(workbook_);
+        if (cell.bold) {
+            format_set_bold(format);
+        }
+        if (cell.numberFormat != 0) {
+            format_set_num_format(format, numberFormats_[cell.numberFormat - 1].c_str());
+        }
+        if (cell.border != 0) {
+            format_set_bottom(format, cell.border);
+        }
+    }
+    return format;
+}
+
+void XlsxSheet::WriteRow() const {
+    if (cells_.empty()) {
+        return;
+    }
+    // The library writes numbers with the C library's printf.
+    const ScopedCLocale numbers;
+    const auto row = RowOf(row_);
+    for (const Cell& cell : cells_) {
+        const auto column = ColumnOf(cell.column);
+        lxw_format* format = FormatFor(cell);
+        if (cell.kind == Kind::Text) {
+            worksheet_write_string(worksheet_, row, column, cell.text.c_str(), format);
+        } else if (cell.kind == Kind::Number) {
+            worksheet_write_number(worksheet_, row, column, cell.number, format);
+        } else if (format != nullptr) {
+            worksheet_write_blank(worksheet_, row, column, format);
+        }
+    }
+    cells_.clear();
 }
 
 void XlsxSheet::SetText(int row, int column, std::string_view text) {
@@ -84,11 +181,8 @@ void XlsxSheet::SetText(int row, int column, std::string_view text) {
     if (cell == nullptr) {
         return;
     }
-    const std::string utf8 = StoredText(text);
     cell->kind = Kind::Text;
-    cell->textBegin = static_cast<std::uint32_t>(texts_.size());
-    cell->textLength = static_cast<std::uint32_t>(utf8.size());
-    texts_ += utf8;
+    cell->text = StoredText(text);
 }
 
 void XlsxSheet::SetNumber(int row, int column, double value) {
@@ -120,7 +214,10 @@ void XlsxSheet::SetBold(int row, int column) {
 }
 
 void XlsxSheet::SetColumnWidth(int column, double width) {
-    widths_.emplace_back(column, width);
+    if (worksheet_ != nullptr && !finished_ && column >= 1 && column <= kMaxColumns) {
+        const ScopedCLocale numbers;
+        worksheet_set_column(worksheet_, ColumnOf(column), ColumnOf(column), width, nullptr);
+    }
 }
 
 void XlsxSheet::SetBottomBorder(int row, int firstColumn, int columnCount, int lineStyle,
@@ -132,68 +229,64 @@ void XlsxSheet::SetBottomBorder(int row, int firstColumn, int columnCount, int l
     }
 }
 
+void XlsxSheet::StartWorksheet(std::string_view name) {
+    if (workbook_ == nullptr || finished_) {
+        return;
+    }
+    WriteRow();
+    row_ = 0;
+    const std::string utf8 = Cp1252ToUtf8(name);
+    worksheet_ = workbook_add_worksheet(workbook_, utf8.empty() ? nullptr : utf8.c_str());
+}
+
+void XlsxSheet::AddColumnChart(const SheetColumnChart& chart) {
+    if (worksheet_ != nullptr && !finished_) {
+        InsertColumnChart(workbook_, worksheet_, chart);
+    }
+}
+
+bool XlsxSheet::Finish(std::string* error) const {
+    if (!finished_) {
+        finished_ = true;
+        if (workbook_ == nullptr) {
+            finishError_ = "cannot create the workbook";
+        } else {
+            WriteRow();
+            const ScopedCLocale numbers;
+            const lxw_error result = workbook_close(workbook_);
+            if (result != LXW_NO_ERROR) {
+                finishError_ = std::string("cannot write the workbook: ") + lxw_strerror(result);
+            }
+        }
+    }
+    *error = finishError_;
+    return finishError_.empty();
+}
+
 bool XlsxSheet::SaveAs(const std::string& path, std::string* error) const {
     if (outside_) {
         *error = "the report has more rows than a worksheet can hold";
+        return false;
+    }
+    if (!Finish(error)) {
+        *error += " " + path;
         return false;
     }
     AtomicFile target(path);
     if (!target.Open(error)) {
         return false;
     }
-    // The library writes numbers and widths with the C library's printf.
-    const ScopedCLocale numbers;
-    lxw_workbook_options options{};
-    options.use_zip64 = LXW_TRUE;
-    lxw_workbook* workbook = workbook_new_opt(target.TemporaryPath().c_str(), &options);
-    if (workbook == nullptr) {
-        *error = "cannot create the workbook " + path;
-        return false;
-    }
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
-
-    // One workbook format per combination of bold, number format and border.
-    std::map<std::tuple<bool, int, int>, lxw_format*> formats;
-    auto formatFor = [&](const Cell& cell) -> lxw_format* {
-        if (!cell.bold && cell.numberFormat == 0 && cell.border == 0) {
-            return nullptr;
-        }
-        auto& format = formats[{cell.bold, cell.numberFormat, cell.border}];
-        if (format == nullptr) {
-            format = workbook_add_format(workbook);
-            if (cell.bold) {
-                format_set_bold(format);
-            }
-            if (cell.numberFormat != 0) {
-                format_set_num_format(format, numberFormats_[cell.numberFormat - 1].c_str());
-            }
-            if (cell.border != 0) {
-                format_set_bottom(format, cell.border);
-            }
-        }
-        return format;
-    };
-
-    for (const auto& [column, width] : widths_) {
-        const auto c = static_cast<lxw_col_t>(column - 1);
-        worksheet_set_column(sheet, c, c, width, nullptr);
-    }
-    for (const Cell& cell : cells_) {
-        const auto row = static_cast<lxw_row_t>(cell.row - 1);
-        const auto column = static_cast<lxw_col_t>(cell.column - 1);
-        lxw_format* format = formatFor(cell);
-        if (cell.kind == Kind::Text) {
-            const std::string text = texts_.substr(cell.textBegin, cell.textLength);
-            worksheet_write_string(sheet, row, column, text.c_str(), format);
-        } else if (cell.kind == Kind::Number) {
-            worksheet_write_number(sheet, row, column, cell.number, format);
-        } else if (format != nullptr) {
-            worksheet_write_blank(sheet, row, column, format);
+    std::ifstream workbook(path_, std::ios::binary);
+    std::vector<char> block(std::size_t{1} << 20);
+    while (workbook) {
+        workbook.read(block.data(), static_cast<std::streamsize>(block.size()));
+        const auto got = static_cast<std::size_t>(workbook.gcount());
+        if (got > 0 && !target.Write(std::string_view(block.data(), got), error)) {
+            return false;
         }
     }
-    const lxw_error result = workbook_close(workbook);
-    if (result != LXW_NO_ERROR) {
-        *error = std::string("cannot write the workbook ") + path + ": " + lxw_strerror(result);
+    if (!workbook.eof()) {
+        *error = "cannot read back the workbook for " + path;
         return false;
     }
     return target.Commit(error);

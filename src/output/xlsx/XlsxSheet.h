@@ -1,18 +1,32 @@
 #pragma once
-// A worksheet that is saved as an Office Open XML workbook. Cells are kept until SaveAs, so a
-// number format, bold or a border may come before or after a cell's value, as the fills write
-// them; a fill that stops early simply never saves.
+// Worksheets that are saved as an Office Open XML workbook. The rows are written as the fill
+// makes them, in the workbook library's constant-memory mode, into a workbook of a scratch folder:
+// memory holds the row being filled, not the sheet. A row's cells may take a number format, bold
+// or a border before or after their value, as the fills write them, until a later row is begun;
+// a cell of a row before it is not written. A fill that stops early simply never saves. Charts
+// are the workbook's own, drawn by the spreadsheet program from the cells they name.
 #include <cstdint>
+#include <map>
 #include <string>
-#include <unordered_map>
+#include <tuple>
 #include <vector>
 
+#include "platform/ScratchFolder.h"
 #include "shell/Sheet.h"
+
+struct lxw_workbook;
+struct lxw_worksheet;
+struct lxw_format;
 
 namespace ecr {
 
 class XlsxSheet final : public Sheet {
   public:
+    XlsxSheet();
+    ~XlsxSheet() override;
+    XlsxSheet(const XlsxSheet&) = delete;
+    XlsxSheet& operator=(const XlsxSheet&) = delete;
+
     void SetText(int row, int column, std::string_view text) override;
     void SetNumber(int row, int column, double value) override;
     void SetNumberFormat(int row, int column, std::string_view format) override;
@@ -20,33 +34,46 @@ class XlsxSheet final : public Sheet {
     void SetColumnWidth(int column, double width) override;
     void SetBottomBorder(int row, int firstColumn, int columnCount, int lineStyle,
                          int weight) override;
+    void StartWorksheet(std::string_view name) override;
+    void AddColumnChart(const SheetColumnChart& chart) override;
 
-    // Writes the workbook (one worksheet) to `path`, replacing it only once complete. False with
-    // `error` set when it cannot be written or holds more than a worksheet can.
+    // Writes the workbook to `path`, replacing it only once complete; the first
+    // call finishes the workbook, each copies it. False with `error` set when it cannot be
+    // written or holds more than a worksheet can.
     [[nodiscard]] bool SaveAs(const std::string& path, std::string* error) const;
 
   private:
     enum class Kind : std::uint8_t { Blank, Text, Number };
     struct Cell {
-        int row;
-        int column;
+        int column = 0;
         Kind kind = Kind::Blank;
         bool bold = false;
         std::uint8_t border = 0;         // the workbook's border style, 0 for none
         std::uint16_t numberFormat = 0;  // index into numberFormats_ + 1, 0 for none
         double number = 0;
-        std::uint32_t textBegin = 0;
-        std::uint32_t textLength = 0;
+        std::string text;  // UTF-8, as the cell stores it
     };
 
-    // The cell, or nullptr for one outside the worksheet's limits, which is not kept.
+    // The cell of the row being filled, or nullptr for one outside the worksheet's limits or
+    // of a row written already, which is not kept.
     Cell* At(int row, int column);
+    // Writes the row being filled into the workbook.
+    void WriteRow() const;
+    lxw_format* FormatFor(const Cell& cell) const;
+    // Writes the last row and closes the workbook, once; false with `error` set on failure.
+    bool Finish(std::string* error) const;
 
-    std::vector<Cell> cells_;
-    std::unordered_map<std::uint64_t, std::size_t> index_;
-    std::string texts_;  // UTF-8 of every text cell, one after another
+    ScratchFolder scratch_;
+    std::string path_;  // the workbook in the scratch folder
+    lxw_workbook* workbook_ = nullptr;
+    lxw_worksheet* worksheet_ = nullptr;  // the worksheet being filled
+    // The row being filled; SaveAs writes it and closes the workbook, hence mutable.
+    int row_ = 0;
+    mutable std::vector<Cell> cells_;
+    mutable bool finished_ = false;
+    mutable std::string finishError_;
+    mutable std::map<std::tuple<bool, int, int>, lxw_format*> formats_;
     std::vector<std::string> numberFormats_;
-    std::vector<std::pair<int, double>> widths_;
     bool outside_ = false;  // a cell outside the worksheet's limits was set
 };
 

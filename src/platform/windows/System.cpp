@@ -212,6 +212,15 @@ bool MakeCurrentFolder(const std::string& folder) {
     return ::SetCurrentDirectoryW(Widened(folder).c_str()) != 0;
 }
 
+long StartChildProcess(const std::function<int()>&, const std::string&, const std::string&) {
+    return -1;
+}
+
+long WaitForChildProcess(int& status) {
+    status = 1;
+    return -1;
+}
+
 void UseBinaryStandardStreams() {
     ::_setmode(::_fileno(stdout), _O_BINARY);
     ::_setmode(::_fileno(stderr), _O_BINARY);

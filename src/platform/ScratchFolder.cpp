@@ -1,13 +1,14 @@
-#include "cli/ScratchFolder.h"
+#include "platform/ScratchFolder.h"
 
 #include <filesystem>
 #include <system_error>
 
 #include "platform/System.h"
 
-namespace ecr::cli {
+namespace ecr {
 
-ScratchFolder::ScratchFolder() : path_(MakeScratchFolder("ecrreport-").value_or("")) {}
+ScratchFolder::ScratchFolder(const std::string& prefix)
+    : path_(MakeScratchFolder(prefix + "-").value_or("")) {}
 
 ScratchFolder::~ScratchFolder() {
     if (!path_.empty()) {
@@ -16,4 +17,4 @@ ScratchFolder::~ScratchFolder() {
     }
 }
 
-}  // namespace ecr::cli
+}  // namespace ecr

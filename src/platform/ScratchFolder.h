@@ -3,11 +3,12 @@
 // Windows %TEMP%) and removed with all it holds when the object goes.
 #include <string>
 
-namespace ecr::cli {
+namespace ecr {
 
 class ScratchFolder {
   public:
-    ScratchFolder();
+    // The folder's name begins with `prefix`, such as "ecrreport".
+    explicit ScratchFolder(const std::string& prefix);
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
@@ -19,4 +20,4 @@ class ScratchFolder {
     std::string path_;
 };
 
-}  // namespace ecr::cli
+}  // namespace ecr

@@ -1,0 +1,57 @@
+#include "cli/StreamedDataRows.h"
+
+#include <algorithm>
+
+#include "output/CsvRows.h"
+#include "output/JsonLinesRows.h"
+#include "platform/Cp1252.h"
+
+namespace ecr::cli {
+namespace {
+
+constexpr DataFormat kCsv{AppendCsvHeader, AppendCsvRecord};
+constexpr DataFormat kJsonLines{nullptr, AppendJsonLine};
+
+}  // namespace
+
+const DataFormat* DataFormatOf(std::string_view name) {
+    if (name == "csv") {
+        return &kCsv;
+    }
+    return name == "jsonl" ? &kJsonLines : nullptr;
+}
+
+std::vector<DataColumn> ToolDataColumns(std::span<const DataColumn> reportColumns) {
+    std::vector<DataColumn> columns{{"folder", FieldType::Text}};
+    columns.insert(columns.end(), reportColumns.begin(), reportColumns.end());
+    return columns;
+}
+
+void WriteDataHeader(const DataFormat& format, std::span<const DataColumn> columns,
+                     OutputStream& out) {
+    if (format.header != nullptr) {
+        format.header(out.Pending(), columns);
+        out.FlushFull();
+    }
+}
+
+StreamedDataRows::StreamedDataRows(std::string_view folder,
+                                   std::span<const DataColumn> reportColumns,
+                                   const DataFormat& format, OutputStream& out)
+    : folder_(Utf8ToCp1252(folder)),
+      columns_(ToolDataColumns(reportColumns)),
+      format_(format),
+      out_(out) {
+    fields_.reserve(columns_.size());
+}
+
+void StreamedDataRows::AppendRow(std::span<const std::string_view> fields) {
+    fields_.assign(1, folder_);
+    fields_.insert(fields_.end(), fields.begin(), fields.end());
+    fields_.resize(columns_.size());
+    format_.row(out_.Pending(), columns_, fields_);
+    out_.FlushFull();
+    ++count_;
+}
+
+}  // namespace ecr::cli

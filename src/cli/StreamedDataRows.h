@@ -1,0 +1,53 @@
+#pragma once
+// A report's data rows written out as the report gives them, in "csv" or "jsonl", each after a
+// first field that names the register folder they come from: memory does not grow with the
+// report, and the rows of many folders make one table.
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/OutputStream.h"
+#include "shell/DataRows.h"
+
+namespace ecr::cli {
+
+// How a data format writes: its header (none for jsonl) and a row.
+struct DataFormat {
+    void (*header)(std::string& out, std::span<const DataColumn> columns);
+    void (*row)(std::string& out, std::span<const DataColumn> columns,
+                std::span<const std::string_view> fields);
+};
+
+// The format of "csv" or "jsonl"; nothing for another name.
+const DataFormat* DataFormatOf(std::string_view name);
+
+// The columns of every row the tool writes: "folder", then those of the report.
+std::vector<DataColumn> ToolDataColumns(std::span<const DataColumn> reportColumns);
+
+// Writes the header of `format` for `columns` (ToolDataColumns) to `out`.
+void WriteDataHeader(const DataFormat& format, std::span<const DataColumn> columns,
+                     OutputStream& out);
+
+class StreamedDataRows final : public DataRows {
+  public:
+    // `folder` (UTF-8) is the first field of every row.
+    StreamedDataRows(std::string_view folder, std::span<const DataColumn> reportColumns,
+                     const DataFormat& format, OutputStream& out);
+
+    void AppendRow(std::span<const std::string_view> fields) override;
+
+    std::size_t Count() const { return count_; }
+    std::span<const DataColumn> Columns() const { return columns_; }
+
+  private:
+    std::string folder_;  // Windows-1252, as the report's texts
+    std::vector<DataColumn> columns_;
+    const DataFormat& format_;
+    OutputStream& out_;
+    std::vector<std::string_view> fields_;
+    std::size_t count_ = 0;
+};
+
+}  // namespace ecr::cli

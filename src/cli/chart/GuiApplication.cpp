@@ -1,0 +1,17 @@
+#include "cli/chart/GuiApplication.h"
+
+#include <QGuiApplication>
+
+#include "cli/chart/QuietQtStart.h"
+
+namespace ecr::cli {
+
+void EnsureGuiApplication(ApplicationMaker make) {
+    if (QGuiApplication::instance() != nullptr) {
+        return;
+    }
+    const QuietQtStart quietStart;
+    EnsurePaintApplication("ecrreport", make);
+}
+
+}  // namespace ecr::cli

@@ -1,0 +1,88 @@
+#include "grouptime/GroupDataRows.h"
+
+#include <string>
+#include <string_view>
+
+#include "grouptime/WorkbookRows.h"
+#include "platform/Cp1252.h"
+
+namespace ecr::grouptime {
+namespace {
+
+class RowFill final : public WorkbookRowVisitor {
+  public:
+    RowFill(const ReportSettings& settings, DataRows& rows)
+        : rows_(rows),
+          header_(ReadReportHeaderFields(settings.reportFile)),
+          file_(Utf8ToCp1252(settings.reportName)) {}
+
+    bool Period(const TimePeriod& period, TotalsEntry entry) override {
+        start_ = period.StartText();
+        end_ = period.EndText();
+        inUse_ = period.InUse() ? "1" : "0";
+        shown_ = period.Shown() ? "1" : "0";
+        std::string average;
+        if (AverageText(AmountField(entry), CountField(entry), average) != 0) {
+            average.clear();
+        }
+        if (!PutFigures(entry)) {
+            return false;
+        }
+        Append("period", {}, {}, average);
+        return true;
+    }
+
+    bool Group(int group, const GroupDescriptor& descriptor, TotalsEntry entry) override {
+        if (!PutFigures(entry)) {
+            return false;
+        }
+        Append("group", std::to_string(group + 1), descriptor.Text(), {});
+        return true;
+    }
+
+    void PeriodEnd() override {}
+
+    void Total(const GroupReportState& state) {
+        start_.clear();
+        end_.clear();
+        inUse_ = {};
+        shown_ = {};
+        count_ = state.totalCountText;
+        amount_ = state.totalAmountText;
+        Append("total", {}, {}, state.totalAverageText);
+    }
+
+  private:
+    bool PutFigures(TotalsEntry entry) {
+        return CountText(entry, count_) == 0 && AmountText(entry, amount_) == 0;
+    }
+
+    void Append(std::string_view kind, std::string_view groupNumber, std::string_view groupName,
+                std::string_view average) {
+        const std::array<std::string_view, kGroupDataColumns.size()> fields = {
+            file_,  header_.dateTime, header_.kind, header_.counter, kind,   start_,  end_,
+            inUse_, shown_,           groupNumber,  groupName,       count_, amount_, average};
+        rows_.AppendRow(fields);
+    }
+
+    DataRows& rows_;
+    const ReportHeaderFields header_;
+    const std::string file_;
+    std::string start_;
+    std::string end_;
+    std::string_view inUse_;
+    std::string_view shown_;
+    std::string count_;
+    std::string amount_;
+};
+
+}  // namespace
+
+void FillGroupDataRows(const ReportSettings& settings, const GroupReportState& state,
+                       DataRows& rows, UserMessages& messages) {
+    RowFill fill(settings, rows);
+    static_cast<void>(VisitWorkbookRows(settings, messages, fill));
+    fill.Total(state);
+}
+
+}  // namespace ecr::grouptime

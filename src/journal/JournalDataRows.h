@@ -1,0 +1,29 @@
+#pragma once
+// The journal as data: a row per record that passes the filter, as the workbook's rows, with
+// the row number (from 1), the translated line, the transaction types set in the record (0-13)
+// and whether the register marked the line to print wide (0x14).
+#include <array>
+
+#include "journal/JournalState.h"
+#include "journal/TypeFilter.h"
+#include "shell/DataRows.h"
+#include "shell/Progress.h"
+#include "shell/UserMessages.h"
+
+namespace ecr::journal {
+
+inline constexpr std::array<DataColumn, 5> kJournalDataColumns =
+    JoinColumns(kFileColumn, std::array<DataColumn, 4>{{
+                                 {"row_number", FieldType::Number},
+                                 {"text", FieldType::Text},
+                                 {"types", FieldType::NumberList},
+                                 {"wide", FieldType::Flag},
+                             }});
+
+// Appends the rows to `rows`. False after "FILE OPEN ERROR" when the journal cannot be opened;
+// `progress` is told the bytes read and may stop the fill.
+[[nodiscard]] bool FillJournalDataRows(JournalState& state, const TypeFilter& filter,
+                                       DataRows& rows, UserMessages& messages,
+                                       const Progress& progress = {});
+
+}  // namespace ecr::journal

@@ -1,0 +1,19 @@
+#pragma once
+// Data rows as CSV (RFC 4180): fields separated by commas, records ended by CR LF, a field that
+// holds a comma, a double quote, a CR or a LF put in double quotes with its double quotes
+// doubled; UTF-8. Flags are "true" and "false", a number list its numbers separated by blanks.
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "shell/DataRows.h"
+
+namespace ecr {
+
+// The header record: the column names.
+void AppendCsvHeader(std::string& out, std::span<const DataColumn> columns);
+// One record; `fields` as DataRows gives them (Windows-1252 texts).
+void AppendCsvRecord(std::string& out, std::span<const DataColumn> columns,
+                     std::span<const std::string_view> fields);
+
+}  // namespace ecr

@@ -1,0 +1,28 @@
+#pragma once
+// The PLU stock report as data: a row per record of its workbook, with the PLU code as 18 digits
+// (leading zeros kept, as the report line fills it), the descriptor and the count.
+#include <array>
+
+#include "register/ReportHeaderFields.h"
+#include "shell/DataRows.h"
+#include "shell/Progress.h"
+#include "shell/ReportSettings.h"
+#include "shell/UserMessages.h"
+#include "stock/StockReport.h"
+
+namespace ecr {
+
+inline constexpr std::array<DataColumn, 7> kStockDataColumns =
+    JoinColumns(kReportHeaderColumns, std::array<DataColumn, 3>{{
+                                          {"plu_code", FieldType::Text},
+                                          {"descriptor", FieldType::Text},
+                                          // empty where the count field holds no number
+                                          {"count", FieldType::Number},
+                                      }});
+
+// Appends the rows to `rows`; true, or false as ExportStockSheet.
+[[nodiscard]] bool FillStockDataRows(const ReportSettings& settings, const StockReportState& state,
+                                     DataRows& rows, UserMessages& messages,
+                                     const Progress& progress = {});
+
+}  // namespace ecr
