@@ -25,9 +25,15 @@ static_assert(std::atomic<int>::is_always_lock_free, "the handler reads the stat
 std::array<Entry, 8> entries;
 
 extern "C" void RemoveListedAndEnd(int signal) {
+    // Files first, then the folders they were in; each call fails harmlessly on the other kind.
     for (Entry& entry : entries) {
         if (entry.state.load(std::memory_order_acquire) == kListed) {
             ::unlink(entry.path);
+        }
+    }
+    for (Entry& entry : entries) {
+        if (entry.state.load(std::memory_order_acquire) == kListed) {
+            ::rmdir(entry.path);
         }
     }
     // Blocked while this runs, the signal raised again ends the program once the handler returns.

@@ -12,6 +12,7 @@ ScratchFolder::ScratchFolder(const std::string& prefix) {
     std::string pattern = ((error ? "/tmp" : temporary) / (prefix + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) != nullptr) {
         path_ = pattern;
+        removedOnInterrupt_ = std::make_unique<RemovedOnInterrupt>(path_);
     }
 }
 
