@@ -1,5 +1,6 @@
 #pragma once
-// The about box (template 100): the program's name and "BUILD AT" with the build date.
+// The about box (template 100): the program's name, and on one row the version of the suite
+// ("Version 1.0.0") and "BUILD AT" with the build date.
 #include "shell/Program.h"
 #include "ui/TemplateDialog.h"
 
