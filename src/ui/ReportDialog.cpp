@@ -11,11 +11,13 @@
 #include "platform/Format.h"
 #include "shell/ApplyCommandLine.h"
 #include "shell/ControlIds.h"
+#include "shell/DesktopLanguage.h"
 #include "ui/AboutDialog.h"
 #include "ui/ListComforts.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ProgramInfo.h"
 #include "ui/QtText.h"
+#include "ui/QtTranslations.h"
 #include "ui/Templates.h"
 
 namespace ecr::ui {
@@ -51,7 +53,11 @@ void ReportDialog::Run() {
 
 CommandLineOptions ReportDialog::ScanCommandLine() {
     CommandLineOptions options = ecr::ScanCommandLine(program_, services_.commandLine);
+    if (!NamesLanguage(services_.commandLine)) {
+        options.languageIndex = DesktopLanguage();
+    }
     settings_.languageIndex = options.languageIndex;
+    UseQtTranslations(options.languageIndex);
     EnterFolder(options);
     if (options.folder && program_ != Program::Keytrail) {
         settings_.folder = *options.folder;  // kept even where it cannot be entered

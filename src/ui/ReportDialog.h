@@ -84,8 +84,9 @@ class ReportDialog : public TemplateDialog {
     // Wires a button to a command, or to one of the output hooks.
     void OnClicked(int id, std::function<void()> command);
     void OnClickedOutput(int id, OutputCommand OutputHooks::*hook);
-    // Scans the command line: the language, and "-F" made the current folder (and, except in
-    // Keytrail, kept as `folder`). Returns the scan for the program's own file options.
+    // Scans the command line: the language (the desktop's without "-L"; Qt's own dialogs take it
+    // too), and "-F" made the current folder (and, except in Keytrail, kept as `folder`). Returns
+    // the scan for the program's own file options.
     CommandLineOptions ScanCommandLine();
 
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "shell/UserMessages.h"
+#include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 #include "ui/FileChooser.h"
 #include "ui/ReportDialog.h"
@@ -49,8 +50,8 @@ class RecordingMessages final : public UserMessages {
     std::vector<std::string> texts;
 };
 
-// A fresh profile folder and runtime folder for the test, and the current directory given back
-// at the end.
+// A fresh profile folder and runtime folder for the test, no desktop language (LC_ALL,
+// LC_MESSAGES and LANG unset), and the current directory given back at the end.
 class WindowEnvironment {
   public:
     WindowEnvironment();
@@ -65,6 +66,9 @@ class WindowEnvironment {
   private:
     TempFolder config_;
     TempFolder runtime_;
+    ScopedEnv lcAll_{"LC_ALL", nullptr};
+    ScopedEnv lcMessages_{"LC_MESSAGES", nullptr};
+    ScopedEnv lang_{"LANG", nullptr};
     std::filesystem::path previousDirectory_;
 };
 
