@@ -5,6 +5,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/InterruptCleanup.h"
 #include "shell/CommandLine.h"
+#include "shell/FileArgument.h"
 #include "ui/HourgridDialog.h"
 #include "ui/KeytrailDialog.h"
 #include "ui/MessageBoxes.h"
@@ -45,11 +46,20 @@ int ViewerApp::InitInstance(int argc, const char* const* argv) {
     if (lock == InstanceLock::Acquired) {
         RemoveEarlierViewFolders(InfoFor(program_).name);
     }
-    CaptureCommandLine(argc, argv);
+    // Tapescope opens the journal a file manager hands it.
+    FileArgument given{std::vector<std::string>(argv, argv + argc), std::nullopt};
+    if (program_ == Program::Tapescope) {
+        given = TakeFileArgument(std::move(given.arguments));
+    }
+    std::vector<const char*> arguments;
+    for (const std::string& argument : given.arguments) {
+        arguments.push_back(argument.c_str());
+    }
+    CaptureCommandLine(static_cast<int>(arguments.size()), arguments.data());
     DesktopFileChooser files;
     MessageBoxes messages(FromUtf8(InfoFor(program_).name), nullptr);
-    const std::unique_ptr<ReportDialog> window =
-        MakeReportDialog(program_, {CommandLine(), &files, &messages, outputs_});
+    const std::unique_ptr<ReportDialog> window = MakeReportDialog(
+        program_, {CommandLine(), &files, &messages, outputs_, std::move(given.file)});
     window->Run();
     return 0;
 }

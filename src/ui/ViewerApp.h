@@ -1,6 +1,7 @@
 #pragma once
 // The application of every program: refuses to run beside any program of the suite, captures the
-// command line, runs the report window modally and ends when it closes.
+// command line (Tapescope: without the journal a file manager names, FileArgument.h), runs the
+// report window modally and ends when it closes.
 #include <memory>
 #include <string>
 #include <vector>
