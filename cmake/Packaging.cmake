@@ -1,5 +1,6 @@
 # What `cmake --install` puts beside the programs, and the Debian package CPack makes of it:
-# a launcher and an icon for each of the four programs, the manual page of ecrreport.
+# a launcher and an icon for each of the four programs, the manual page of ecrreport, the type of
+# the register's journal files.
 if(NOT ECR_WITH_GUI)
     return()
 endif()
@@ -43,6 +44,8 @@ add_custom_command(
     DEPENDS "${PROJECT_BINARY_DIR}/man/ecrreport.1"
     COMMENT "Compressing the manual page of ecrreport"
     VERBATIM)
+
+install(FILES "${ECR_DATA_DIR}/mime/ecrviewers.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages")
 
 add_custom_target(desktop_files ALL DEPENDS ${rendered_icons} "${manual_page}")
 install(DIRECTORY "${PROJECT_BINARY_DIR}/icons/hicolor" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons")
