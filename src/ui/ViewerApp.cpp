@@ -1,11 +1,13 @@
 #include "ui/ViewerApp.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "platform/InstanceLock.h"
 #include "platform/InterruptCleanup.h"
 #include "shell/CommandLine.h"
 #include "shell/FileArgument.h"
+#include "ui/FrontRequest.h"
 #include "ui/HourgridDialog.h"
 #include "ui/KeytrailDialog.h"
 #include "ui/MessageBoxes.h"
@@ -41,10 +43,13 @@ int ViewerApp::Run(int argc, char** argv) {
 int ViewerApp::InitInstance(int argc, const char* const* argv) {
     const InstanceLock lock = ClaimInstanceLock(kSuiteLockName);
     if (lock == InstanceLock::HeldElsewhere) {
+        static_cast<void>(AskToComeToFront(FrontSocketPath(kSuiteLockName)));
         return 0;
     }
+    std::optional<FrontRequests> front;
     if (lock == InstanceLock::Acquired) {
         RemoveEarlierViewFolders(InfoFor(program_).name);
+        front.emplace(FrontSocketPath(kSuiteLockName), &BringWindowToFront);
     }
     // Tapescope opens the journal a file manager hands it.
     FileArgument given{std::vector<std::string>(argv, argv + argc), std::nullopt};

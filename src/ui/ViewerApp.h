@@ -23,8 +23,8 @@ class ViewerApp {
     int Run(int argc, char** argv);
 
     // With the framework running: 0 at once, without a window, when another program of the
-    // suite runs; otherwise the view folders of the program's earlier runs removed, the window's
-    // modal run, then 0.
+    // suite runs, which is asked to come to the front (FrontRequest.h); otherwise the view
+    // folders of the program's earlier runs removed, the window's modal run, then 0.
     int InitInstance(int argc, const char* const* argv);
 
   private:
