@@ -14,6 +14,7 @@
 #include "shell/ControlIds.h"
 #include "shell/DesktopLanguage.h"
 #include "shell/LastFolder.h"
+#include "shell/MenuTexts.h"
 #include "ui/AboutDialog.h"
 #include "ui/ListCopy.h"
 #include "ui/ProgramIcon.h"
@@ -94,7 +95,11 @@ void ReportDialog::EnterChosenFolder(const std::string& folder) {
 }
 
 std::optional<std::string> ReportDialog::ChooseRegisterFolder() {
-    return Files().ChooseFolder(this, QStringLiteral("Register Folder"), registerFolder_);
+    return Files().ChooseFolder(this, Text(MenuText::FolderDialogTitle), registerFolder_);
+}
+
+QString ReportDialog::Text(MenuText text) const {
+    return FromCp1252(MenuTextFor(text, LanguageIndex()));
 }
 
 void ReportDialog::EnterRegisterFolder(const std::string& folder) {
@@ -235,9 +240,9 @@ std::unique_ptr<QMenu> ReportDialog::MakeContextMenu() {
         action->setShortcut(key);
         connect(action, &QAction::triggered, this, command);
     };
-    add(QStringLiteral("&Copy"), QKeySequence::Copy, [this] { CopySelectedLines(*list_); });
-    add(QStringLiteral("Select &All"), QKeySequence::SelectAll, [this] { list_->selectAll(); });
-    add(QStringLiteral("&Find..."), QKeySequence::Find, [this] { comforts_->Find().Open(); });
+    add(Text(MenuText::Copy), QKeySequence::Copy, [this] { CopySelectedLines(*list_); });
+    add(Text(MenuText::SelectAll), QKeySequence::SelectAll, [this] { list_->selectAll(); });
+    add(Text(MenuText::Find), QKeySequence::Find, [this] { comforts_->Find().Open(); });
     menu->addSeparator();
     // The output commands as their buttons run them: not while a load or an export runs.
     for (const OutputButton& button : outputButtons_) {
@@ -248,8 +253,7 @@ std::unique_ptr<QMenu> ReportDialog::MakeContextMenu() {
         menu->actions().back()->setEnabled(control->isEnabled());
     }
     menu->addSeparator();
-    add(program_ == Program::Tapescope ? QStringLiteral("&Open Journal...")
-                                       : QStringLiteral("&Open Folder..."),
+    add(Text(program_ == Program::Tapescope ? MenuText::OpenJournal : MenuText::OpenFolder),
         QKeySequence::Open, [this] { OpenFolder(); });
     add(FromUtf8(InfoFor(program_).aboutCommand), QKeySequence(Qt::Key_F1),
         [this] { ShowAbout(); });

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "shell/CommandLineScan.h"
+#include "shell/MenuTexts.h"
 #include "shell/Program.h"
 #include "shell/Report.h"
 #include "shell/ReportSettings.h"
@@ -73,9 +74,9 @@ class ReportDialog : public TemplateDialog {
 
     void ShowAbout();
 
-    // The context menu: Copy, Select all, Find, the window's output commands, Open folder
-    // (Tapescope: another journal) and About, with their keys Ctrl+C, Ctrl+A, Ctrl+F, Ctrl+P (the
-    // print command), Ctrl+O and F1.
+    // The context menu: Copy, Select all, Find (in the window's language), the window's output
+    // commands as their buttons say, Open folder (Tapescope: another journal) and About, with
+    // their keys Ctrl+C, Ctrl+A, Ctrl+F, Ctrl+P (the print command), Ctrl+O and F1.
     std::unique_ptr<QMenu> MakeContextMenu();
     // Ctrl+O: another register folder (Tapescope: another journal), loaded once chosen. Nothing
     // while a load or an export runs.
@@ -143,6 +144,7 @@ class ReportDialog : public TemplateDialog {
     };
 
     void ClickPrint();
+    QString Text(MenuText text) const;
     void ShowTitle();
 
     Program program_;

@@ -121,6 +121,39 @@ TEST_P(ContextMenuTest, ItemsRunTheCommandsOfTheirKeysAndButtons) {
     EXPECT_TRUE(messages_.texts.empty());
 }
 
+using ContextMenuLanguageTest = SampleWindowTest;
+
+TEST_F(ContextMenuLanguageTest, TheMenuSpeaksTheWindowsLanguage) {
+    struct Case {
+        Program program;
+        int languageIndex;
+        std::vector<const char*> texts;  // the menu's items, separators left out
+    };
+    const Case cases[] = {
+        {Program::Keytrail,
+         8,
+         {"&Kopieren", "&Alles auswählen", "&Suchen...", "DRUCKEN", "Ordner ö&ffnen...",
+          "&About Keytrail..."}},
+        {Program::Tapescope,
+         1,
+         {"&Copiar", "Seleccionar &todo", "&Buscar...", "IMPRIME", "Exportar a Texto",
+          "Exportar a Excel", "Ver en Excel", "&Abrir diario...", "&About Tapescope..."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.languageIndex);
+        auto window = Start(c.program, c.languageIndex);
+        ASSERT_NE(window, nullptr);
+        std::vector<QString> shown;
+        const std::unique_ptr<QMenu> menu = window->MakeContextMenu();
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                shown.push_back(action->text());
+            }
+        }
+        EXPECT_EQ(shown, std::vector<QString>(c.texts.begin(), c.texts.end()));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryWindow, ContextMenuTest, testing::ValuesIn(kMenus),
                          [](const testing::TestParamInfo<MenuCase>& info) {
                              return std::string(ProgramName(info.param.program));
