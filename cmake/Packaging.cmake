@@ -1,6 +1,7 @@
 # What `cmake --install` puts beside the programs, and the Debian package CPack makes of it:
-# a launcher and an icon for each of the four programs, the manual page of ecrreport, the type of
-# the register's journal files.
+# a launcher, an icon, an AppStream metainfo file and a manual page for each of the four programs,
+# the manual page of ecrreport, the type of the register's journal files, and the package's
+# copyright, changelog and lintian overrides.
 if(NOT ECR_WITH_GUI)
     return()
 endif()
@@ -10,6 +11,10 @@ find_package(Qt6 REQUIRED COMPONENTS Svg)
 
 set(ECR_DATA_DIR "${PROJECT_SOURCE_DIR}/data")
 set(ECR_ICON_SIZES 16 32 48 64 128 256)
+# The project has no domain of its own: its AppStream ids and its mail address are under the
+# top-level domain reserved for names that resolve nowhere.
+set(ECR_APPSTREAM_PREFIX "invalid.ecrviewers")
+set(ECR_MAINTAINER "The Register Report Viewers developers <developers@ecrviewers.invalid>")
 
 # The icons are drawn once, by hand, as SVG; their PNG sizes are rendered from that drawing.
 add_executable(render-icon "${PROJECT_SOURCE_DIR}/tools/icons/render_icon.cpp")
@@ -22,6 +27,8 @@ foreach(program Hourgrid Shelfcount Tapescope Keytrail)
     install(FILES "${svg}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
     install(FILES "${ECR_DATA_DIR}/applications/${name}.desktop"
             DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+    install(FILES "${ECR_DATA_DIR}/metainfo/${ECR_APPSTREAM_PREFIX}.${name}.metainfo.xml"
+            DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
     foreach(size ${ECR_ICON_SIZES})
         set(folder "${PROJECT_BINARY_DIR}/icons/hicolor/${size}x${size}/apps")
         add_custom_command(
@@ -35,21 +42,60 @@ foreach(program Hourgrid Shelfcount Tapescope Keytrail)
     endforeach()
 endforeach()
 
-# The manual page carries the version; Debian keeps it compressed, without a time stamp.
-configure_file("${ECR_DATA_DIR}/man/ecrreport.1" "${PROJECT_BINARY_DIR}/man/ecrreport.1" @ONLY)
-set(manual_page "${PROJECT_BINARY_DIR}/man/ecrreport.1.gz")
+# The manual pages carry the version, and the four programs' pages the parts they share (the
+# register's option form and the window's keys); Debian keeps them compressed, without a time
+# stamp.
+file(READ "${ECR_DATA_DIR}/man/register-options.roff" ECR_MAN_REGISTER_OPTIONS)
+file(READ "${ECR_DATA_DIR}/man/window-keys.roff" ECR_MAN_WINDOW_KEYS)
+string(STRIP "${ECR_MAN_REGISTER_OPTIONS}" ECR_MAN_REGISTER_OPTIONS)
+string(STRIP "${ECR_MAN_WINDOW_KEYS}" ECR_MAN_WINDOW_KEYS)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             "${ECR_DATA_DIR}/man/register-options.roff" "${ECR_DATA_DIR}/man/window-keys.roff")
+set(manual_pages "")
+foreach(page ecrreport Hourgrid Shelfcount Tapescope Keytrail)
+    configure_file("${ECR_DATA_DIR}/man/${page}.1" "${PROJECT_BINARY_DIR}/man/${page}.1" @ONLY)
+    add_custom_command(
+        OUTPUT "${PROJECT_BINARY_DIR}/man/${page}.1.gz"
+        COMMAND gzip -9 -n -f -k "${PROJECT_BINARY_DIR}/man/${page}.1"
+        DEPENDS "${PROJECT_BINARY_DIR}/man/${page}.1"
+        COMMENT "Compressing the manual page of ${page}"
+        VERBATIM)
+    list(APPEND manual_pages "${PROJECT_BINARY_DIR}/man/${page}.1.gz")
+endforeach()
+
+# The package's copyright file in Debian's machine-readable form: the holder and the terms as the
+# LICENSE file words them, the terms indented and their blank lines written " .".
+file(READ "${PROJECT_SOURCE_DIR}/LICENSE" licence)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/LICENSE")
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)" copyright_line "${licence}")
+set(ECR_COPYRIGHT "${CMAKE_MATCH_1}")
+string(FIND "${licence}" "Permission is hereby granted" terms_start)
+string(SUBSTRING "${licence}" ${terms_start} -1 terms)
+string(STRIP "${terms}" terms)
+string(REPLACE "\n\n" "\n.\n" terms "${terms}")
+string(REPLACE "\n" "\n " terms "${terms}")
+set(ECR_LICENCE_TERMS " ${terms}")
+set(doc_folder "${PROJECT_BINARY_DIR}/doc")
+configure_file("${ECR_DATA_DIR}/debian/copyright.in" "${doc_folder}/copyright" @ONLY)
+# A native package's changelog, compressed as Debian keeps it.
+configure_file("${ECR_DATA_DIR}/debian/changelog.in" "${doc_folder}/changelog" @ONLY)
 add_custom_command(
-    OUTPUT "${manual_page}"
-    COMMAND gzip -9 -n -f -k "${PROJECT_BINARY_DIR}/man/ecrreport.1"
-    DEPENDS "${PROJECT_BINARY_DIR}/man/ecrreport.1"
-    COMMENT "Compressing the manual page of ecrreport"
+    OUTPUT "${doc_folder}/changelog.gz"
+    COMMAND gzip -9 -n -f -k "${doc_folder}/changelog"
+    DEPENDS "${doc_folder}/changelog"
+    COMMENT "Compressing the package's changelog"
     VERBATIM)
 
 install(FILES "${ECR_DATA_DIR}/mime/ecrviewers.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages")
 
-add_custom_target(desktop_files ALL DEPENDS ${rendered_icons} "${manual_page}")
+add_custom_target(desktop_files ALL DEPENDS ${rendered_icons} ${manual_pages}
+                                            "${doc_folder}/changelog.gz")
 install(DIRECTORY "${PROJECT_BINARY_DIR}/icons/hicolor" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons")
-install(FILES "${manual_page}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+install(FILES ${manual_pages} DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+install(FILES "${doc_folder}/copyright" "${doc_folder}/changelog.gz"
+        DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+install(FILES "${ECR_DATA_DIR}/debian/lintian-overrides"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides" RENAME "${PROJECT_NAME}")
 
 # The package test builds the package of this very build folder.
 if(TARGET test_package)
@@ -61,13 +107,15 @@ endif()
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "ecrviewers")
 set(CPACK_PACKAGE_VENDOR "ecrviewers")
-set(CPACK_PACKAGE_CONTACT "ecrviewers maintainers <ecrviewers@localhost>")
+set(CPACK_PACKAGE_CONTACT "${ECR_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "cash register report viewers")
+# The long description as the control file holds it: lines of at most 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION "\
-Four desktop programs that read an electronic cash register's own files and show its reports \
-exactly as the register prints them: sales by time period and group (Hourgrid), PLU stock \
-(Shelfcount), the electronic journal (Tapescope) and the key and event log (Keytrail). The \
-command-line tool ecrreport prints the same reports as lines, text, a workbook or PDF pages.")
+Four desktop programs that read an electronic cash register's own files and
+show its reports exactly as the register prints them: sales by time period
+and group (Hourgrid), PLU stock (Shelfcount), the electronic journal
+(Tapescope) and the key and event log (Keytrail). The command-line tool
+ecrreport prints the same reports as lines, text, a workbook or PDF pages.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,6 +1,7 @@
 #pragma once
-// The about box (template 100): the program's name, and on one row the version of the suite
-// ("Version 1.0.0") and "BUILD AT" with the build date.
+// The about box (template 100): the program's name, on one row the version of the suite
+// ("Version 1.0.0") and "BUILD AT" with the build date, and below them the licence the programs
+// are released under.
 #include "shell/Program.h"
 #include "ui/TemplateDialog.h"
 
@@ -14,6 +15,9 @@ class AboutDialog final : public TemplateDialog {
 
     // "BUILD AT Mar  5 2010", control AboutIds::kBuildLine.
     static QString BuildLine();
+    // The paragraphs of the LICENSE file the programs carry, each on one line, so that the box
+    // wraps them to its width.
+    static QString LicenceText();
 };
 
 }  // namespace ecr::ui

@@ -65,6 +65,15 @@ bool IsExecutable(const fs::path& path) {
     return fs::is_regular_file(path) && ::access(path.c_str(), X_OK) == 0;
 }
 
+// `text` as a manual page writes it: a minus sign is "\-".
+std::string RoffText(const std::string& text) {
+    std::string roff;
+    for (const char c : text) {
+        roff += c == '-' ? std::string("\\-") : std::string(1, c);
+    }
+    return roff;
+}
+
 // The long options `ecrreport PROGRAM --help` lists.
 std::vector<std::string> LongOptions(const fs::path& ecrreport, const std::string& program) {
     const test::ProgramResult help = test::RunProgram({ecrreport.string(), program, "--help"});
@@ -79,6 +88,32 @@ std::vector<std::string> LongOptions(const fs::path& ecrreport, const std::strin
         }
     }
     return options;
+}
+
+// The options `PROGRAM --help` lists, as the program's manual page writes them: "-ft<file>" is
+// "\-ft".
+std::vector<std::string> RegisterOptions(const fs::path& program) {
+    const test::ProgramResult help = test::RunProgram({program.string(), "--help"});
+    std::vector<std::string> options;
+    std::istringstream lines(help.output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  -", 0) == 0) {
+            const std::string option = line.substr(2, line.find_first_of("< ", 2) - 2);
+            options.push_back(RoffText(option));
+        }
+    }
+    return options;
+}
+
+// The text of `key: value` in a Debian control-style paragraph: its value, or "" without it.
+std::string FieldValue(const std::string& text, const std::string& key) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(key + ": ", 0) == 0) {
+            return line.substr(key.size() + 2);
+        }
+    }
+    return std::string();
 }
 
 class InstallTest : public ::testing::Test {
@@ -165,14 +200,101 @@ TEST_F(InstallTest, ManualPageNamesEveryOptionOfEveryProgram) {
     for (const char* program : {"hourgrid", "shelfcount", "tapescope", "keytrail"}) {
         const std::vector<std::string> options = LongOptions(Usr() / "bin/ecrreport", program);
         EXPECT_GE(options.size(), 5u) << program;
-        for (std::string option : options) {
-            std::string roff;  // a minus sign is written \- in the page
-            for (const char c : option) {
-                roff += c == '-' ? std::string("\\-") : std::string(1, c);
-            }
-            EXPECT_NE(page.output.find(roff), std::string::npos) << program << " " << option;
+        for (const std::string& option : options) {
+            EXPECT_NE(page.output.find(RoffText(option)), std::string::npos)
+                << program << " " << option;
         }
     }
+}
+
+TEST_F(InstallTest, EveryProgramHasAManualPageWithItsOptionsProfileAndKeys) {
+    struct Page {
+        const char* program;
+        const char* title;
+        const char* profile;  // the profile the page names, or nullptr
+    };
+    const Page pages[] = {
+        {"Hourgrid", "HOURGRID", "Hourgrid.INI"},
+        {"Shelfcount", "SHELFCOUNT", "Shelfcount.INI"},
+        {"Tapescope", "TAPESCOPE", nullptr},
+        {"Keytrail", "KEYTRAIL", nullptr},
+    };
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.program);
+        const std::string name = page.program;
+        const test::ProgramResult text = test::RunProgram(
+            {"gzip", "-dc", (Usr() / "share/man/man1" / (name + ".1.gz")).string()});
+        ASSERT_EQ(text.status, 0);
+        EXPECT_EQ(
+            text.output.rfind(
+                std::string(".TH ") + page.title + " 1 \"\" \"ecrviewers " + ECR_VERSION + "\"", 0),
+            0u);
+        EXPECT_EQ(text.output.find('@'), std::string::npos) << "every part filled in";
+        const std::vector<std::string> options = RegisterOptions(Usr() / "bin" / name);
+        EXPECT_GE(options.size(), 3u);
+        // Each option a paragraph of its own, with its value or without.
+        for (const std::string& option : options) {
+            EXPECT_TRUE(text.output.find(".TP\n.BI " + option + " ") != std::string::npos ||
+                        text.output.find(".TP\n.B " + option + "\n") != std::string::npos)
+                << option;
+        }
+        EXPECT_NE(text.output.find("to the first\n.B *\nor to the end of the line"),
+                  std::string::npos);
+        for (const char* key : {"Ctrl+C", "Ctrl+A", "Ctrl+F", "F1"}) {
+            EXPECT_NE(text.output.find(".B " + std::string(key) + "\n"), std::string::npos) << key;
+        }
+        EXPECT_EQ(text.output.find("[LAST]") != std::string::npos, page.profile != nullptr);
+        if (page.profile != nullptr) {
+            EXPECT_NE(text.output.find(std::string("$XDG_CONFIG_HOME/") + page.profile),
+                      std::string::npos);
+        }
+        const test::ProgramResult rendered =
+            test::RunProgram({"groff", "-man", "-Tutf8", "-ww", "-z",
+                              std::string(ECR_BUILD_DIR) + "/man/" + name + ".1"});
+        EXPECT_EQ(rendered.status, 0);
+        EXPECT_EQ(rendered.errors, "");
+    }
+}
+
+TEST_F(InstallTest, EveryProgramHasValidMetainfoNamingItsLauncherAndThisRelease) {
+    for (const std::string program : kPrograms) {
+        SCOPED_TRACE(program);
+        const fs::path metainfo =
+            Usr() / "share/metainfo" / ("invalid.ecrviewers." + Lower(program) + ".metainfo.xml");
+        const test::ProgramResult valid =
+            test::RunProgram({"appstreamcli", "validate", "--no-net", metainfo.string()});
+        EXPECT_EQ(valid.status, 0) << valid.output;
+        const std::string text = ReadFile(metainfo);
+        EXPECT_NE(text.find("<launchable type=\"desktop-id\">" + Lower(program) + ".desktop<"),
+                  std::string::npos);
+        EXPECT_NE(text.find("<binary>" + program + "</binary>"), std::string::npos);
+        EXPECT_NE(text.find("<project_license>MIT</project_license>"), std::string::npos);
+        EXPECT_NE(text.find("<release version=\"" ECR_VERSION "\""), std::string::npos);
+    }
+}
+
+TEST_F(InstallTest, CopyrightFileGivesTheLicenceFileInDebiansForm) {
+    const std::string copyright = ReadFile(Usr() / "share/doc/ecrviewers/copyright");
+    EXPECT_EQ(FieldValue(copyright, "Format"),
+              "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/");
+    EXPECT_EQ(FieldValue(copyright, "Files"), "*");
+    EXPECT_EQ(FieldValue(copyright, "Copyright"), "2026 The Register Report Viewers developers");
+    // The terms follow "License: Expat" indented by one blank, a blank line written " .".
+    const std::string licence = ReadFile(ECR_SOURCE_DIR "/LICENSE");
+    const std::string termsField = "License: Expat\n";
+    const std::size_t terms = copyright.rfind(termsField);
+    ASSERT_NE(terms, std::string::npos);
+    std::string unfolded;
+    std::istringstream lines(copyright.substr(terms + termsField.size()));
+    for (std::string line; std::getline(lines, line);) {
+        ASSERT_EQ(line.rfind(' ', 0), 0u) << line;
+        unfolded += (line == " ." ? "" : line.substr(1)) + "\n";
+    }
+    EXPECT_EQ(unfolded, licence.substr(licence.find("Permission is hereby granted")));
+
+    const test::ProgramResult changelog =
+        test::RunProgram({"gzip", "-dc", (Usr() / "share/doc/ecrviewers/changelog.gz").string()});
+    EXPECT_EQ(changelog.output.rfind("ecrviewers (" ECR_VERSION ") ", 0), 0u) << changelog.output;
 }
 
 TEST_F(InstallTest, ProgramsPrintTheirHelpWithoutADisplayWhileTheSuiteRuns) {
@@ -192,20 +314,25 @@ TEST_F(InstallTest, ProgramsPrintTheirHelpWithoutADisplayWhileTheSuiteRuns) {
     }
 }
 
-TEST(DebianPackageTest, InstallsIntoAScratchRootAndRunsFromThere) {
-    const test::TempFolder work;
-    const fs::path out = work.Path() / "out";
+// Builds the package of this build into `out` and gives its path; empty when none was made.
+fs::path BuildPackage(const fs::path& out) {
     const test::ProgramResult built =
         test::RunProgram({ECR_CPACK, "-G", "DEB", "--config",
                           std::string(ECR_BUILD_DIR) + "/CPackConfig.cmake", "-B", out.string()});
-    ASSERT_EQ(built.status, 0) << built.output;
-    fs::path deb;
+    EXPECT_EQ(built.status, 0) << built.output;
     for (const fs::directory_entry& entry : fs::directory_iterator(out)) {
         if (entry.path().extension() == ".deb") {
-            deb = entry.path();
+            return entry.path();
         }
     }
-    ASSERT_FALSE(deb.empty()) << built.output;
+    ADD_FAILURE() << built.output;
+    return fs::path();
+}
+
+TEST(DebianPackageTest, InstallsIntoAScratchRootAndRunsFromThere) {
+    const test::TempFolder work;
+    const fs::path deb = BuildPackage(work.Path() / "out");
+    ASSERT_FALSE(deb.empty());
 
     const test::ProgramResult depends =
         test::RunProgram({"dpkg-deb", "-f", deb.string(), "Depends"});
@@ -226,6 +353,39 @@ TEST(DebianPackageTest, InstallsIntoAScratchRootAndRunsFromThere) {
         EXPECT_TRUE(fs::exists(root / "usr/share/applications" / (Lower(program) + ".desktop")));
     }
     EXPECT_TRUE(fs::exists(root / "usr/share/man/man1/ecrreport.1.gz"));
+}
+
+TEST(DebianPackageTest, LintianFindsNothingTheOverridesDoNotExplain) {
+    const test::TempFolder work;
+    const fs::path deb = BuildPackage(work.Path() / "out");
+    ASSERT_FALSE(deb.empty());
+    const test::ProgramResult lintian =
+        test::RunProgram({"lintian", "--fail-on", "error,warning", "--display-level", ">=info",
+                          "--tag-display-limit", "0", deb.string()});
+    EXPECT_EQ(lintian.status, 0) << lintian.output << lintian.errors;
+    for (const char* unused : {"unused-override", "mismatched-override"}) {
+        EXPECT_EQ(lintian.output.find(unused), std::string::npos) << lintian.output;
+    }
+
+    // Every override in the package comes after a comment that says why.
+    const test::ProgramResult shipped = test::RunProgram(
+        {"sh", "-c",
+         "dpkg-deb --fsys-tarfile \"$0\" | tar -xO ./usr/share/lintian/overrides/ecrviewers",
+         deb.string()});
+    ASSERT_EQ(shipped.status, 0) << shipped.errors;
+    std::istringstream lines(shipped.output);
+    bool explained = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("#", 0) == 0) {
+            explained = true;
+        } else if (!line.empty()) {
+            EXPECT_TRUE(explained) << line;
+            explained = false;
+        }
+    }
+    const test::ProgramResult control = test::RunProgram({"dpkg-deb", "-f", deb.string()});
+    EXPECT_EQ(FieldValue(control.output, "Maintainer"),
+              "The Register Report Viewers developers <developers@ecrviewers.invalid>");
 }
 
 }  // namespace
