@@ -1,60 +1,43 @@
 #include "ui/FrontRequest.h"
 
+#include <unistd.h>
+
 #include <QApplication>
-#include <QFile>
-#include <QLocalSocket>
 #include <QWidget>
 #include <optional>
 
+#include "platform/FrontSocket.h"
 #include "platform/InstanceLock.h"
 
 namespace ecr::ui {
-namespace {
 
-// A connection to a listening socket is made at once, whatever the listener is busy with.
-constexpr int kConnectMs = 1000;
-
-}  // namespace
-
-QString FrontSocketPath(const char* lockName) {
+std::string FrontSocketPath(const char* lockName) {
     const std::optional<std::string> folder = UserRuntimeFolder();
-    if (!folder) {
-        return {};
-    }
-    return QFile::decodeName(QByteArray::fromStdString(*folder + "/" + lockName + ".front"));
+    return folder ? *folder + "/" + lockName + ".front" : std::string();
 }
 
-FrontRequests::FrontRequests(const QString& path, std::function<void()> bringToFront)
-    : bringToFront_(std::move(bringToFront)) {
-    if (path.isEmpty()) {
-        return;
+FrontRequests::FrontRequests(std::string path, std::function<void()> bringToFront)
+    : path_(std::move(path)),
+      bringToFront_(std::move(bringToFront)),
+      listening_(ListenForFrontRequests(path_)) {
+    if (listening_ >= 0) {
+        notifier_ = std::make_unique<QSocketNotifier>(listening_, QSocketNotifier::Read);
+        connect(notifier_.get(), &QSocketNotifier::activated, this, &FrontRequests::Answer);
     }
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(path);
-    if (server_.listen(path)) {
-        connect(&server_, &QLocalServer::newConnection, this, &FrontRequests::Answer);
+}
+
+FrontRequests::~FrontRequests() {
+    if (listening_ >= 0) {
+        notifier_.reset();
+        ::close(listening_);
+        ::unlink(path_.c_str());
     }
 }
 
 void FrontRequests::Answer() {
-    while (QLocalSocket* request = server_.nextPendingConnection()) {
-        request->disconnectFromServer();
-        request->deleteLater();
+    while (TakeFrontRequest(listening_)) {
         bringToFront_();
     }
-}
-
-bool AskToComeToFront(const QString& path) {
-    if (path.isEmpty()) {
-        return false;
-    }
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(kConnectMs)) {
-        return false;
-    }
-    socket.disconnectFromServer();
-    return true;
 }
 
 void BringWindowToFront() {

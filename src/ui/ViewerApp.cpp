@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/FrontSocket.h"
 #include "platform/InstanceLock.h"
 #include "platform/InterruptCleanup.h"
 #include "shell/CommandLine.h"

@@ -8,11 +8,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <filesystem>
+#include <fstream>
 
 #include "UiTestSupport.h"
+#include "platform/FrontSocket.h"
 #include "platform/InstanceLock.h"
 #include "ui/FrontRequest.h"
 #include "ui/ViewerApp.h"
@@ -110,12 +111,9 @@ TEST(SuiteLockTest, ASecondStartAsksTheRunningProgramToComeToTheFront) {
     WindowEnvironment environment;
     LockHolder first;
     ASSERT_TRUE(first.Holding());
-    const QString path = ui::FrontSocketPath(ui::kSuiteLockName);
-    ASSERT_TRUE(path.startsWith(QString::fromUtf8(std::getenv("XDG_RUNTIME_DIR")) + "/"));
-    {
-        QFile stale(path);  // left by a run that was killed
-        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    }
+    const std::string path = ui::FrontSocketPath(ui::kSuiteLockName);
+    ASSERT_EQ(path, std::string(std::getenv("XDG_RUNTIME_DIR")) + "/VIEWERSET.front");
+    std::ofstream(path) << "left by a run that was killed";
     int requests = 0;
     const ui::FrontRequests running(path, [&requests] { ++requests; });
     ASSERT_TRUE(running.Listening());
@@ -134,7 +132,7 @@ TEST(SuiteLockTest, WithoutAListenerASecondStartStillEndsAtOnce) {
     WindowEnvironment environment;
     LockHolder first;
     ASSERT_TRUE(first.Holding());
-    EXPECT_FALSE(ui::AskToComeToFront(ui::FrontSocketPath(ui::kSuiteLockName)));
+    EXPECT_FALSE(AskToComeToFront(ui::FrontSocketPath(ui::kSuiteLockName)));
 }
 
 TEST(SuiteLockTest, TheFrontWindowIsShownRaisedAndActivated) {
