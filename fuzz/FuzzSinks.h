@@ -52,6 +52,13 @@ class NullSheet final : public Sheet {
         Cell(row, firstColumn);
         Require(columnCount >= 1, "a border over no cells");
     }
+    void StartWorksheet(std::string_view name) override {
+        Require(!name.empty(), "a worksheet without a name");
+    }
+    void AddColumnChart(const SheetColumnChart& chart) override {
+        Cell(chart.firstRow, chart.valueColumn);
+        Require(chart.lastRow >= chart.firstRow, "a chart over no rows");
+    }
 
   private:
     // Rows and columns count from 1.

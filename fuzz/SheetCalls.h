@@ -16,6 +16,7 @@
 //             weight byte
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,7 +128,10 @@ inline void ApplySheetCalls(FuzzInput& input, Sheet& sheet) {
 // of the sample.
 class SheetCallWriter final : public Sheet {
   public:
-    const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+    // The calls of the first worksheet: the seeds fill one.
+    const std::vector<std::uint8_t>& Bytes() const {
+        return firstWorksheet_ ? *firstWorksheet_ : bytes_;
+    }
 
     void SetText(int row, int column, std::string_view text) override {
         Cell(SheetCall::Text, row, column);
@@ -157,6 +161,12 @@ class SheetCallWriter final : public Sheet {
         Le16(lineStyle);
         bytes_.push_back(static_cast<std::uint8_t>(weight));
     }
+    void StartWorksheet(std::string_view) override {
+        if (!firstWorksheet_) {
+            firstWorksheet_ = bytes_;
+        }
+    }
+    void AddColumnChart(const SheetColumnChart&) override {}
 
   private:
     void Le16(int value) {
@@ -194,6 +204,7 @@ class SheetCallWriter final : public Sheet {
     }
 
     std::vector<std::uint8_t> bytes_;
+    std::optional<std::vector<std::uint8_t>> firstWorksheet_;
 };
 
 }  // namespace ecr::fuzz

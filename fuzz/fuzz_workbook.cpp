@@ -115,6 +115,8 @@ class ExpectedSheet final : public Sheet {
             Touch(row, c);
         }
     }
+    void StartWorksheet(std::string_view name) override { workbook_.StartWorksheet(name); }
+    void AddColumnChart(const SheetColumnChart& chart) override { workbook_.AddColumnChart(chart); }
 
     const std::map<std::pair<int, int>, Value>& Cells() const { return cells_; }
     bool Outside() const { return outside_; }

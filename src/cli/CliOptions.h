@@ -24,6 +24,7 @@ struct CliOptions {
     std::optional<int> zeroSkipExcel;
     std::optional<std::string> journal;
     std::optional<std::string> types;
+    std::optional<std::string> chart;  // hourgrid: the chart of the day instead of the report
 
     bool ToStandardOutput() const { return output.empty() || output == "-"; }
 

@@ -10,6 +10,7 @@
 
 #include "cli/Commands.h"
 #include "cli/HelpExamples.h"
+#include "daychart/Picture.h"
 #include "platform/Cp1252.h"
 
 namespace ecr::cli {
@@ -55,6 +56,15 @@ void AddZeroSkipOptions(CLI::App& command, CliOptions& o) {
         ->check(CLI::Range(0, 1));
 }
 
+// `path` named from the current folder.
+void MakeAbsolute(std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (!error) {
+        path = absolute.string();
+    }
+}
+
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
@@ -83,6 +93,15 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
             return symbol->size() <= 3 ? std::string() : std::string("at most 3 characters");
         });
     AddZeroSkipOptions(*hourgrid, o);
+    hourgrid
+        ->add_option("--chart", o.chart,
+                     "write the chart of the day to FILE.svg or FILE.png instead of the report")
+        ->check([](const std::string& name) {
+            return daychart::PictureFormatOfName(name) ? std::string()
+                                                       : std::string("names a .svg or .png file");
+        })
+        ->excludes(hourgrid->get_option("--format"))
+        ->excludes(hourgrid->get_option("--output"));
 
     CLI::App* shelfcount = app.add_subcommand("shelfcount", "PLU stock");
     AddCommonOptions(*shelfcount, o, kEveryFormat);
@@ -135,13 +154,12 @@ int RunCommandLineTool(int argc, const char* const* argv) {
         return 2;
     }
     // The output is named from where the tool was started, not from the register folder: a
-    // relative -o must never land on (or replace) a register file.
+    // relative -o or --chart must never land on (or replace) a register file.
     if (!o.ToStandardOutput()) {
-        std::error_code error;
-        const std::filesystem::path absolute = std::filesystem::absolute(o.output, error);
-        if (!error) {
-            o.output = absolute.string();
-        }
+        MakeAbsolute(o.output);
+    }
+    if (o.chart) {
+        MakeAbsolute(*o.chart);
     }
     if (!o.folder.empty() && ::chdir(o.folder.c_str()) != 0) {
         std::fprintf(stderr, "ecrreport: cannot enter the folder %s\n", o.folder.c_str());

@@ -3,16 +3,15 @@
 #include <QGuiApplication>
 
 #include "cli/QuietQtStart.h"
-#include "output/paint/PaintApplication.h"
 
 namespace ecr::cli {
 
-void EnsureGuiApplication() {
+void EnsureGuiApplication(ApplicationMaker make) {
     if (QGuiApplication::instance() != nullptr) {
         return;
     }
     const QuietQtStart quietStart;
-    EnsurePaintApplication("ecrreport");
+    EnsurePaintApplication("ecrreport", make);
 }
 
 }  // namespace ecr::cli

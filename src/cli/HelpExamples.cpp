@@ -21,7 +21,9 @@ constexpr Examples kExamples[] = {
      "  ecrreport hourgrid -C /srv/register --format xlsx -o ~/hours.xlsx --zero-skip-excel 0\n"
      "      the workbook of \"Export to Excel\", zero values included\n"
      "  ecrreport hourgrid -C /srv/register --language 9 --format pdf --output ~/hours.pdf\n"
-     "      the printed pages in Danish\n"},
+     "      the printed pages in Danish\n"
+     "  ecrreport hourgrid -C /srv/register --chart ~/hours.svg\n"
+     "      the chart of the day instead of the report: amounts as bars, counts as a line\n"},
     {"shelfcount",
      "  ecrreport shelfcount -C /srv/register\n"
      "      the folder's stock* report, as the window lists it\n"

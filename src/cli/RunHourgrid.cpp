@@ -1,7 +1,13 @@
+#include <cstdio>
+
 #include "cli/Commands.h"
+#include "cli/GuiApplication.h"
 #include "cli/InputFiles.h"
 #include "cli/ReportOutput.h"
+#include "daychart/ChartApplication.h"
+#include "daychart/DayChartFile.h"
 #include "grouptime/GroupTimeReport.h"
+#include "output/LineStore.h"
 #include "platform/Cp1252.h"
 #include "shell/ReportSettings.h"
 
@@ -19,6 +25,22 @@ ReportSettings HourgridSettings(const CliOptions& options, const std::string& re
     return settings;
 }
 
+// --chart: the report is built for its figures alone and the chart of them written to the file.
+// The status follows the messages, as for the report.
+int WriteChart(const CliOptions& options, grouptime::GroupTimeReport& groupTime) {
+    EnsureGuiApplication(daychart::MakeChartApplication);
+    LineStore lines;
+    StderrMessages messages;
+    static_cast<void>(groupTime.Build(lines, messages, {}));
+    std::string error;
+    if (!daychart::WriteDayChart(groupTime.State().day, lines.Caption(), options.language,
+                                 *options.chart, &error)) {
+        std::fprintf(stderr, "ecrreport: %s\n", error.c_str());
+        return 1;
+    }
+    return messages.Shown() || !GivenFilesOpen(options, messages) ? 1 : 0;
+}
+
 }  // namespace
 
 int RunHourgrid(const CliOptions& options) {
@@ -28,6 +50,9 @@ int RunHourgrid(const CliOptions& options) {
     }
     const ReportSettings settings = HourgridSettings(options, report.file);
     grouptime::GroupTimeReport groupTime(settings);
+    if (options.chart) {
+        return WriteChart(options, groupTime);
+    }
     ReportOutput output(options, 1);
     StderrMessages messages;
     // The lines made until a stop are written as the window shows them; the status follows the

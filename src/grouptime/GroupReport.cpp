@@ -41,6 +41,7 @@ class Composition {
         lines_.SetCaption(ReportCaption(Program::Hourgrid, language, settings_.reportName));
         state_.totalCountText.clear();
         state_.totalAmountText.clear();
+        state_.day = {};
         ComposeHeader(settings_.reportFile, HourgridHeaderWords(language), lines_, state_.header);
         const int periods = records_.ReadRecordCount(kTimePeriodFileNumber);
         if (periods < 0) {
@@ -104,6 +105,8 @@ class Composition {
             return -1;
         }
         const std::string time = period_.Text();
+        state_.day.periods.push_back(
+            {time, HundredthsOfText(count).value_or(0), HundredthsOfText(amount).value_or(0), {}});
         std::copy(time.begin(), time.end(), workingLine_.begin());
         PlaceNumbers(kPeriodCountMargin, count, amount, average);
         AppendWorkingLine();
@@ -131,6 +134,9 @@ class Composition {
             return -1;
         }
         const std::string descriptor = group_.Text();
+        state_.day.groupNames[static_cast<std::size_t>(index)] = descriptor;
+        state_.day.periods.back().groups.push_back(
+            {index, HundredthsOfText(count).value_or(0), HundredthsOfText(amount).value_or(0)});
         std::copy(descriptor.begin(), descriptor.end(), workingLine_.begin() + kDescriptorColumn);
         PlaceRight(kGroupCountMargin, workingLine_.data(), count.c_str(), false,
                    currencySymbol_.data());
@@ -149,6 +155,8 @@ class Composition {
             state_.totalAmountText.clear();
             return -1;
         }
+        state_.day.totalCount = HundredthsOfText(state_.totalCountText);
+        state_.day.totalAmount = HundredthsOfText(state_.totalAmountText);
         std::string average;
         if (AverageText(totals_.amount, totals_.count, average) != 0) {
             average.clear();

@@ -4,6 +4,7 @@
 // descriptor heading and one line per sales group, and at the end the TOTAL block.
 #include <string>
 
+#include "grouptime/DayFigures.h"
 #include "register/RegisterRecords.h"
 #include "register/ReportHeader.h"
 #include "shell/Progress.h"
@@ -19,6 +20,7 @@ struct GroupReportState {
     KeptHeaderLines header;
     std::string totalCountText;   // the count of the TOTAL line, "12.50"
     std::string totalAmountText;  // its amount, "1234.50"
+    DayFigures day;               // the figures of the lines made, for the chart and the grid
 };
 
 // Hourgrid's header words for a language: its title, the date and time column words, the period
@@ -26,11 +28,12 @@ struct GroupReportState {
 HeaderWords HourgridHeaderWords(int languageIndex);
 
 // Clears `lines`, sets the window title ("  GROUP BY TIME PERIOD : GR_TM001.REP") and composes
-// the report from the register files of `settings`. False when a read or conversion stopped it;
-// the lines made until then stay. A register file that cannot be opened is reported
-// through `messages` ("FILE OPEN ERROR : %s"). The TOTAL texts are cleared at the start, so a
-// build that stops before its TOTAL line leaves them empty. `progress` is told the periods done
-// of the two passes over them and may stop the build (true then, the lines made until then kept).
+// the report from the register files of `settings`, and `state.day` with the figures of its
+// lines. False when a read or conversion stopped it; the lines made until then stay. A register
+// file that cannot be opened is reported through `messages` ("FILE OPEN ERROR : %s"). The TOTAL
+// texts are cleared at the start, so a build that stops before its TOTAL line leaves them empty.
+// `progress` is told the periods done of the two passes over them and may stop the build (true
+// then, the lines made until then kept).
 [[nodiscard]] bool RebuildReport(const ReportSettings& settings, ReportLines& lines,
                                  UserMessages& messages, GroupReportState& state,
                                  const Progress& progress = {});

@@ -26,6 +26,14 @@ constexpr int kHeadingRow = 4;
 constexpr int kFirstBlockRow = 5;
 constexpr std::string_view kAmountFormat = "0.00";
 
+// The chart worksheet: a heading row, then a row per period; the chart beside the table.
+constexpr std::string_view kChartWorksheet = "Chart";
+constexpr int kChartTableFirstRow = 2;
+constexpr int kChartPeriodColumn = 1;
+constexpr int kChartCountColumn = 2;
+constexpr int kChartAmountColumn = 3;
+constexpr int kChartColumn = 5;
+
 // A packed field in stored units (hundredths) as a 32-bit integer; nothing for invalid data or
 // a value of 2,100,000,000 or more.
 std::optional<std::int32_t> StoredUnits(std::span<const std::uint8_t> field) {
@@ -125,6 +133,31 @@ class SheetFill {
     GroupDescriptor group_;
 };
 
+// The periods of the report as a table of time, count and amount, and the chart of the amounts;
+// a report without periods has the headings alone.
+void PutChartWorksheet(int language, const DayFigures& day, Sheet& sheet) {
+    sheet.StartWorksheet(kChartWorksheet);
+    const int heading = kChartTableFirstRow - 1;
+    sheet.SetText(heading, kChartPeriodColumn, ColumnWords(language, ColumnWord::Period));
+    sheet.SetText(heading, kChartCountColumn, ColumnWords(language, ColumnWord::Count));
+    sheet.SetText(heading, kChartAmountColumn, ColumnWords(language, ColumnWord::Amount));
+    sheet.SetColumnWidth(kChartPeriodColumn, 14);
+    int row = kChartTableFirstRow;
+    for (const PeriodFigures& period : day.periods) {
+        sheet.SetText(row, kChartPeriodColumn, period.time);
+        sheet.SetNumber(row, kChartCountColumn, AsNumber(period.count));
+        sheet.SetNumber(row, kChartAmountColumn, AsNumber(period.amount));
+        sheet.SetNumberFormat(row, kChartAmountColumn, kAmountFormat);
+        ++row;
+    }
+    if (day.periods.empty()) {
+        return;
+    }
+    sheet.AddColumnChart({ReportTitle(Program::Hourgrid, language), kChartTableFirstRow, row - 1,
+                          kChartPeriodColumn, kChartAmountColumn, kChartTableFirstRow,
+                          kChartColumn});
+}
+
 }  // namespace
 
 void FillGroupSheet(const ReportSettings& settings, const GroupReportState& state, Sheet& sheet,
@@ -148,6 +181,8 @@ void FillGroupSheet(const ReportSettings& settings, const GroupReportState& stat
     PutNumberText(sheet, row, kCountColumn, state.totalCountText);
     sheet.SetNumberFormat(row, kAmountColumn, kAmountFormat);
     PutNumberText(sheet, row, kAmountColumn, state.totalAmountText);
+
+    PutChartWorksheet(language, state.day, sheet);
 }
 
 }  // namespace ecr::grouptime

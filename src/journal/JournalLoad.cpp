@@ -50,6 +50,7 @@ void AppendJournalRow(JournalState& state, ReportLines& list, std::int64_t numbe
 bool LoadJournal(JournalState& state, const TypeFilter& filter, ReportLines& list,
                  const Progress& progress) {
     list.Clear();
+    state.rowFound.reset();
     std::optional<RegisterFile> file = RegisterFile::Open(state.filePath);
     if (!file) {
         return false;
@@ -58,13 +59,23 @@ bool LoadJournal(JournalState& state, const TypeFilter& filter, ReportLines& lis
     SetLineText(state, state.journalTitleLine);
     AppendJournalRow(state, list, 0);
 
+    // The rows the record to find lay under, counted down to it.
+    const std::optional<ListedRecord> toFind = state.recordToFind;
+    std::int64_t rowsBefore = toFind ? toFind->row : 0;
+    if (toFind && rowsBefore == 0) {
+        state.rowFound = 0;
+    }
     std::int64_t nextNumber = 1;
     WholeRecordReader reader(*file, kJournalRecordSize, progress);
     while (const unsigned char* record = reader.Next()) {
-        if (!PassesFilter(filter, RecordTypeMask(record))) {
-            continue;
+        const std::uint16_t mask = RecordTypeMask(record);
+        const bool listed = PassesFilter(filter, mask);
+        if (rowsBefore > 0 && PassesFilter(toFind->filter, mask) && --rowsBefore == 0 && listed) {
+            state.rowFound = nextNumber;
         }
-        AppendJournalLine(state, list, nextNumber++, record);
+        if (listed) {
+            AppendJournalLine(state, list, nextNumber++, record);
+        }
     }
     return true;
 }

@@ -31,6 +31,8 @@ void AppendJournalRow(JournalState& state, ReportLines& list, std::int64_t numbe
 // opened: the list then stays empty (not even the title row) and journalTitleLine keeps the
 // title of the last load that opened it. `progress` is told the bytes read and may stop the
 // load; the rows made until then stay. The window selects row 0 afterwards when there is one.
+// Where state.recordToFind is set, the load sets state.rowFound to that record's row in `list`
+// when it lists it.
 [[nodiscard]] bool LoadJournal(JournalState& state, const TypeFilter& filter, ReportLines& list,
                                const Progress& progress = {});
 

@@ -12,6 +12,7 @@ enum class ControlKind {
     Label,
     RightLabel,  // static text aligned right
     Edit,
+    ReadOnlyEdit,  // an edit field whose text can be read and selected, not typed over
     List,          // the report list view without header, one column
     NumberedList,  // the report list view with header, number and text columns
     GroupFrame,    // a frame without title around other controls

@@ -6,6 +6,7 @@
 
 #include "shell/Captions.h"
 #include "shell/ControlIds.h"
+#include "ui/AccessibleDescriptions.h"
 #include "ui/QtText.h"
 #include "ui/Templates.h"
 
@@ -55,6 +56,7 @@ void FileAssociateDialog::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         ShowEdits();
         ApplyCaptions(FileAssociateCaptions(program_, files_.LanguageIndex()));
+        DescribeFileAssociate(*this, program_, files_.LanguageIndex());
     }
     TemplateDialog::showEvent(event);
 }

@@ -37,7 +37,7 @@ QString SelectedLinesText(const ReportListCtrl& list) {
     QString text;
     for (const auto& [first, last] : SelectedRowRanges(list)) {
         for (int row = first; row <= last; ++row) {
-            const auto index = static_cast<std::size_t>(row);
+            const std::size_t index = list.Model().StoreRow(row);
             if (lines.Columns() == 2) {
                 text += FromCp1252(lines.Text(index, 0));
                 text += QLatin1Char('\t');

@@ -1,7 +1,7 @@
 #pragma once
-// The selected rows of the report list as text, for the clipboard: one line a row in the list's
-// order, each ended with LF; a numbered list gives the number, a TAB and the text, the same lines
-// `ecrreport --format lines` writes.
+// The selected rows of the report list as text, for the clipboard: one line a row in the order
+// the list shows them, each ended with LF; a numbered list gives the number, a TAB and the text,
+// the same lines `ecrreport --format lines` writes.
 #include <QString>
 
 #include "ui/ReportListCtrl.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ui/DayChartWindow.h"
 #include "ui/PrintCommand.h"
 #include "ui/ProgramInfo.h"
 #include "ui/SheetCommands.h"
@@ -28,6 +29,9 @@ OutputHooks MakeOutputHooks(const OutputServices& services) {
         [services](ReportDialog& window) { ExportText(window, *services.files); },
         [sheets](ReportDialog& window) { SpreadsheetExport(window, SheetMode::Save, sheets); },
         [sheets](ReportDialog& window) { SpreadsheetExport(window, SheetMode::View, sheets); },
+        [services](ReportDialog& window) {
+            ShowDayChart(window, *services.printers, *services.files);
+        },
     };
 }
 
@@ -37,7 +41,7 @@ OutputHooks DesktopOutputHooks(Program program) {
         {&desktop->printers, &desktop->files, &desktop->workbooks, &desktop->viewFolder});
     // Each hook keeps the dialogs alive for as long as any of them is held.
     for (OutputCommand* hook :
-         {&hooks.print, &hooks.exportText, &hooks.exportSheet, &hooks.viewSheet}) {
+         {&hooks.print, &hooks.exportText, &hooks.exportSheet, &hooks.viewSheet, &hooks.dayChart}) {
         *hook = [desktop, command = std::move(*hook)](ReportDialog& window) { command(window); };
     }
     return hooks;

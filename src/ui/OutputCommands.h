@@ -17,8 +17,8 @@ struct OutputServices {
     ViewFolder* viewFolder;
 };
 
-// PRINT, "Export to Text", "Export to Excel" and "View on Excel". A window wires only the buttons
-// it has (Keytrail: PRINT).
+// PRINT, "Export to Text", "Export to Excel", "View on Excel" and Hourgrid's chart of the day. A
+// window wires only the commands it has (Keytrail: PRINT).
 OutputHooks MakeOutputHooks(const OutputServices& services);
 
 // The same with the desktop's dialogs and spreadsheet program, kept for the program's run.

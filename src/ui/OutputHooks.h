@@ -1,7 +1,7 @@
 #pragma once
-// The output commands of the report window: printing, text export and the two workbook
-// commands. Each button calls its hook with the window; a button whose hook is empty does
-// nothing.
+// The output commands of the report window: printing, text export, the two workbook commands
+// and Hourgrid's chart of the day. Each button calls its hook with the window; a button whose hook
+// is empty does nothing.
 #include <functional>
 
 namespace ecr::ui {
@@ -15,6 +15,7 @@ struct OutputHooks {
     OutputCommand exportText;   // "Export to Text"
     OutputCommand exportSheet;  // "Export to Excel": a workbook saved where the user says
     OutputCommand viewSheet;    // "View on Excel": a workbook opened in the spreadsheet program
+    OutputCommand dayChart;     // Hourgrid: the chart and the grid of the day in their window
 };
 
 }  // namespace ecr::ui

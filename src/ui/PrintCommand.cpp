@@ -7,30 +7,49 @@
 #include "output/paint/PagePainter.h"
 #include "platform/Cp1252.h"
 #include "platform/FilesRead.h"
+#include "ui/OutputLines.h"
 #include "ui/ReportDialog.h"
 
 namespace ecr::ui {
 
+bool RefusesFileRead(const QPrinter& printer, UserMessages& messages) {
+    // Printing to a file writes the file in place: never onto one the report was read from.
+    const std::string file = QFile::encodeName(printer.outputFileName()).toStdString();
+    if (file.empty() || !IsFileRead(file)) {
+        return false;
+    }
+    std::error_code ec;
+    const std::filesystem::path real = std::filesystem::canonical(file, ec);
+    messages.ShowMessage(Utf8ToCp1252(FileReadRefusal(ec ? file : real.string())));
+    return true;
+}
+
 void PrintReport(ReportDialog& window, PrinterChooser& printers) {
+    if (window.Lines().Count() == 0) {
+        window.ShowConfirmation(Confirmation::NothingToPrint);
+        return;
+    }
     const std::unique_ptr<QPrinter> printer = printers.ChoosePrinter(&window);
     if (!printer) {
         return;
     }
-    // Printing to a file writes the file in place: never onto one the report was read from.
-    const std::string file = QFile::encodeName(printer->outputFileName()).toStdString();
-    if (!file.empty() && IsFileRead(file)) {
-        std::error_code ec;
-        const std::filesystem::path real = std::filesystem::canonical(file, ec);
-        window.Messages().ShowMessage(Utf8ToCp1252(FileReadRefusal(ec ? file : real.string())));
+    if (RefusesFileRead(*printer, window.Messages())) {
         return;
     }
+    const OutputLines lines(window.List().Model(), window.PrintsAsShown());
     bool printed = false;
     window.RunExport([&](const Progress& progress) {
         printed =
-            PaintReport(*printer, window.Lines(), window.CurrentReport().PrintHeader(), progress);
+            PaintReport(*printer, lines.Lines(), window.CurrentReport().PrintHeader(), progress);
     });
     if (!printed) {
         printer->abort();  // the device stopped taking pages, or the print was cancelled
+        return;
+    }
+    if (printer->outputFileName().isEmpty()) {
+        window.ShowConfirmation(Confirmation::SentToPrinter, printer->printerName());
+    } else {
+        window.ShowConfirmation(Confirmation::Saved, printer->outputFileName());
     }
 }
 

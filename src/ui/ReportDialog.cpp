@@ -2,26 +2,32 @@
 
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <filesystem>
 #include <new>
 #include <utility>
 
 #include "platform/Cp1252.h"
 #include "platform/Format.h"
+#include "platform/IniProfile.h"
 #include "shell/ApplyCommandLine.h"
 #include "shell/ControlIds.h"
 #include "shell/DesktopLanguage.h"
 #include "shell/LastFolder.h"
 #include "shell/MenuTexts.h"
 #include "ui/AboutDialog.h"
+#include "ui/AccessibleDescriptions.h"
 #include "ui/ListCopy.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ProgramInfo.h"
 #include "ui/QtText.h"
 #include "ui/QtTranslations.h"
 #include "ui/Templates.h"
+#include "ui/WindowPlacement.h"
 
 namespace ecr::ui {
 namespace {
@@ -38,6 +44,7 @@ ReportDialog::ReportDialog(Program program, WindowServices services)
       services_(std::move(services)),
       list_(ControlAs<ReportListCtrl>(ReportWindowIds::kList)),
       work_(new WorkProgress(*list_, *this)),
+      status_(new StatusLine(*list_, *this)),
       comforts_(new ListComforts(*this, *list_)),  // a child of the window
       caption_(windowTitle()) {
     setWindowIcon(ProgramIcon(program));
@@ -53,7 +60,55 @@ bool ReportDialog::Initialise() {
         return true;
     }
     initialised_ = true;
-    return InitialiseProgram();
+    PlaceOnScreen();
+    const bool run = InitialiseProgram();
+    DescribeReportWindow(*this, LanguageIndex());
+    return run;
+}
+
+std::string ReportDialog::ProfilePath() const {
+    return ProfilePathFor(InfoFor(program_).name);
+}
+
+void ReportDialog::PlaceOnScreen() {
+    const std::optional<WindowPlacement> remembered =
+        ReadWindowPlacement(IniProfile(ProfilePath()));
+    QScreen* screen =
+        remembered ? QGuiApplication::screenAt(remembered->geometry.center()) : nullptr;
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    // The window manager's frame is not known before the window shows: a title bar and a border
+    // of the style's sizes stand for it.
+    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QMargins frame(border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border,
+                         border);
+    if (remembered) {
+        setGeometry(FitIntoArea(remembered->geometry, frame, area));
+        if (remembered->maximised) {
+            setWindowState(windowState() | Qt::WindowMaximized);
+        }
+        return;
+    }
+    const QRect fitted = FitIntoArea(QRect(QPoint(), TemplateSize()), frame, area);
+    if (fitted.size() != TemplateSize()) {
+        // Smaller than its template on this screen: in the middle of it, where the window
+        // manager might put the title bar off the screen.
+        QRect centred(QPoint(), fitted.size());
+        centred.moveCenter(area.center());
+        setGeometry(FitIntoArea(centred, frame, area));
+    }
+}
+
+void ReportDialog::RememberPlacement() const {
+    IniProfile profile(ProfilePath());
+    if (SetWindowPlacement(profile, {normalGeometry(), isMaximized()})) {
+        profile.Save();
+    }
 }
 
 void ReportDialog::Run() {
@@ -138,6 +193,11 @@ void ReportDialog::ShowAbout() {
     about.exec();
 }
 
+void ReportDialog::ShowConfirmation(Confirmation confirmation, const QString& subject) {
+    const QString text = FromCp1252(ConfirmationText(confirmation, LanguageIndex()));
+    status_->Show(subject.isEmpty() ? text : text.arg(subject));
+}
+
 void ReportDialog::StartLoadTimer() {
     loadTimer_.start();
 }
@@ -177,7 +237,12 @@ void ReportDialog::RunLoad(const std::function<void(LineStore&, const Progress&)
         ShowTitle();
     }
     if (list_->IsNumbered()) {
-        list_->SelectFirstRow();
+        const std::optional<int> kept = RowToKeepInView();
+        if (kept && *kept < list_->Model().rowCount()) {
+            list_->ShowRowAtTop(*kept);
+        } else {
+            list_->SelectFirstRow();
+        }
     }
     if (full) {
         Messages().ShowMessage(
@@ -212,11 +277,13 @@ void ReportDialog::OnClicked(int id, std::function<void()> command) {
 
 void ReportDialog::OnClickedOutput(int id, OutputCommand OutputHooks::*hook) {
     outputButtons_.push_back({id, hook});
-    OnClicked(id, [this, hook] {
-        if (const OutputCommand& command = services_.outputs.*hook) {
-            command(*this);
-        }
-    });
+    OnClicked(id, [this, hook] { RunOutput(hook); });
+}
+
+void ReportDialog::RunOutput(OutputCommand OutputHooks::*hook) {
+    if (const OutputCommand& command = services_.outputs.*hook) {
+        command(*this);
+    }
 }
 
 void ReportDialog::ClickPrint() {
@@ -253,6 +320,7 @@ std::unique_ptr<QMenu> ReportDialog::MakeContextMenu() {
         menu->actions().back()->setEnabled(control->isEnabled());
     }
     menu->addSeparator();
+    AddContextCommands(*menu);
     add(Text(program_ == Program::Tapescope ? MenuText::OpenJournal : MenuText::OpenFolder),
         QKeySequence::Open, [this] { OpenFolder(); });
     add(FromUtf8(InfoFor(program_).aboutCommand), QKeySequence(Qt::Key_F1),
@@ -293,6 +361,9 @@ void ReportDialog::keyPressEvent(QKeyEvent* event) {
 
 void ReportDialog::done(int result) {
     work_->Cancel();
+    if (isVisible()) {
+        RememberPlacement();
+    }
     TemplateDialog::done(result);
 }
 

@@ -5,7 +5,8 @@
 // offers its commands in its context menu, each with its key. Its title is the report's caption
 // followed by the register folder (Tapescope: the journal's name). A load or an export that takes
 // longer than a moment shows its progress with a Cancel (WorkProgress.h); the window answers
-// meanwhile.
+// meanwhile. It opens where it was when it last closed (WindowPlacement.h), at first at its
+// template's size, or smaller where the screen is, and remembers its place when it closes.
 #include <QMenu>
 #include <QTimer>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "shell/CommandLineScan.h"
+#include "shell/ConfirmationTexts.h"
 #include "shell/MenuTexts.h"
 #include "shell/Program.h"
 #include "shell/Report.h"
@@ -23,6 +25,7 @@
 #include "ui/ListComforts.h"
 #include "ui/OutputHooks.h"
 #include "ui/ReportListCtrl.h"
+#include "ui/StatusLine.h"
 #include "ui/TemplateDialog.h"
 #include "ui/WorkProgress.h"
 
@@ -69,14 +72,22 @@ class ReportDialog : public TemplateDialog {
     // The progress bar of loads and exports.
     WorkProgress& Work() { return *work_; }
 
+    // Whether print and the text export take the lines in the order the list shows them rather
+    // than in the register's.
+    virtual bool PrintsAsShown() const { return false; }
+
     // Runs an export with the window's progress. False when it was cancelled.
     bool RunExport(const std::function<void(const Progress&)>& work);
 
     void ShowAbout();
+    // Shows for a moment over the list's foot what a command did, in the window's language,
+    // `subject` (a file, a printer) in place of its "%1".
+    void ShowConfirmation(Confirmation confirmation, const QString& subject = QString());
 
     // The context menu: Copy, Select all, Find (in the window's language), the window's output
-    // commands as their buttons say, Open folder (Tapescope: another journal) and About, with
-    // their keys Ctrl+C, Ctrl+A, Ctrl+F, Ctrl+P (the print command), Ctrl+O and F1.
+    // commands as their buttons say, the program's own commands, Open folder (Tapescope: another
+    // journal) and About, with their keys Ctrl+C, Ctrl+A, Ctrl+F, Ctrl+P (the print command),
+    // Ctrl+O and F1.
     std::unique_ptr<QMenu> MakeContextMenu();
     // Ctrl+O: another register folder (Tapescope: another journal), loaded once chosen. Nothing
     // while a load or an export runs.
@@ -93,13 +104,17 @@ class ReportDialog : public TemplateDialog {
     virtual std::string LoadedFileName() const = 0;
     // OpenFolder's work in the program's window.
     virtual void OpenAnother() = 0;
+    // After each load that ends: the row of a numbered list to show at the top of the list and
+    // select, instead of selecting row 0. None by default.
+    virtual std::optional<int> RowToKeepInView() { return std::nullopt; }
 
     void StartLoadTimer();
     // Builds CurrentReport() into the list as one load: what LoadTimer runs.
     void LoadReport();
     // Runs `load` as one load of the list, with the window's progress. A caption the load set
-    // becomes the window title; a numbered list then has its first row selected. Where the list
-    // can keep no more rows (ReportListModel::Limits), it keeps those it has and says so. While
+    // becomes the window title. Where the list
+    // can keep no more rows (ReportListModel::Limits), it keeps those it has and says so; a
+    // numbered list then has RowToKeepInView, or else its first row, selected. While
     // another load or an export runs, the load waits for LoadTimer again.
     void RunLoad(const std::function<void(LineStore&, const Progress&)>& load);
     // Clears the list and starts LoadTimer; a load that runs now stops and its rows are dropped.
@@ -108,6 +123,8 @@ class ReportDialog : public TemplateDialog {
     // Wires a button to a command, or to one of the output hooks.
     void OnClicked(int id, std::function<void()> command);
     void OnClickedOutput(int id, OutputCommand OutputHooks::*hook);
+    // Runs one of the output hooks, where the program has it.
+    void RunOutput(OutputCommand OutputHooks::*hook);
     // Scans the command line: the language (the desktop's without "-L"; Qt's own dialogs take it
     // too), and "-F" made the current folder (and, except in Keytrail, kept as `folder`). Returns
     // the scan for the program's own file options.
@@ -129,10 +146,13 @@ class ReportDialog : public TemplateDialog {
     // The window's texts in its language, the title's caption among them.
     void ShowWindowCaptions();
 
+    // The program's own commands in the window's context menu, before Open folder and About.
+    virtual void AddContextCommands(QMenu& menu) { static_cast<void>(menu); }
+
     void contextMenuEvent(QContextMenuEvent* event) override;
     // F1, Ctrl+O, Ctrl+P beside the template's keys.
     void keyPressEvent(QKeyEvent* event) override;
-    // Closing the window stops the work that runs.
+    // Closing the window stops the work that runs and writes the window's placement.
     void done(int result) override;
 
     ReportSettings settings_;
@@ -146,11 +166,16 @@ class ReportDialog : public TemplateDialog {
     void ClickPrint();
     QString Text(MenuText text) const;
     void ShowTitle();
+    // The program's profile, which holds the window's placement.
+    std::string ProfilePath() const;
+    void PlaceOnScreen();
+    void RememberPlacement() const;
 
     Program program_;
     WindowServices services_;
     ReportListCtrl* list_;
     WorkProgress* work_;
+    StatusLine* status_;
     ListComforts* comforts_;
     std::vector<OutputButton> outputButtons_;  // in the order the window wires them
     std::string registerFolder_;

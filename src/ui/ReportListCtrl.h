@@ -1,7 +1,8 @@
 #pragma once
 // The report list view (ReportWindowIds::kList): a table view over ReportListModel with one row per
-// report line. Rows have one fixed height and columns fixed widths, so a list of a million lines
-// costs nothing per line but its bytes, and only the rows on screen are ever turned into text.
+// report line. Rows have one fixed height and columns widths of their own, so a list of a million
+// lines costs nothing per line but its bytes, and only the rows on screen are ever turned into
+// text.
 #include <QTableView>
 
 #include "ui/ReportListModel.h"
@@ -25,18 +26,34 @@ class ReportListCtrl final : public QTableView {
     const ReportListModel& Model() const { return *model_; }
 
     // The columns as the window sets them up: the single column the width of the client area
-    // less room for the scroll bar; or "#" right-aligned 30 pixels wide and the text column the
-    // client width less 45, with grid lines and whole-row selection.
+    // less room for the scroll bar; or "#" right-aligned and the text column the rest of the
+    // client width less 15, with grid lines and whole-row selection. "#" is 30 pixels wide, wider
+    // where the list's last number needs more room than "999" has there, and wider still where
+    // the user widened it. The text column follows the list's width.
     void SetUpColumns();
 
     // Puts row 0 into the selected state when the list has rows.
     void SelectFirstRow();
+    // Selects the row and scrolls the list so that it is the first one visible.
+    void ShowRowAtTop(int row);
+    // The first row visible, at least in part; -1 for an empty list.
+    int TopRow() const;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    // A new palette gives the odd rows their colours in it (PaletteColours.h).
+    void changeEvent(QEvent* event) override;
 
   private:
     int ClientWidth() const;
+    void FitNumberColumn();
+    void FitTextColumn();
 
     Style style_;
     ReportListModel* model_;
+    bool columnsSetUp_ = false;
+    bool fitting_ = false;        // the columns are being sized by the list itself
+    int widenedNumberWidth_ = 0;  // the width the user gave "#", 0 before any
 };
 
 }  // namespace ecr::ui

@@ -1,15 +1,16 @@
 #include "ui/ReportListModel.h"
 
 #include <QColor>
+#include <algorithm>
 
 #include "ui/QtText.h"
 
 namespace ecr::ui {
 namespace {
 
-const QColor kOddRowBackground(220, 220, 220);
-// The table view's vertical header keeps an item of its own for every row, hidden or not.
-constexpr std::size_t kViewBytesPerRow = 8;
+// The table view's vertical header keeps an item of its own for every row, hidden or not; an
+// ordering, a filter and the find bar's matches an int each at most.
+constexpr std::size_t kViewBytesPerRow = 8 + 3 * sizeof(int);
 
 }  // namespace
 
@@ -20,9 +21,11 @@ ReportListModel::ReportListModel(int columns, QObject* parent)
               kViewBytesPerRow} {}
 
 void ReportListModel::Load(const std::function<void(LineStore&)>& load) {
-    beginResetModel();
-    load(lines_);
-    endResetModel();
+    Rearrange([&] {
+        load(lines_);
+        order_ = ordering_ ? ordering_(lines_) : std::vector<int>();
+    });
+    emit RowsArranged();
 }
 
 void ReportListModel::Clear() {
@@ -30,15 +33,74 @@ void ReportListModel::Clear() {
 }
 
 LineStore ReportListModel::TakeLines() {
-    beginResetModel();
-    LineStore taken = std::move(lines_);
-    lines_ = LineStore(taken.Columns());
-    endResetModel();
+    LineStore taken(lines_.Columns());
+    Rearrange([&] {
+        taken = std::move(lines_);
+        lines_ = LineStore(taken.Columns());
+        order_.clear();
+    });
+    emit RowsArranged();
     return taken;
 }
 
+void ReportListModel::SetOrdering(RowOrdering ordering) {
+    ordering_ = std::move(ordering);
+    Rearrange([this] { order_ = ordering_ ? ordering_(lines_) : std::vector<int>(); });
+    emit RowsArranged();
+}
+
+void ReportListModel::ShowOnly(std::vector<int> arrangedRows) {
+    Rearrange([&] { shown_ = std::move(arrangedRows); });
+}
+
+void ReportListModel::ShowAll() {
+    if (shown_) {
+        Rearrange([] {});
+    }
+}
+
+void ReportListModel::Rearrange(const std::function<void()>& change) {
+    beginResetModel();
+    shown_.reset();
+    change();
+    endResetModel();
+}
+
+std::optional<int> ReportListModel::RowOfArranged(int arrangedRow) const {
+    if (!shown_) {
+        return arrangedRow;
+    }
+    const auto at = std::lower_bound(shown_->begin(), shown_->end(), arrangedRow);
+    if (at == shown_->end() || *at != arrangedRow) {
+        return std::nullopt;
+    }
+    return static_cast<int>(at - shown_->begin());
+}
+
+std::optional<int> ReportListModel::RowOfStoreRow(std::size_t storeRow) const {
+    if (order_.empty()) {
+        return RowOfArranged(static_cast<int>(storeRow));
+    }
+    const auto at = std::find(order_.begin(), order_.end(), static_cast<int>(storeRow));
+    if (at == order_.end()) {
+        return std::nullopt;
+    }
+    return RowOfArranged(static_cast<int>(at - order_.begin()));
+}
+
+void ReportListModel::SetOddRowColours(const RowColours& colours) {
+    oddRows_ = colours;
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                         {Qt::BackgroundRole, Qt::ForegroundRole});
+    }
+}
+
 int ReportListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(lines_.Count());
+    if (parent.isValid()) {
+        return 0;
+    }
+    return shown_ ? static_cast<int>(shown_->size()) : static_cast<int>(lines_.Count());
 }
 
 int ReportListModel::columnCount(const QModelIndex& parent) const {
@@ -52,15 +114,15 @@ QVariant ReportListModel::data(const QModelIndex& index, int role) const {
     const bool oddRow = index.row() % 2 == 1;
     switch (role) {
         case Qt::DisplayRole:
-            return FromCp1252(lines_.Text(static_cast<std::size_t>(index.row()), index.column()));
+            return FromCp1252(lines_.Text(StoreRow(index.row()), index.column()));
         case Qt::TextAlignmentRole:
             return lines_.Columns() == 2 && index.column() == 0
                        ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                        : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
         case Qt::BackgroundRole:
-            return oddRow ? QVariant(kOddRowBackground) : QVariant();
+            return oddRow ? QVariant(oddRows_.background) : QVariant();
         case Qt::ForegroundRole:
-            return oddRow ? QVariant(QColor(Qt::black)) : QVariant();
+            return oddRow ? QVariant(oddRows_.text) : QVariant();
         default:
             return {};
     }

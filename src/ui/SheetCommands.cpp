@@ -1,6 +1,7 @@
 #include "ui/SheetCommands.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <filesystem>
 #include <new>
 #include <optional>
@@ -26,7 +27,9 @@ void SaveWorkbook(ReportDialog& window, const XlsxSheet& sheet, SaveFileChooser&
     const WaitCursor wait;
     if (!sheet.SaveAs(QFile::encodeName(*chosen).toStdString(), &error)) {
         window.Messages().ShowMessage(Utf8ToCp1252(error));
+        return;
     }
+    window.ShowConfirmation(Confirmation::Saved, *chosen);
 }
 
 void ViewWorkbook(ReportDialog& window, const XlsxSheet& sheet, const SheetServices& services) {
@@ -37,11 +40,14 @@ void ViewWorkbook(ReportDialog& window, const XlsxSheet& sheet, const SheetServi
         window.Messages().ShowMessage(Utf8ToCp1252(error));
         return;
     }
-    if (!services.workbooks->OpenWorkbook(QFile::decodeName(QByteArray::fromStdString(*path)))) {
+    const QString workbook = QFile::decodeName(QByteArray::fromStdString(*path));
+    if (!services.workbooks->OpenWorkbook(workbook)) {
         std::error_code ignored;
         std::filesystem::remove(*path, ignored);
         window.Messages().ShowMessage("Couldn't start Excel and get Application object.");
+        return;
     }
+    window.ShowConfirmation(Confirmation::Opening, QFileInfo(workbook).fileName());
 }
 
 }  // namespace

@@ -19,9 +19,10 @@ struct SheetServices {
 };
 
 // Save asks for a name ("xlsx" added when it has none, the report's folder to start with) and
-// replaces a file only with a whole workbook; a workbook that cannot be written shows why.
-// View writes the workbook into the view folder, read-only, and opens it; where no program can be
-// started, "Couldn't start Excel and get Application object.".
+// replaces a file only with a whole workbook; a workbook that cannot be written shows why, one
+// written is confirmed with its name. View writes the workbook into the view folder, read-only,
+// and opens it, saying so; where no program can be started, "Couldn't start Excel and get
+// Application object.".
 void SpreadsheetExport(ReportDialog& window, SheetMode mode, const SheetServices& services);
 
 }  // namespace ecr::ui

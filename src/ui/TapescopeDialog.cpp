@@ -66,7 +66,9 @@ void TapescopeDialog::TakeJournal(const std::string& path) {
 void TapescopeDialog::ReplaceJournal(const std::string& path) {
     const std::string previous = JournalState().filePath;
     TakeJournal(path);
-    if (!RestartLoad()) {
+    if (RestartLoad()) {
+        JournalState().recordToFind.reset();  // another journal's records
+    } else {
         TakeJournal(previous);  // an export of the journal runs
     }
 }
@@ -104,7 +106,24 @@ void TapescopeDialog::OnCheckAll() {
 }
 
 void TapescopeDialog::ReloadJournal() {
+    // The first click after a load marks the record at the top of its list; the clicks that
+    // follow before the next load ends keep that mark.
+    const int top = List().TopRow();
+    if (!JournalState().recordToFind && top >= 0) {
+        JournalState().recordToFind = journal::ListedRecord{shownTypes_, top};
+    }
     RestartLoad();
+}
+
+std::optional<int> TapescopeDialog::RowToKeepInView() {
+    shownTypes_ = Boxes().types;
+    const std::optional<std::int64_t> found = JournalState().rowFound;
+    JournalState().recordToFind.reset();
+    JournalState().rowFound.reset();
+    if (!found) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*found);
 }
 
 std::string TapescopeDialog::LoadedFileName() const {

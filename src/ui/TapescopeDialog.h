@@ -3,7 +3,9 @@
 // remembered for the next start), listed with a number per row under a title that names it, and
 // the fourteen transaction-type boxes with "CHECK ALL" above them. Every click on a box clears
 // the list and starts LoadTimer again, so clicks in quick succession end in one load after the
-// last; a click while a load runs stops that load and starts the new one.
+// last; a click while a load runs stops that load and starts the new one. The record at the top
+// of the list when the first of those clicks came stays at the top after the load where the
+// boxes still list it.
 #include "journal/FilterBoxes.h"
 #include "journal/JournalReport.h"
 #include "ui/ReportDialog.h"
@@ -34,11 +36,13 @@ class TapescopeDialog final : public ReportDialog {
     void TakeJournal(const std::string& path);
     // Another journal, loaded with the boxes as they are ticked; none while an export runs.
     void ReplaceJournal(const std::string& path);
+    std::optional<int> RowToKeepInView() override;
     void ShowBoxes(const journal::FilterBoxes& boxes);
     void OnCheckAll();
     void ReloadJournal();
 
     journal::JournalReport report_;
+    journal::TypeFilter shownTypes_;  // the types of the list shown
 };
 
 }  // namespace ecr::ui

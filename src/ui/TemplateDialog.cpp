@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <cstddef>
 
 #include "ui/QtText.h"
 #include "ui/ReportListCtrl.h"
@@ -18,6 +20,17 @@ QFont TemplateFont(const DialogTemplate& dialogTemplate) {
     return QFont(FromUtf8(dialogTemplate.fontFamily), dialogTemplate.pointSize);
 }
 
+Qt::WindowFlags FrameFlags(const std::vector<Anchors>& anchors) {
+    Qt::WindowFlags flags =
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (StretchesHorizontally(anchors) && StretchesVertically(anchors)) {
+        flags |= Qt::WindowMaximizeButtonHint;
+    } else if (!StretchesHorizontally(anchors) && !StretchesVertically(anchors)) {
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
+    }
+    return flags;
+}
+
 }  // namespace
 
 QString ControlName(int id) {
@@ -25,17 +38,25 @@ QString ControlName(int id) {
 }
 
 TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : TemplateDialog(dialogTemplate, AnchorsOf(dialogTemplate), parent) {}
+
+TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate,
+                               const std::vector<Anchors>& anchors, QWidget* parent)
+    : QDialog(parent, FrameFlags(anchors)),
       font_(TemplateFont(dialogTemplate)),
-      units_(font_) {
+      units_(font_),
+      templateSize_(units_.Size(dialogTemplate.width, dialogTemplate.height)) {
     setFont(font_);
     setWindowTitle(FromUtf8(dialogTemplate.title));
-    setFixedSize(units_.Size(dialogTemplate.width, dialogTemplate.height));
+    SetSizeLimits(dialogTemplate, anchors);
+    resize(templateSize_);
     setSizeGripEnabled(false);
-    for (const ControlSpec& spec : dialogTemplate.controls) {
+    for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
+        const ControlSpec& spec = dialogTemplate.controls[i];
         QWidget* control = MakeControl(spec);
-        control->setGeometry(units_.Rect(spec.x, spec.y, spec.width, spec.height));
+        const QRect place = units_.Rect(spec.x, spec.y, spec.width, spec.height);
+        control->setGeometry(place);
+        placements_.push_back({control, place, anchors[i]});
         control->setEnabled(!spec.disabled);
         control->setVisible(!spec.hidden);
         if (spec.id != kNoId) {
@@ -45,6 +66,36 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* pa
             control->lower();
         }
     }
+    LabelEditFields(dialogTemplate);
+}
+
+void TemplateDialog::LabelEditFields(const DialogTemplate& dialogTemplate) {
+    const std::vector<ControlSpec>& controls = dialogTemplate.controls;
+    for (std::size_t i = 0; i + 1 < controls.size(); ++i) {
+        const ControlKind next = controls[i + 1].kind;
+        auto* label = qobject_cast<QLabel*>(placements_[i].control);
+        if (label != nullptr && controls[i].kind != ControlKind::Icon &&
+            (next == ControlKind::Edit || next == ControlKind::ReadOnlyEdit)) {
+            label->setBuddy(placements_[i + 1].control);
+        }
+    }
+}
+
+void TemplateDialog::SetSizeLimits(const DialogTemplate& dialogTemplate,
+                                   const std::vector<Anchors>& anchors) {
+    const QSize minimum = MinimumTemplateSize(dialogTemplate, anchors);
+    setMinimumSize(units_.Size(minimum.width(), minimum.height()));
+    setMaximumSize(StretchesHorizontally(anchors) ? QWIDGETSIZE_MAX : templateSize_.width(),
+                   StretchesVertically(anchors) ? QWIDGETSIZE_MAX : templateSize_.height());
+}
+
+void TemplateDialog::resizeEvent(QResizeEvent* event) {
+    const QSize growth = event->size() - templateSize_;
+    for (const Placement& placement : placements_) {
+        placement.control->setGeometry(
+            AnchoredRect(placement.templateRect, placement.anchors, growth));
+    }
+    QDialog::resizeEvent(event);
 }
 
 QWidget* TemplateDialog::MakeControl(const ControlSpec& spec) {
@@ -68,6 +119,13 @@ QWidget* TemplateDialog::MakeControl(const ControlSpec& spec) {
         }
         case ControlKind::Edit:
             return new QLineEdit(text, this);
+        case ControlKind::ReadOnlyEdit: {
+            auto* edit = new QLineEdit(text, this);
+            edit->setReadOnly(true);
+            // Taken by a click, to select and copy; the keyboard passes it by as before.
+            edit->setFocusPolicy(Qt::ClickFocus);
+            return edit;
+        }
         case ControlKind::List:
             return new ReportListCtrl(ReportListCtrl::Style::Plain, this);
         case ControlKind::NumberedList:

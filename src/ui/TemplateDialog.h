@@ -1,10 +1,15 @@
 #pragma once
-// A fixed-size dialog built from its template: every control at the template's place in dialog
-// units, in the template's font, addressed by its numeric id (the widget's object name).
+// A dialog built from its template: every control at the template's place in dialog units, in
+// the template's font, addressed by its numeric id (the widget's object name). The dialog opens
+// at the template's size; where a control can stretch it can be resized, and the controls follow
+// its edges as ControlAnchors.h says. A label just before an edit field in the template is the
+// field's buddy, which names it for assistive technology.
 #include <QDialog>
 #include <QString>
+#include <vector>
 
 #include "shell/Captions.h"
+#include "ui/ControlAnchors.h"
 #include "ui/DialogTemplate.h"
 #include "ui/DialogUnits.h"
 
@@ -31,12 +36,29 @@ class TemplateDialog : public QDialog {
     void ApplyCaptions(const WindowCaptions& captions);
 
     const DialogUnits& Units() const { return units_; }
+    // The template's size in pixels.
+    QSize TemplateSize() const { return templateSize_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    struct Placement {
+        QWidget* control;
+        QRect templateRect;
+        Anchors anchors;
+    };
+
+    TemplateDialog(const DialogTemplate& dialogTemplate, const std::vector<Anchors>& anchors,
+                   QWidget* parent);
     QWidget* MakeControl(const ControlSpec& spec);
+    void LabelEditFields(const DialogTemplate& dialogTemplate);
+    void SetSizeLimits(const DialogTemplate& dialogTemplate, const std::vector<Anchors>& anchors);
 
     QFont font_;
     DialogUnits units_;
+    QSize templateSize_;
+    std::vector<Placement> placements_;
 };
 
 // The object name that carries a control's id.

@@ -5,6 +5,7 @@
 #include "output/TextExport.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
+#include "ui/OutputLines.h"
 #include "ui/QtText.h"
 #include "ui/ReportDialog.h"
 
@@ -36,10 +37,11 @@ void ExportText(ReportDialog& window, SaveFileChooser& files) {
         return;
     }
     // Written a block at a time; a cancelled export leaves no file.
+    const OutputLines lines(window.List().Model(), window.PrintsAsShown());
     bool written = false;
     const bool whole = window.RunExport([&](const Progress& progress) {
         written = WriteTextExport(
-            window.Lines(), [&](std::string_view block) { return file.Write(block, &error); },
+            lines.Lines(), [&](std::string_view block) { return file.Write(block, &error); },
             progress);
     });
     if (!whole) {
@@ -47,7 +49,9 @@ void ExportText(ReportDialog& window, SaveFileChooser& files) {
     }
     if (!written || !file.Commit(&error)) {
         window.Messages().ShowMessage(Utf8ToCp1252(error));
+        return;
     }
+    window.ShowConfirmation(Confirmation::Saved, *chosen);
 }
 
 }  // namespace ecr::ui

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "shell/ControlIds.h"
+#include "ui/ListFootPlacement.h"
 #include "ui/ReportListCtrl.h"
 #include "ui/TemplateDialog.h"
 
@@ -29,10 +30,10 @@ bool StaysEnabled(const QAbstractButton& button, WorkProgress::Kind kind) {
 
 WorkProgress::WorkProgress(ReportListCtrl& list, QWidget& window)
     : QWidget(&window),
-      list_(list),
       window_(window),
       bar_(new QProgressBar(this)),
-      cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
+      cancel_(new QPushButton(QStringLiteral("Cancel"), this)),
+      placement_(new ListFootPlacement(*this, list)) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(bar_, 1);
@@ -96,10 +97,7 @@ bool WorkProgress::Tell(std::int64_t done, std::int64_t total) {
 }
 
 void WorkProgress::ShowBar() {
-    const QRect area = list_.geometry();
-    const int height = sizeHint().height();
-    setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
-    raise();
+    placement_->Place();
     show();
     // The arrow with a busy mark: the window answers meanwhile.
     QApplication::changeOverrideCursor(QCursor(Qt::BusyCursor));

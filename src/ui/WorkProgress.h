@@ -20,6 +20,7 @@ class QPushButton;
 
 namespace ecr::ui {
 
+class ListFootPlacement;
 class ReportListCtrl;
 
 class WorkProgress final : public QWidget {
@@ -50,10 +51,10 @@ class WorkProgress final : public QWidget {
     // Disables the controls `kind` leaves no use for, or enables again those it disabled.
     void SetControlsEnabled(Kind kind, bool enabled);
 
-    ReportListCtrl& list_;
     QWidget& window_;
     QProgressBar* bar_;
     QPushButton* cancel_;
+    ListFootPlacement* placement_;
     Timing timing_;
     QElapsedTimer clock_;
     qint64 lastEvents_ = 0;

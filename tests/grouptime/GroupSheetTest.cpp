@@ -35,7 +35,7 @@ class GroupSheetTest : public ::testing::Test {
 
     GroupFolder folder;
     ReportSettings settings;
-    GroupReportState state{{"wide date", "title", "wide counter"}, "2.50", "-12.30"};
+    GroupReportState state{{"wide date", "title", "wide counter"}, "2.50", "-12.30", {}};
     RecordingSheet sheet;
     MessageLog messages;
 };

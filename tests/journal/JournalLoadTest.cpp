@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "JournalBytes.h"
 #include "support/TempFolder.h"
@@ -49,6 +50,50 @@ TEST_F(LoadJournalTest, NumbersTheRowsShownAndIgnoresATrailingPiece) {
     EXPECT_EQ(Load(bytes, TypeFilter{0x2000}),
               (RowList{{"0", kTitle}, {"1", "CLERK 02 INTERRUPT"}}));
     EXPECT_EQ(Load(bytes, TypeFilter{0}), (RowList{{"0", kTitle}}));
+}
+
+TEST_F(LoadJournalTest, FindsTheRowARecordOfTheLastListHasUnderTheNewFilter) {
+    const sample::Bytes bytes = JournalOf({{"CASH 1", 0x0001},
+                                           {"CLERK 1", 0x2000},
+                                           {"CASH 2", 0x0001},
+                                           {"NO TYPE", 0x0000},
+                                           {"CLERK 2", 0x2000},
+                                           {"CASH AND CANCEL", 0x0101}});
+    struct Case {
+        const char* name;
+        TypeFilter before;
+        std::int64_t row;
+        TypeFilter after;
+        std::optional<std::int64_t> found;
+    };
+    const TypeFilter all;
+    const TypeFilter cash{0x0001};
+    const TypeFilter clerk{0x2000};
+    const Case cases[] = {
+        {"the title row stays", all, 0, clerk, 0},
+        {"a cash record under cash alone", all, 3, cash, 2},
+        {"a clerk record, gone under cash", all, 4, cash, std::nullopt},
+        {"back to every type", cash, 3, all, 5},
+        {"a clerk record among every type", clerk, 2, all, 4},
+        {"a row past the old list", cash, 9, all, std::nullopt},
+        {"the same filter", all, 5, all, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.recordToFind = ListedRecord{c.before, c.row};
+        const RowList rows = Load(bytes, c.after);
+        EXPECT_EQ(state.rowFound, c.found);
+        if (c.found) {
+            // The same record as the old list showed at its row.
+            state.recordToFind.reset();
+            const RowList old = Load(bytes, c.before);
+            EXPECT_EQ(rows.at(static_cast<std::size_t>(*c.found)).second,
+                      old.at(static_cast<std::size_t>(c.row)).second);
+        }
+    }
+    state.recordToFind.reset();
+    Load(bytes);
+    EXPECT_FALSE(state.rowFound) << "nothing to find, nothing found";
 }
 
 TEST_F(LoadJournalTest, TheTextRunsToTheFirstNulOrFortyBytes) {

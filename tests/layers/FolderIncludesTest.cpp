@@ -29,6 +29,8 @@ const FolderRule kRules[] = {
     {"stock", kBelowReports},
     {"journal", kBelowReports},
     {"keylog", kBelowReports},
+    // Hourgrid's chart, drawn from the report's figures.
+    {"daychart", {"grouptime", "shell", "platform"}},
 };
 
 // The folder of src/ that `#include "folder/..."` names; empty for any other line.

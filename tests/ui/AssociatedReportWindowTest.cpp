@@ -57,14 +57,14 @@ TEST_F(AssociatedReportWindowTest, HourgridConfirmedAtStartLoadsTheReportInItsLa
     QString dialogTitle;
     QString reportLabel;
     QString fileTableShown;
-    bool editsDisabled = false;
+    bool editsReadOnly = false;
     ModalScript script({[&](QDialog& dialog) {
         dialogTitle = dialog.windowTitle();
         reportLabel = dialog.findChild<QWidget*>("1011")->property("text").toString();
         auto* fileTable = dialog.findChild<QLineEdit*>("1007");
         fileTableShown = fileTable->text();
-        editsDisabled =
-            !fileTable->isEnabled() && !dialog.findChild<QLineEdit*>("1001")->isEnabled();
+        editsReadOnly =
+            fileTable->isReadOnly() && dialog.findChild<QLineEdit*>("1001")->isReadOnly();
         ChooseHourgridFilesAndConfirm()(dialog);
     }});
 
@@ -74,7 +74,7 @@ TEST_F(AssociatedReportWindowTest, HourgridConfirmedAtStartLoadsTheReportInItsLa
     EXPECT_EQ(dialogTitle, "VÆLG STIER");
     EXPECT_EQ(reportLabel, "STI TIL RAPPORT");
     EXPECT_EQ(fileTableShown, Q(InFolder("file_tab.pgm")));
-    EXPECT_TRUE(editsDisabled);
+    EXPECT_TRUE(editsReadOnly);
     ASSERT_EQ(chooser_.Requests().size(), 3u);
     EXPECT_EQ(chooser_.Requests()[0].folder, folder_.Path().string());
     EXPECT_EQ(chooser_.Requests()[2].filter,

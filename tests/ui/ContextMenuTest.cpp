@@ -27,10 +27,13 @@ struct MenuCase {
 const std::vector<MenuItem> kListItems = {
     {"&Copy", "Ctrl+C"}, {"Select &All", "Ctrl+A"}, {"&Find...", "Ctrl+F"}, {"", ""}};
 
-std::vector<MenuItem> Items(std::vector<MenuItem> outputs, MenuItem open, MenuItem about) {
+// The program's own commands come before Open folder, each group ended with a separator.
+std::vector<MenuItem> Items(std::vector<MenuItem> outputs, MenuItem open, MenuItem about,
+                            std::vector<MenuItem> own = {}) {
     std::vector<MenuItem> items = kListItems;
     items.insert(items.end(), outputs.begin(), outputs.end());
     items.push_back({"", ""});
+    items.insert(items.end(), own.begin(), own.end());
     items.push_back(open);
     items.push_back(about);
     return items;
@@ -41,9 +44,11 @@ const std::vector<MenuItem> kSheetOutputs = {
 
 const MenuCase kMenus[] = {
     {Program::Hourgrid,
-     Items(kSheetOutputs, {"&Open Folder...", "Ctrl+O"}, {"&About Hourgrid...", "F1"})},
+     Items(kSheetOutputs, {"&Open Folder...", "Ctrl+O"}, {"&About Hourgrid...", "F1"},
+           {{"&Chart of the day", "Ctrl+G"}, {"", ""}})},
     {Program::Shelfcount,
-     Items(kSheetOutputs, {"&Open Folder...", "Ctrl+O"}, {"&About Shelfcount...", "F1"})},
+     Items(kSheetOutputs, {"&Open Folder...", "Ctrl+O"}, {"&About Shelfcount...", "F1"},
+           {{"Sort", ""}, {"Print as shown", ""}, {"", ""}})},
     {Program::Tapescope,
      Items(kSheetOutputs, {"&Open Journal...", "Ctrl+O"}, {"&About Tapescope...", "F1"})},
     {Program::Keytrail,

@@ -85,29 +85,29 @@ std::vector<TemplateCase> Cases() {
         {"Hourgrid file association",
          ui::FileAssociateTemplate(Program::Hourgrid),
          {{"kReportLabel", HourFiles::kReportLabel, 1011, K::Label, "Report File"},
-          {"kReportEdit", HourFiles::kReportEdit, 1001, K::Edit, ""},
+          {"kReportEdit", HourFiles::kReportEdit, 1001, K::ReadOnlyEdit, ""},
           {"kReportBrowse", HourFiles::kReportBrowse, 1002, K::Button, "..."},
           {"kTimePeriodLabel", HourFiles::kTimePeriodLabel, 1012, K::Label, "Time Period PGM File"},
-          {"kTimePeriodEdit", HourFiles::kTimePeriodEdit, 1005, K::Edit, ""},
+          {"kTimePeriodEdit", HourFiles::kTimePeriodEdit, 1005, K::ReadOnlyEdit, ""},
           {"kTimePeriodBrowse", HourFiles::kTimePeriodBrowse, 1006, K::Button, "..."},
           {"kGroupLabel", HourFiles::kGroupLabel, 1013, K::Label, "Group File"},
-          {"kGroupEdit", HourFiles::kGroupEdit, 1009, K::Edit, ""},
+          {"kGroupEdit", HourFiles::kGroupEdit, 1009, K::ReadOnlyEdit, ""},
           {"kGroupBrowse", HourFiles::kGroupBrowse, 1010, K::Button, "..."},
           {"kFileTableLabel", HourFiles::kFileTableLabel, 1014, K::Label, "File Table"},
-          {"kFileTableEdit", HourFiles::kFileTableEdit, 1007, K::Edit, ""},
+          {"kFileTableEdit", HourFiles::kFileTableEdit, 1007, K::ReadOnlyEdit, ""},
           {"kFileTableBrowse", HourFiles::kFileTableBrowse, 1008, K::Button, "..."},
           {"kOk", HourFiles::kOk, 1, K::DefaultButton, "OK"},
           {"kCancel", HourFiles::kCancel, 2, K::Button, "Cancel"}}},
         {"Shelfcount file association",
          ui::FileAssociateTemplate(Program::Shelfcount),
          {{"kReportLabel", ShelfFiles::kReportLabel, 1009, K::Label, "Report File"},
-          {"kReportEdit", ShelfFiles::kReportEdit, 1001, K::Edit, ""},
+          {"kReportEdit", ShelfFiles::kReportEdit, 1001, K::ReadOnlyEdit, ""},
           {"kReportBrowse", ShelfFiles::kReportBrowse, 1002, K::Button, "..."},
           {"kDescriptorLabel", ShelfFiles::kDescriptorLabel, 1010, K::Label, "Descriptor File"},
-          {"kDescriptorEdit", ShelfFiles::kDescriptorEdit, 1005, K::Edit, ""},
+          {"kDescriptorEdit", ShelfFiles::kDescriptorEdit, 1005, K::ReadOnlyEdit, ""},
           {"kDescriptorBrowse", ShelfFiles::kDescriptorBrowse, 1006, K::Button, "..."},
           {"kFileTableLabel", ShelfFiles::kFileTableLabel, 1011, K::Label, "File Table"},
-          {"kFileTableEdit", ShelfFiles::kFileTableEdit, 1007, K::Edit, ""},
+          {"kFileTableEdit", ShelfFiles::kFileTableEdit, 1007, K::ReadOnlyEdit, ""},
           {"kFileTableBrowse", ShelfFiles::kFileTableBrowse, 1008, K::Button, "..."},
           {"kOk", ShelfFiles::kOk, 1, K::DefaultButton, "OK"},
           {"kCancel", ShelfFiles::kCancel, 2, K::Button, "Cancel"}}},
@@ -189,7 +189,7 @@ TEST(ControlIds, EachPathRowNamesAnEditAndTheBrowseButtonBesideIt) {
             const ui::ControlSpec* browse = FindControl(dialog, field.browseId);
             ASSERT_NE(edit, nullptr);
             ASSERT_NE(browse, nullptr);
-            EXPECT_EQ(edit->kind, K::Edit);
+            EXPECT_EQ(edit->kind, K::ReadOnlyEdit);
             EXPECT_EQ(browse->kind, K::Button);
             EXPECT_EQ(std::string(browse->text), "...");
             // Beside: the button's top within the edit's height, to its right.

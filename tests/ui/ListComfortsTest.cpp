@@ -149,6 +149,14 @@ TEST(ListCopyTest, OneColumnListCopiesItsLinesWithTheirBlanks) {
     EXPECT_EQ(ui::SelectedLinesText(list), "GROUP BY TIME PERIOD    \n\nTOTAL        12   €4.50\n");
 }
 
+// The next line from `current` that holds `text`, as the find bar steps to it.
+std::optional<int> FindNextRow(const LineStore& lines, int current, const char* text,
+                               bool backwards = false) {
+    ui::ReportListModel model(lines.Columns());
+    model.Load([&](LineStore& shown) { shown = lines; });
+    return ui::StepToMatch(ui::MatchingRows(model, QString::fromUtf8(text)), current, backwards);
+}
+
 TEST(FindNextRowTest, NextLineHoldingTheTextAnyCaseGoingRound) {
     LineStore plain;
     for (const char* text : {"CASH SALE", "P\xC2TISSERIE 3", "cash back", "NO SALE"}) {
@@ -162,22 +170,28 @@ TEST(FindNextRowTest, NextLineHoldingTheTextAnyCaseGoingRound) {
         int current;
         const char* text;
         std::optional<int> found;
+        bool backwards = false;
     };
     for (const Case& c : {
-             Case{plain, -1, "cash", 0},    // nothing current: from the first line
-             Case{plain, 0, "CASH", 2},     // the next one, any case
-             Case{plain, 2, "Cash", 0},     // round from the last to the first
-             Case{plain, 1, "pât", 1},      // the current line itself, after all others
-             Case{plain, 3, "sale", 0},     //
-             Case{plain, 0, "SALES", {}},   // held nowhere
-             Case{plain, 0, "", {}},        // nothing to find
-             Case{numbered, -1, "12", 1},   // the text column, not the number
-             Case{numbered, 7, "sale", 0},  // a current row past the end starts at the top
+             Case{plain, -1, "cash", 0},         // nothing current: from the first line
+             Case{plain, 0, "CASH", 2},          // the next one, any case
+             Case{plain, 2, "Cash", 0},          // round from the last to the first
+             Case{plain, 1, "pât", 1},           // the current line itself, after all others
+             Case{plain, 1, "pat", 1},           // without its accent
+             Case{plain, 3, "sale", 0},          //
+             Case{plain, 0, "SALES", {}},        // held nowhere
+             Case{plain, 0, "", {}},             // nothing to find
+             Case{numbered, -1, "12", 1},        // the text column, not the number
+             Case{numbered, 7, "sale", 0},       // a current row past the end starts at the top
+             Case{plain, 2, "cash", 0, true},    // Shift+Enter: the one before
+             Case{plain, 0, "cash", 2, true},    // round from the first to the last
+             Case{plain, -1, "sale", 3, true},   // nothing current: from the last line
+             Case{plain, 0, "SALES", {}, true},  //
          }) {
-        EXPECT_EQ(ui::FindNextRow(c.lines, c.current, QString::fromUtf8(c.text)), c.found)
-            << c.current << " " << c.text;
+        EXPECT_EQ(FindNextRow(c.lines, c.current, c.text, c.backwards), c.found)
+            << c.current << " " << c.text << (c.backwards ? " backwards" : "");
     }
-    EXPECT_EQ(ui::FindNextRow(LineStore(), -1, "x"), std::nullopt);
+    EXPECT_EQ(FindNextRow(LineStore(), -1, "x"), std::nullopt);
 }
 
 TEST(FindBarTest, NoLineHoldingTheTextKeepsTheSelectionAndMarksTheField) {

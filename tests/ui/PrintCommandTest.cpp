@@ -132,7 +132,7 @@ TEST_F(PrintCommandTest, NothingIsPrintedWithoutAPrinterOrWithoutLines) {
     window->List().Model().Clear();
     outputs_.printers.Answer(out_.File("empty.pdf"));
     Click(*window, 4);
-    EXPECT_EQ(outputs_.printers.Shown(), 3);
+    EXPECT_EQ(outputs_.printers.Shown(), 2) << "no print dialog for an empty list";
     EXPECT_FALSE(std::filesystem::exists(out_.File("empty.pdf"))) << "no page, so no job";
     EXPECT_TRUE(std::filesystem::is_empty(out_.Path()));
     EXPECT_TRUE(messages_.texts.empty());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -67,6 +68,50 @@ TEST_F(ReportListTest, NumberedListHasARightAlignedNumberColumnAndGridLines) {
     const int alignment = model.data(model.index(0, 0), Qt::TextAlignmentRole).toInt();
     EXPECT_TRUE(alignment & Qt::AlignRight);
     EXPECT_EQ(model.data(model.index(0, 1), Qt::DisplayRole).toString(), "NO SALE");
+}
+
+TEST_F(ReportListTest, NumberColumnFitsTheLastNumberOfTheList) {
+    struct Case {
+        const char* lastNumber;
+        bool wider;
+    };
+    const Case cases[] = {{"7", false}, {"999", false}, {"1000", true}, {"1234567", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastNumber);
+        ui::ReportListCtrl list(ui::ReportListCtrl::Style::Numbered, nullptr);
+        list.setGeometry(0, 0, 400, 300);
+        list.SetUpColumns();
+        list.Model().Load([&c](LineStore& lines) {
+            lines.AppendRow("0", "TITLE");
+            lines.AppendRow(c.lastNumber, "NO SALE");
+        });
+        const QFontMetrics metrics(list.font());
+        const int extra =
+            metrics.horizontalAdvance(c.lastNumber) - metrics.horizontalAdvance("999");
+        EXPECT_EQ(list.columnWidth(0), c.wider ? 30 + extra : 30);
+        EXPECT_EQ(list.columnWidth(1), 400 - 2 * list.frameWidth() - list.columnWidth(0) - 15);
+    }
+}
+
+TEST_F(ReportListTest, UserWidensTheNumberColumnAndTheTextColumnFollowsTheListsWidth) {
+    ui::ReportListCtrl list(ui::ReportListCtrl::Style::Numbered, nullptr);
+    list.setGeometry(0, 0, 400, 300);
+    list.SetUpColumns();
+    list.show();
+    EXPECT_EQ(list.horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+    list.horizontalHeader()->resizeSection(0, 70);
+    EXPECT_EQ(list.columnWidth(1), 400 - 2 * list.frameWidth() - 70 - 15);
+    list.Model().Load([](LineStore& lines) { lines.AppendRow("1", "NO SALE"); });
+    EXPECT_EQ(list.columnWidth(0), 70) << "a new load keeps the width the user gave";
+    list.resize(600, 300);
+    EXPECT_EQ(list.columnWidth(1), 600 - 2 * list.frameWidth() - 70 - 15);
+
+    ui::ReportListCtrl plain(ui::ReportListCtrl::Style::Plain, nullptr);
+    plain.setGeometry(0, 0, 400, 300);
+    plain.SetUpColumns();
+    plain.show();
+    plain.resize(520, 300);
+    EXPECT_EQ(plain.columnWidth(0), 520 - 2 * plain.frameWidth() - 18);
 }
 
 TEST_F(ReportListTest, AMillionLinesLoadWithFixedRowsAndScrollToTheEnd) {

@@ -269,6 +269,14 @@ class BothSheets final : public Sheet {
         first_.SetBottomBorder(row, firstColumn, columnCount, lineStyle, weight);
         second_.SetBottomBorder(row, firstColumn, columnCount, lineStyle, weight);
     }
+    void StartWorksheet(std::string_view name) override {
+        first_.StartWorksheet(name);
+        second_.StartWorksheet(name);
+    }
+    void AddColumnChart(const SheetColumnChart& chart) override {
+        first_.AddColumnChart(chart);
+        second_.AddColumnChart(chart);
+    }
 
   private:
     Sheet& first_;

@@ -123,6 +123,44 @@ TEST_F(TapescopeWindowTest, ClicksInQuickSuccessionGiveOneLoadAfterTheLast) {
     EXPECT_EQ(ListTexts(*window, 0), (std::vector<QString>{"0", "1"}));
 }
 
+TEST_F(TapescopeWindowTest, AFilterClickKeepsTheFirstVisibleRecordAtTheTopWhereItIsStillListed) {
+    // Cash sales, every third one a clerk interrupt instead.
+    Bytes journal;
+    for (int record = 0; record < 300; ++record) {
+        const bool clerk = record % 3 == 2;
+        AppendRecord(journal, (clerk ? "CLERK " : "CASH ") + std::to_string(record),
+                     clerk ? 0x2000 : 0x0001);
+    }
+    journalPath_ = folder_.Write("ej_0002.rep", journal);
+    struct Case {
+        const char* name;
+        int topRow;  // under every type
+        int clickedBox;
+        const char* keptText;  // nothing: back to row 0
+    };
+    const Case cases[] = {
+        {"cash stays when the clerk box goes", 151, 1018, "CASH 150"},
+        {"a clerk record that goes gives row 0", 153, 1018, nullptr},
+        {"the title row stays", 0, 1005, "ELECTRONIC JOURNAL REPORT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto window = Start("");
+        ASSERT_TRUE(WaitForLoad(*window));
+        ui::ReportListCtrl& list = window->List();
+        list.ShowRowAtTop(c.topRow);
+        ASSERT_EQ(list.TopRow(), c.topRow);
+        Click(*window, c.clickedBox);
+        ASSERT_TRUE(WaitForLoad(*window));
+        const std::vector<QString> texts = ListTexts(*window, 1);
+        const int top = list.TopRow();
+        ASSERT_GE(top, 0);
+        EXPECT_EQ(texts.at(static_cast<std::size_t>(top)),
+                  c.keptText != nullptr ? QString(c.keptText) : texts.front());
+        EXPECT_TRUE(list.selectionModel()->isRowSelected(top, {}));
+    }
+}
+
 TEST_F(TapescopeWindowTest, AJournalInAFolderNamedOutsideUtf8Opens) {
     const std::filesystem::path kasse = folder_.Path() / "kasse\xFF";
     std::filesystem::create_directory(kasse);

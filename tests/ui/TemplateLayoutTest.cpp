@@ -1,5 +1,5 @@
-// The templates on screen: fixed sizes and places in dialog units of the template's font, each
-// control under its id, the template texts the caption tables leave alone.
+// The templates on screen: sizes and places in dialog units of the template's font, each control
+// under its id, the template texts the caption tables leave alone.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -30,7 +30,6 @@ TEST_F(TemplateLayoutTest, EveryControlSitsAtItsTemplatePlaceUnderItsId) {
               &ui::FileAssociateTemplate(program), &ui::SettingsTemplate(program)}) {
             ui::TemplateDialog dialog(*dialogTemplate, nullptr);
             const ui::DialogUnits& units = dialog.Units();
-            EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << dialogTemplate->title;
             EXPECT_EQ(dialog.size(), units.Size(dialogTemplate->width, dialogTemplate->height));
             for (const ui::ControlSpec& spec : dialogTemplate->controls) {
                 if (spec.id == ui::kNoId) {
@@ -69,8 +68,12 @@ TEST_F(TemplateLayoutTest, TemplatesCarryTheirDefaultsAndStyles) {
     EXPECT_EQ(shelfcount.ControlText(3), "File Associate");
 
     ui::TemplateDialog associate(ui::FileAssociateTemplate(Program::Hourgrid), nullptr);
+    // The path fields are read and selected, never typed into; Tab passes them by.
     for (const int edit : {1001, 1005, 1007, 1009}) {
-        EXPECT_FALSE(associate.Control(edit)->isEnabled()) << edit;
+        const auto* field = associate.ControlAs<QLineEdit>(edit);
+        EXPECT_TRUE(field->isEnabled()) << edit;
+        EXPECT_TRUE(field->isReadOnly()) << edit;
+        EXPECT_EQ(field->focusPolicy(), Qt::ClickFocus) << edit;
     }
     EXPECT_EQ(associate.ControlText(1012), "Time Period PGM File");
     EXPECT_EQ(associate.ControlText(1013), "Group File");

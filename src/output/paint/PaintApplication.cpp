@@ -2,11 +2,12 @@
 
 #include <QGuiApplication>
 #include <clocale>
+#include <memory>
 #include <string>
 
 namespace ecr {
 
-void EnsurePaintApplication(const char* programName) {
+void EnsurePaintApplication(const char* programName, ApplicationMaker make) {
     if (QGuiApplication::instance() != nullptr) {
         return;
     }
@@ -16,7 +17,12 @@ void EnsurePaintApplication(const char* programName) {
     static std::string name = programName;
     static int argc = 1;
     static char* argv[] = {name.data(), nullptr};
-    static QGuiApplication application(argc, argv);
+    if (make != nullptr) {
+        // Kept for the program's run and ended with it, as the plain one is.
+        static const std::unique_ptr<QGuiApplication> made(make(argc, argv));
+    } else {
+        static QGuiApplication application(argc, argv);
+    }
     std::setlocale(LC_NUMERIC, "C");
 }
 

@@ -60,6 +60,32 @@ std::uint8_t BorderStyle(int lineStyle, int weight) {
     return weight > kBorderWeightThin ? LXW_BORDER_MEDIUM : LXW_BORDER_THIN;
 }
 
+// Row and column of a cell as the library counts them, from 0.
+lxw_row_t RowOf(int row) {
+    return static_cast<lxw_row_t>(row - 1);
+}
+lxw_col_t ColumnOf(int column) {
+    return static_cast<lxw_col_t>(column - 1);
+}
+
+// A column chart of one series over cells of `sheet`, placed on it.
+void InsertColumnChart(lxw_workbook* workbook, lxw_worksheet* sheet,
+                       const SheetColumnChart& chart) {
+    lxw_chart* column = workbook_add_chart(workbook, LXW_CHART_COLUMN);
+    const std::string title = Cp1252ToUtf8(chart.title);
+    chart_title_set_name(column, title.c_str());
+    chart_legend_set_position(column, LXW_CHART_LEGEND_NONE);
+    lxw_chart_series* series = chart_add_series(column, nullptr, nullptr);
+    const char* name = sheet->name;
+    chart_series_set_categories(series, name, RowOf(chart.firstRow), ColumnOf(chart.categoryColumn),
+                                RowOf(chart.lastRow), ColumnOf(chart.categoryColumn));
+    chart_series_set_values(series, name, RowOf(chart.firstRow), ColumnOf(chart.valueColumn),
+                            RowOf(chart.lastRow), ColumnOf(chart.valueColumn));
+    chart_series_set_name_range(series, name, RowOf(chart.firstRow - 1),
+                                ColumnOf(chart.valueColumn));
+    worksheet_insert_chart(sheet, RowOf(chart.anchorRow), ColumnOf(chart.anchorColumn), column);
+}
+
 }  // namespace
 
 XlsxSheet::Cell* XlsxSheet::At(int row, int column) {
@@ -72,11 +98,12 @@ XlsxSheet::Cell* XlsxSheet::At(int row, int column) {
     }
     const std::uint64_t key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(row)) << 32 |
                               static_cast<std::uint32_t>(column);
-    auto [it, inserted] = index_.try_emplace(key, cells_.size());
+    Worksheet& sheet = worksheets_.back();
+    auto [it, inserted] = sheet.index.try_emplace(key, sheet.cells.size());
     if (inserted) {
-        cells_.push_back(Cell{row, column});
+        sheet.cells.push_back(Cell{row, column});
     }
-    return &cells_[it->second];
+    return &sheet.cells[it->second];
 }
 
 void XlsxSheet::SetText(int row, int column, std::string_view text) {
@@ -120,7 +147,7 @@ void XlsxSheet::SetBold(int row, int column) {
 }
 
 void XlsxSheet::SetColumnWidth(int column, double width) {
-    widths_.emplace_back(column, width);
+    worksheets_.back().widths.emplace_back(column, width);
 }
 
 void XlsxSheet::SetBottomBorder(int row, int firstColumn, int columnCount, int lineStyle,
@@ -130,6 +157,14 @@ void XlsxSheet::SetBottomBorder(int row, int firstColumn, int columnCount, int l
             cell->border = BorderStyle(lineStyle, weight);
         }
     }
+}
+
+void XlsxSheet::StartWorksheet(std::string_view name) {
+    worksheets_.emplace_back().name = Cp1252ToUtf8(name);
+}
+
+void XlsxSheet::AddColumnChart(const SheetColumnChart& chart) {
+    worksheets_.back().charts.push_back(chart);
 }
 
 bool XlsxSheet::SaveAs(const std::string& path, std::string* error) const {
@@ -150,7 +185,6 @@ bool XlsxSheet::SaveAs(const std::string& path, std::string* error) const {
         *error = "cannot create the workbook " + path;
         return false;
     }
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
 
     // One workbook format per combination of bold, number format and border.
     std::map<std::tuple<bool, int, int>, lxw_format*> formats;
@@ -174,21 +208,32 @@ bool XlsxSheet::SaveAs(const std::string& path, std::string* error) const {
         return format;
     };
 
-    for (const auto& [column, width] : widths_) {
-        const auto c = static_cast<lxw_col_t>(column - 1);
-        worksheet_set_column(sheet, c, c, width, nullptr);
-    }
-    for (const Cell& cell : cells_) {
-        const auto row = static_cast<lxw_row_t>(cell.row - 1);
-        const auto column = static_cast<lxw_col_t>(cell.column - 1);
-        lxw_format* format = formatFor(cell);
-        if (cell.kind == Kind::Text) {
-            const std::string text = texts_.substr(cell.textBegin, cell.textLength);
-            worksheet_write_string(sheet, row, column, text.c_str(), format);
-        } else if (cell.kind == Kind::Number) {
-            worksheet_write_number(sheet, row, column, cell.number, format);
-        } else if (format != nullptr) {
-            worksheet_write_blank(sheet, row, column, format);
+    for (const Worksheet& worksheet : worksheets_) {
+        lxw_worksheet* sheet = workbook_add_worksheet(
+            workbook, worksheet.name.empty() ? nullptr : worksheet.name.c_str());
+        if (sheet == nullptr) {
+            workbook_close(workbook);
+            *error = "cannot add the worksheet " + worksheet.name + " to the workbook " + path;
+            return false;
+        }
+        for (const auto& [column, width] : worksheet.widths) {
+            worksheet_set_column(sheet, ColumnOf(column), ColumnOf(column), width, nullptr);
+        }
+        for (const Cell& cell : worksheet.cells) {
+            const lxw_row_t row = RowOf(cell.row);
+            const lxw_col_t column = ColumnOf(cell.column);
+            lxw_format* format = formatFor(cell);
+            if (cell.kind == Kind::Text) {
+                const std::string text = texts_.substr(cell.textBegin, cell.textLength);
+                worksheet_write_string(sheet, row, column, text.c_str(), format);
+            } else if (cell.kind == Kind::Number) {
+                worksheet_write_number(sheet, row, column, cell.number, format);
+            } else if (format != nullptr) {
+                worksheet_write_blank(sheet, row, column, format);
+            }
+        }
+        for (const SheetColumnChart& chart : worksheet.charts) {
+            InsertColumnChart(workbook, sheet, chart);
         }
     }
     const lxw_error result = workbook_close(workbook);

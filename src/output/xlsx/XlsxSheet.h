@@ -1,7 +1,8 @@
 #pragma once
-// A worksheet that is saved as an Office Open XML workbook. Cells are kept until SaveAs, so a
+// Worksheets that are saved as an Office Open XML workbook. Cells are kept until SaveAs, so a
 // number format, bold or a border may come before or after a cell's value, as the fills write
-// them; a fill that stops early simply never saves.
+// them; a fill that stops early simply never saves. Charts are the workbook's own, drawn by the
+// spreadsheet program from the cells they name.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -20,8 +21,10 @@ class XlsxSheet final : public Sheet {
     void SetColumnWidth(int column, double width) override;
     void SetBottomBorder(int row, int firstColumn, int columnCount, int lineStyle,
                          int weight) override;
+    void StartWorksheet(std::string_view name) override;
+    void AddColumnChart(const SheetColumnChart& chart) override;
 
-    // Writes the workbook (one worksheet) to `path`, replacing it only once complete. False with
+    // Writes the workbook to `path`, replacing it only once complete. False with
     // `error` set when it cannot be written or holds more than a worksheet can.
     [[nodiscard]] bool SaveAs(const std::string& path, std::string* error) const;
 
@@ -39,14 +42,21 @@ class XlsxSheet final : public Sheet {
         std::uint32_t textLength = 0;
     };
 
-    // The cell, or nullptr for one outside the worksheet's limits, which is not kept.
+    struct Worksheet {
+        std::string name;  // UTF-8; empty for the library's own ("Sheet1")
+        std::vector<Cell> cells;
+        std::unordered_map<std::uint64_t, std::size_t> index;
+        std::vector<std::pair<int, double>> widths;
+        std::vector<SheetColumnChart> charts;
+    };
+
+    // The cell of the current worksheet, or nullptr for one outside the worksheet's limits, which
+    // is not kept.
     Cell* At(int row, int column);
 
-    std::vector<Cell> cells_;
-    std::unordered_map<std::uint64_t, std::size_t> index_;
+    std::vector<Worksheet> worksheets_ = std::vector<Worksheet>(1);
     std::string texts_;  // UTF-8 of every text cell, one after another
     std::vector<std::string> numberFormats_;
-    std::vector<std::pair<int, double>> widths_;
     bool outside_ = false;  // a cell outside the worksheet's limits was set
 };
 
