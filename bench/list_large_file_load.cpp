@@ -85,6 +85,9 @@ class AnswerChooser final : public ui::FileChooser {
                                                 const std::string&) override {
         return path_;
     }
+    std::optional<std::string> ChooseFolder(QWidget*, const QString&, const std::string&) override {
+        return std::nullopt;  // every start names its folder
+    }
 
   private:
     std::string path_;
