@@ -153,12 +153,3 @@ BENCHMARK(BM_TapescopeZeros)->Apply(Sizes);
 BENCHMARK(BM_TapescopeCash)->Apply(Sizes);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
