@@ -62,12 +62,3 @@ void BM_OnlyMatchingOnAndOff(benchmark::State& state) {
 BENCHMARK(BM_OnlyMatchingOnAndOff)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

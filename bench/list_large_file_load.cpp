@@ -85,6 +85,9 @@ class AnswerChooser final : public ui::FileChooser {
                                                 const std::string&) override {
         return path_;
     }
+    std::optional<std::string> ChooseFolder(QWidget*, const QString&, const std::string&) override {
+        return std::nullopt;  // every start names its folder
+    }
 
   private:
     std::string path_;
@@ -150,12 +153,3 @@ BENCHMARK(BM_TapescopeZeros)->Apply(Sizes);
 BENCHMARK(BM_TapescopeCash)->Apply(Sizes);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,6 +1,7 @@
 # What `cmake --install` puts beside the programs, and the Debian package CPack makes of it:
 # a launcher, an icon, an AppStream metainfo file and a manual page for each of the four programs,
-# the manual page of ecrreport, and the package's copyright, changelog and lintian overrides.
+# the manual page of ecrreport, the type of the register's journal files, and the package's
+# copyright, changelog and lintian overrides.
 if(NOT ECR_WITH_GUI)
     return()
 endif()
@@ -84,6 +85,8 @@ add_custom_command(
     DEPENDS "${doc_folder}/changelog"
     COMMENT "Compressing the package's changelog"
     VERBATIM)
+
+install(FILES "${ECR_DATA_DIR}/mime/ecrviewers.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages")
 
 add_custom_target(desktop_files ALL DEPENDS ${rendered_icons} ${manual_pages}
                                             "${doc_folder}/changelog.gz")

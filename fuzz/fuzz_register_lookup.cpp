@@ -213,9 +213,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string& expected = Resolved(entries, "", names[i], &entry)       ? names[i]
                                       : Resolved(entries, "", names[i + 1], &entry) ? names[i + 1]
                                                                                     : names[i];
-        fuzz::Require(
-            cli::FileOrDefault(std::nullopt, {names[i].c_str(), names[i + 1].c_str()}) == expected,
-            "a default file against the rule");
+        const char* const pair[] = {names[i].c_str(), names[i + 1].c_str()};
+        fuzz::Require(cli::FileOrDefault(std::nullopt, pair) == expected,
+                      "a default file against the rule");
     }
     for (const cli::ReportKind* kind : {&cli::kGroupReport, &cli::kStockReport, &cli::kJournal}) {
         fuzz::Require(

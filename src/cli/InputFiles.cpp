@@ -65,16 +65,11 @@ FoundReport FindReport(const std::optional<std::string>& given, const ReportKind
 }
 
 std::string FileOrDefault(const std::optional<std::string>& given,
-                          std::initializer_list<const char*> names) {
+                          std::span<const char* const> names) {
     if (given) {
         return *given;
     }
-    for (const char* name : names) {
-        if (ResolveRegisterPath(name)) {
-            return name;
-        }
-    }
-    return *names.begin();
+    return FirstPresentName("", names).value_or(names.front());
 }
 
 bool GivenFilesOpen(const CliOptions& options, const StderrMessages& messages) {

@@ -2,13 +2,14 @@
 // The register files a run reads: those its options name, else those the folder holds under the
 // register's usual names and patterns. Relative names are taken in the register folder, the
 // current one once -C has been entered.
-#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "cli/CliOptions.h"
 #include "cli/StderrMessages.h"
+#include "register/UsualFiles.h"
 
 namespace ecr::cli {
 
@@ -19,9 +20,9 @@ struct ReportKind {
     std::vector<std::string> patterns;
 };
 
-inline const ReportKind kGroupReport{"report", "--report", {"gr_tm*.re?", "gr_tm*.frt"}};
-inline const ReportKind kStockReport{"report", "--report", {"stock*.re?", "stock*.frt"}};
-inline const ReportKind kJournal{"journal", "--journal", {"ej_*.rep"}};
+inline const ReportKind kGroupReport{"report", "--report", kGroupReportPatterns};
+inline const ReportKind kStockReport{"report", "--report", kStockReportPatterns};
+inline const ReportKind kJournal{"journal", "--journal", kJournalPatterns};
 
 // The report file of a run, or the exit status when there is none to read.
 struct FoundReport {
@@ -37,7 +38,7 @@ FoundReport FindReport(const std::optional<std::string>& given, const ReportKind
 // The working file for an option: the given value, else the first of `names` that exists in the
 // folder (matched without regard to case), else the first name.
 std::string FileOrDefault(const std::optional<std::string>& given,
-                          std::initializer_list<const char*> names);
+                          std::span<const char* const> names);
 
 // True when every file an option names (--report, --file-table, ...) can be opened. Says on
 // standard error which cannot, but for those a message of the report has named already.

@@ -186,7 +186,7 @@ ReportSettings AssociatedReportSettings(const CliOptions& options, const std::st
     settings.folder = options.folder;
     settings.reportFile = reportFile;
     settings.reportName = std::filesystem::path(settings.reportFile).filename().string();
-    settings.fileTable = FileOrDefault(options.fileTable, {"file_tab.pgm", "filetab.dat"});
+    settings.fileTable = FileOrDefault(options.fileTable, kFileTableNames);
     settings.zeroSkipScreen = options.zeroSkipScreen.value_or(1);
     settings.zeroSkipExcel = options.zeroSkipExcel.value_or(1);
     return settings;

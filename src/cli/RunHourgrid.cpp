@@ -13,8 +13,8 @@ namespace {
 // working folder where an option is not given.
 ReportSettings HourgridSettings(const CliOptions& options, const std::string& reportFile) {
     ReportSettings settings = AssociatedReportSettings(options, reportFile);
-    settings.timePeriodFile = FileOrDefault(options.timePeriods, {"time_per.pgm"});
-    settings.groupFile = FileOrDefault(options.groups, {"group.pgm"});
+    settings.timePeriodFile = FileOrDefault(options.timePeriods, kTimePeriodNames);
+    settings.groupFile = FileOrDefault(options.groups, kGroupNames);
     // Arguments are UTF-8; the report's texts are Windows-1252 ("€" is one byte there).
     settings.currencySymbol = Utf8ToCp1252(options.currency.value_or(""));
     return settings;

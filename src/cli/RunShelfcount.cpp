@@ -12,7 +12,7 @@ namespace {
 // working folder where an option is not given.
 ReportSettings ShelfcountSettings(const CliOptions& options, const std::string& reportFile) {
     ReportSettings settings = AssociatedReportSettings(options, reportFile);
-    settings.descriptorFile = FileOrDefault(options.descriptorFile, {"plu.pgm"});
+    settings.descriptorFile = FileOrDefault(options.descriptorFile, kDescriptorNames);
     return settings;
 }
 

@@ -4,7 +4,6 @@
 
 #include "output/CsvRows.h"
 #include "output/JsonLinesRows.h"
-#include "platform/Cp1252.h"
 
 namespace ecr::cli {
 namespace {
@@ -22,7 +21,7 @@ const DataFormat* DataFormatOf(std::string_view name) {
 }
 
 std::vector<DataColumn> ToolDataColumns(std::span<const DataColumn> reportColumns) {
-    std::vector<DataColumn> columns{{"folder", FieldType::Text}};
+    std::vector<DataColumn> columns{{"folder", FieldType::Name}};
     columns.insert(columns.end(), reportColumns.begin(), reportColumns.end());
     return columns;
 }
@@ -38,10 +37,7 @@ void WriteDataHeader(const DataFormat& format, std::span<const DataColumn> colum
 StreamedDataRows::StreamedDataRows(std::string_view folder,
                                    std::span<const DataColumn> reportColumns,
                                    const DataFormat& format, OutputStream& out)
-    : folder_(Utf8ToCp1252(folder)),
-      columns_(ToolDataColumns(reportColumns)),
-      format_(format),
-      out_(out) {
+    : folder_(folder), columns_(ToolDataColumns(reportColumns)), format_(format), out_(out) {
     fields_.reserve(columns_.size());
 }
 

@@ -42,7 +42,7 @@ class StreamedDataRows final : public DataRows {
     std::span<const DataColumn> Columns() const { return columns_; }
 
   private:
-    std::string folder_;  // Windows-1252, as the report's texts
+    std::string folder_;  // as given
     std::vector<DataColumn> columns_;
     const DataFormat& format_;
     OutputStream& out_;

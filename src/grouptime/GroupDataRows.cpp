@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "grouptime/WorkbookRows.h"
-#include "platform/Cp1252.h"
 
 namespace ecr::grouptime {
 namespace {
@@ -14,7 +13,7 @@ class RowFill final : public WorkbookRowVisitor {
     RowFill(const ReportSettings& settings, DataRows& rows)
         : rows_(rows),
           header_(ReadReportHeaderFields(settings.reportFile)),
-          file_(Utf8ToCp1252(settings.reportName)) {}
+          file_(settings.reportName) {}
 
     bool Period(const TimePeriod& period, TotalsEntry entry) override {
         start_ = period.StartText();

@@ -7,7 +7,6 @@
 #include "journal/JournalLoad.h"
 #include "journal/JournalRecord.h"
 #include "journal/LineTranslation.h"
-#include "platform/Cp1252.h"
 #include "platform/RegisterFile.h"
 #include "register/WholeRecords.h"
 
@@ -41,8 +40,7 @@ bool FillJournalDataRows(JournalState& state, const TypeFilter& filter, DataRows
         messages.ShowMessage("FILE OPEN ERROR");
         return false;
     }
-    const std::string name =
-        Utf8ToCp1252(std::filesystem::path(state.filePath).filename().string());
+    const std::string name = std::filesystem::path(state.filePath).filename().string();
     std::string types;
     std::int64_t number = 0;
     WholeRecordReader reader(*file, kJournalRecordSize, progress);

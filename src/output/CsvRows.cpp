@@ -1,6 +1,7 @@
 #include "output/CsvRows.h"
 
 #include "platform/Cp1252.h"
+#include "platform/Utf8Text.h"
 
 namespace ecr {
 namespace {
@@ -56,6 +57,11 @@ void AppendCsvRecord(std::string& out, std::span<const DataColumn> columns,
             case FieldType::Text:
                 utf8.clear();
                 AppendCp1252AsUtf8(utf8, field);
+                AppendField(out, utf8);
+                break;
+            case FieldType::Name:
+                utf8.clear();
+                AppendAsValidUtf8(utf8, field);
                 AppendField(out, utf8);
                 break;
             case FieldType::Flag:

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/Cp1252.h"
+#include "platform/Utf8Text.h"
 
 namespace ecr {
 namespace {
@@ -120,6 +121,11 @@ void AppendJsonLine(std::string& out, std::span<const DataColumn> columns,
             case FieldType::Text:
                 utf8.clear();
                 AppendCp1252AsUtf8(utf8, field);
+                AppendString(out, utf8);
+                break;
+            case FieldType::Name:
+                utf8.clear();
+                AppendAsValidUtf8(utf8, field);
                 AppendString(out, utf8);
                 break;
             case FieldType::Number:

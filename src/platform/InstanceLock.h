@@ -14,9 +14,12 @@ enum class InstanceLock {
     Unavailable,    // the lock file could not be made; run without protection
 };
 
-// Locks "<runtime folder>/<name>": $XDG_RUNTIME_DIR when set to an absolute path, else the
-// private folder under "/tmp".
+// Locks "<runtime folder>/<name>" (UserRuntimeFolder).
 InstanceLock ClaimInstanceLock(std::string_view name);
+
+// The user's runtime folder: $XDG_RUNTIME_DIR when set to an absolute path, else the private
+// folder under "/tmp"; nothing when neither can be had.
+[[nodiscard]] std::optional<std::string> UserRuntimeFolder();
 
 // The user's private folder "<parent>/ecr-<uid>", made when missing; nothing unless it is a
 // folder (not a link) owned by the user and closed to everyone else.

@@ -25,7 +25,7 @@ std::array<Entry, 8> entries;
 
 }  // namespace
 
-void ForEachListedFile(void (*remove)(const char* path)) noexcept {
+void ForEachListedPath(void (*remove)(const char* path)) noexcept {
     for (Entry& entry : entries) {
         if (entry.state.load(std::memory_order_acquire) == kListed) {
             remove(entry.path);

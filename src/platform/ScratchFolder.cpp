@@ -8,7 +8,11 @@
 namespace ecr {
 
 ScratchFolder::ScratchFolder(const std::string& prefix)
-    : path_(MakeScratchFolder(prefix + "-").value_or("")) {}
+    : path_(MakeScratchFolder(prefix + "-").value_or("")) {
+    if (!path_.empty()) {
+        removedOnInterrupt_ = std::make_unique<RemovedOnInterrupt>(path_);
+    }
+}
 
 ScratchFolder::~ScratchFolder() {
     if (!path_.empty()) {

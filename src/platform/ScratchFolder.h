@@ -1,7 +1,11 @@
 #pragma once
 // A private folder for the files of one run, made in the temporary folder ($TMPDIR, else /tmp; on
-// Windows %TEMP%) and removed with all it holds when the object goes.
+// Windows %TEMP%) and removed with all it holds when the object goes. An interrupt removes it
+// where it is empty by then (InterruptCleanup.h: list the files made in it there).
+#include <memory>
 #include <string>
+
+#include "platform/InterruptCleanup.h"
 
 namespace ecr {
 
@@ -18,6 +22,7 @@ class ScratchFolder {
 
   private:
     std::string path_;
+    std::unique_ptr<RemovedOnInterrupt> removedOnInterrupt_;
 };
 
 }  // namespace ecr

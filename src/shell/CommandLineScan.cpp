@@ -92,4 +92,8 @@ CommandLineOptions ScanCommandLine(Program program, std::string_view commandLine
     return options;
 }
 
+bool NamesLanguage(std::string_view commandLine) {
+    return TextAfter(commandLine, "-L", false).has_value();
+}
+
 }  // namespace ecr

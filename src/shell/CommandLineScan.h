@@ -28,4 +28,7 @@ struct CommandLineOptions {
 
 CommandLineOptions ScanCommandLine(Program program, std::string_view commandLine);
 
+// Whether the line holds "-L" at all, whatever its value.
+bool NamesLanguage(std::string_view commandLine);
+
 }  // namespace ecr

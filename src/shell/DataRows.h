@@ -13,7 +13,8 @@
 namespace ecr {
 
 enum class FieldType : std::uint8_t {
-    Text,        // any text
+    Text,        // any text of the register (Windows-1252)
+    Name,        // a file or folder name as the system gives it (UTF-8, as a rule)
     Number,      // an optional "-", digits, optionally "." and digits
     Flag,        // "1" true, "0" false
     NumberList,  // whole numbers separated by one blank: "0 1 6"
@@ -35,7 +36,7 @@ constexpr std::array<DataColumn, First + Second> JoinColumns(
 }
 
 // The first column of every report: the file its rows come from, by its name in the folder.
-inline constexpr std::array<DataColumn, 1> kFileColumn = {{{"file", FieldType::Text}}};
+inline constexpr std::array<DataColumn, 1> kFileColumn = {{{"file", FieldType::Name}}};
 
 class DataRows {
   public:

@@ -140,6 +140,15 @@ void FileAssociateSettings::Browsed(FileField field, std::string fullPath) {
     SetPath(edited_, field, std::move(fullPath));
 }
 
+void FileAssociateSettings::Propose(const AssociatedFiles& found, bool emptyOnly) {
+    for (const FileFieldControls& row : FileFieldsOf(program_)) {
+        std::string AssociatedFiles::*member = MemberOf(row.field);
+        if (!emptyOnly || (edited_.*member).empty()) {
+            SetPath(edited_, row.field, found.*member);
+        }
+    }
+}
+
 bool FileAssociateSettings::Confirm() {
     remembered_ = edited_;
     IniProfile profile(profilePath_);

@@ -53,6 +53,11 @@ class FileAssociateSettings {
     // is left alone.
     void Browsed(FileField field, std::string fullPath);
 
+    // Files found for the dialog, such as a folder's usual ones (an empty path: none found). The
+    // edit copy of each of the program's fields takes the found path: with `emptyOnly`, only
+    // where the edit copy is empty, otherwise everywhere, empty paths too.
+    void Propose(const AssociatedFiles& found, bool emptyOnly);
+
     // OK: the edit copies become the remembered values and their keys are set, in the program's
     // order, in the profile as it is now, which is then written once. False when a key could
     // not be written (the values are kept for the run).

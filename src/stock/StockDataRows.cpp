@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Cp1252.h"
 #include "stock/StockDigits.h"
 #include "stock/StockRecords.h"
 
@@ -17,7 +16,7 @@ constexpr std::size_t kPluCodeDigits = 18;
 bool FillStockDataRows(const ReportSettings& settings, const StockReportState& state,
                        DataRows& rows, UserMessages& messages, const Progress& progress) {
     const ReportHeaderFields header = ReadReportHeaderFields(settings.reportFile);
-    const std::string file = Utf8ToCp1252(settings.reportName);
+    const std::string& file = settings.reportName;
     PluDescriptorLookup descriptors(settings.descriptorFile, state.pluRecordSize);
     const StockScan scan{settings.reportFile, settings.hasDescriptor, settings.zeroSkipExcel};
     std::string code;

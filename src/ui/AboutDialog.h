@@ -1,6 +1,7 @@
 #pragma once
-// The about box (template 100): the program's name and "BUILD AT" with the build date, and below
-// them the licence the programs are released under.
+// The about box (template 100): the program's name, on one row the version of the suite
+// ("Version 1.0.0") and "BUILD AT" with the build date, and below them the licence the programs
+// are released under.
 #include "shell/Program.h"
 #include "ui/TemplateDialog.h"
 

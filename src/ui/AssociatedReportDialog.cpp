@@ -1,6 +1,7 @@
 #include "ui/AssociatedReportDialog.h"
 
 #include "platform/IniProfile.h"
+#include "register/UsualFiles.h"
 #include "shell/ApplyCommandLine.h"
 #include "shell/Captions.h"
 #include "shell/ControlIds.h"
@@ -43,12 +44,20 @@ void AssociatedReportDialog::TakeChosenFiles() {
 }
 
 bool AssociatedReportDialog::InitialiseProgram() {
-    ApplyCommandLine(ScanCommandLine(), files_, display_);
+    const bool remembersFiles = !(files_.Remembered() == AssociatedFiles{});
+    CommandLineOptions options = ScanCommandLine();
+    if (!ChooseStartFolder(options)) {
+        return false;
+    }
+    ApplyCommandLine(options, files_, display_);
+    if (!remembersFiles) {
+        files_.Propose(UsualAssociatedFiles(ProgramId(), RegisterFolder()), true);
+    }
     TakeSettings();
     const bool folderReadable = ReadFolderOptions();
     TakeSettings();
     List().SetUpColumns();
-    ApplyCaptions(ReportWindowCaptions(ProgramId(), LanguageIndex()));
+    ShowWindowCaptions();
     if (folderReadable && fileAssociate_.exec() == QDialog::Accepted) {
         TakeChosenFiles();
         StartLoadTimer();
@@ -65,6 +74,24 @@ void AssociatedReportDialog::OnFileAssociate() {
         TakeChosenFiles();
         LoadReport();
     }
+}
+
+void AssociatedReportDialog::OpenAnother() {
+    const std::optional<std::string> folder = ChooseRegisterFolder();
+    if (!folder) {
+        return;
+    }
+    // The folder's own files in the dialog; Cancel keeps the folder and the files as they were.
+    const std::string previous = files_.Folder();
+    files_.SetFolder(*folder);
+    files_.Propose(UsualAssociatedFiles(ProgramId(), *folder), false);
+    if (fileAssociate_.exec() != QDialog::Accepted) {
+        files_.SetFolder(previous);
+        return;
+    }
+    EnterChosenFolder(*folder);
+    TakeChosenFiles();
+    LoadReport();
 }
 
 void AssociatedReportDialog::OnSettings() {

@@ -1,7 +1,9 @@
 #pragma once
 // The window of Hourgrid and Shelfcount: a report built from the files chosen in the embedded
 // file-association dialog, shown under its caption, rebuilt after OK in either dialog. Both
-// dialogs keep their values in the program's profile.
+// dialogs keep their values in the program's profile. Where the profile remembers no files, the
+// dialog offers the register folder's usual ones (UsualFiles.h); another folder opened offers
+// its own, and becomes the register folder with OK.
 #include "shell/DisplaySettings.h"
 #include "shell/FileAssociateSettings.h"
 #include "ui/FileAssociateDialog.h"
@@ -32,6 +34,7 @@ class AssociatedReportDialog : public ReportDialog {
   private:
     bool InitialiseProgram() override;
     std::string LoadedFileName() const override;
+    void OpenAnother() override;
     void TakeSettings();
     // The files the file-association dialog was confirmed with, and what comes with them.
     void TakeChosenFiles();

@@ -1,7 +1,6 @@
 #include "ui/KeytrailDialog.h"
 
 #include "keylog/Keytrail.h"
-#include "shell/Captions.h"
 #include "shell/ControlIds.h"
 
 namespace ecr::ui {
@@ -12,12 +11,23 @@ KeytrailDialog::KeytrailDialog(WindowServices services)
 }
 
 bool KeytrailDialog::InitialiseProgram() {
-    ScanCommandLine();
+    CommandLineOptions options = ScanCommandLine();
+    if (!ChooseStartFolder(options)) {
+        return false;
+    }
     report_.SetInputs(keylog::ReadRecordSizes(), LanguageIndex());
     List().SetUpColumns();
-    ApplyCaptions(ReportWindowCaptions(Program::Keytrail, LanguageIndex()));
+    ShowWindowCaptions();
     StartLoadTimer();
     return true;
+}
+
+void KeytrailDialog::OpenAnother() {
+    if (const std::optional<std::string> folder = ChooseRegisterFolder()) {
+        EnterChosenFolder(*folder);
+        report_.SetInputs(keylog::ReadRecordSizes(), LanguageIndex());
+        RestartLoad();
+    }
 }
 
 std::string KeytrailDialog::LoadedFileName() const {

@@ -1,5 +1,6 @@
 #pragma once
-// Keytrail's window: the key and event log of the working folder, one numbered row per entry.
+// Keytrail's window: the key and event log of the working folder, one numbered row per entry;
+// another folder opened is read as the working folder at start is.
 #include "keylog/KeytrailReport.h"
 #include "ui/ReportDialog.h"
 
@@ -18,6 +19,7 @@ class KeytrailDialog final : public ReportDialog {
   private:
     bool InitialiseProgram() override;
     std::string LoadedFileName() const override;
+    void OpenAnother() override;
 
     keylog::KeytrailReport report_;
 };

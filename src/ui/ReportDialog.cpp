@@ -1,12 +1,13 @@
 #include "ui/ReportDialog.h"
 
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <filesystem>
 #include <new>
 #include <utility>
 
@@ -15,16 +16,27 @@
 #include "platform/IniProfile.h"
 #include "shell/ApplyCommandLine.h"
 #include "shell/ControlIds.h"
+#include "shell/DesktopLanguage.h"
+#include "shell/LastFolder.h"
+#include "shell/MenuTexts.h"
 #include "ui/AboutDialog.h"
 #include "ui/AccessibleDescriptions.h"
-#include "ui/ListComforts.h"
+#include "ui/ListCopy.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ProgramInfo.h"
 #include "ui/QtText.h"
+#include "ui/QtTranslations.h"
 #include "ui/Templates.h"
 #include "ui/WindowPlacement.h"
 
 namespace ecr::ui {
+namespace {
+
+QString PathText(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+}  // namespace
 
 ReportDialog::ReportDialog(Program program, WindowServices services)
     : TemplateDialog(ReportTemplate(program), nullptr),
@@ -32,14 +44,15 @@ ReportDialog::ReportDialog(Program program, WindowServices services)
       services_(std::move(services)),
       list_(ControlAs<ReportListCtrl>(ReportWindowIds::kList)),
       work_(new WorkProgress(*list_, *this)),
-      status_(new StatusLine(*list_, *this)) {
+      status_(new StatusLine(*list_, *this)),
+      comforts_(new ListComforts(*this, *list_)),  // a child of the window
+      caption_(windowTitle()) {
     setWindowIcon(ProgramIcon(program));
     loadTimer_.setSingleShot(true);
     loadTimer_.setInterval(InfoFor(program).loadDelayMs);
     connect(&loadTimer_, &QTimer::timeout, this, &ReportDialog::LoadReport);
     OnClicked(ReportWindowIds::kOk, [this] { accept(); });
     OnClicked(ReportWindowIds::kCancel, [this] { reject(); });
-    new ListComforts(*this, *list_);  // a child of the window
 }
 
 bool ReportDialog::Initialise() {
@@ -106,12 +119,73 @@ void ReportDialog::Run() {
 
 CommandLineOptions ReportDialog::ScanCommandLine() {
     CommandLineOptions options = ecr::ScanCommandLine(program_, services_.commandLine);
+    if (!NamesLanguage(services_.commandLine)) {
+        options.languageIndex = DesktopLanguage();
+    }
     settings_.languageIndex = options.languageIndex;
-    EnterFolder(options);
-    if (options.folder && program_ != Program::Keytrail) {
-        settings_.folder = *options.folder;  // kept even where it cannot be entered
+    UseQtTranslations(options.languageIndex);
+    if (options.folder) {
+        EnterRegisterFolder(*options.folder);
     }
     return options;
+}
+
+bool ReportDialog::ChooseStartFolder(CommandLineOptions& options) {
+    if (options.folder) {
+        return true;
+    }
+    options.folder =
+        Files().ChooseFolder(this, QStringLiteral("Register Folder"), LastFolder(program_));
+    if (!options.folder) {
+        return false;
+    }
+    EnterChosenFolder(*options.folder);
+    return true;
+}
+
+void ReportDialog::EnterChosenFolder(const std::string& folder) {
+    EnterRegisterFolder(folder);
+    // A profile that cannot be written leaves the next start in the folder it remembers.
+    static_cast<void>(RememberFolder(program_, registerFolder_));
+}
+
+std::optional<std::string> ReportDialog::ChooseRegisterFolder() {
+    return Files().ChooseFolder(this, Text(MenuText::FolderDialogTitle), registerFolder_);
+}
+
+QString ReportDialog::Text(MenuText text) const {
+    return FromCp1252(MenuTextFor(text, LanguageIndex()));
+}
+
+void ReportDialog::EnterRegisterFolder(const std::string& folder) {
+    std::error_code failed;
+    const std::filesystem::path absolute = std::filesystem::absolute(folder, failed);
+    registerFolder_ = failed ? folder : absolute.lexically_normal().native();
+    CommandLineOptions entered;
+    entered.folder = folder;
+    EnterFolder(entered);
+    if (program_ != Program::Keytrail) {
+        settings_.folder = folder;  // kept even where it cannot be entered
+    }
+    SetTitleTail(PathText(registerFolder_));
+}
+
+void ReportDialog::SetTitleTail(const QString& tail) {
+    titleTail_ = tail;
+    ShowTitle();
+}
+
+void ReportDialog::ShowWindowCaptions() {
+    const WindowCaptions captions = ReportWindowCaptions(program_, LanguageIndex());
+    ApplyCaptions(captions);
+    if (captions.title) {
+        caption_ = FromCp1252(*captions.title);
+    }
+    ShowTitle();
+}
+
+void ReportDialog::ShowTitle() {
+    setWindowTitle(titleTail_.isEmpty() ? caption_ : caption_ + QStringLiteral(" - ") + titleTail_);
 }
 
 void ReportDialog::ShowAbout() {
@@ -159,7 +233,8 @@ void ReportDialog::RunLoad(const std::function<void(LineStore&, const Progress&)
     }
     list_->Model().Load([&lines](LineStore& shown) { shown = std::move(lines); });
     if (!Lines().Caption().empty()) {
-        setWindowTitle(FromCp1252(Lines().Caption()));
+        caption_ = FromCp1252(Lines().Caption());
+        ShowTitle();
     }
     if (list_->IsNumbered()) {
         const std::optional<int> kept = RowToKeepInView();
@@ -201,6 +276,7 @@ void ReportDialog::OnClicked(int id, std::function<void()> command) {
 }
 
 void ReportDialog::OnClickedOutput(int id, OutputCommand OutputHooks::*hook) {
+    outputButtons_.push_back({id, hook});
     OnClicked(id, [this, hook] { RunOutput(hook); });
 }
 
@@ -210,17 +286,63 @@ void ReportDialog::RunOutput(OutputCommand OutputHooks::*hook) {
     }
 }
 
+void ReportDialog::ClickPrint() {
+    for (const OutputButton& button : outputButtons_) {
+        if (button.hook == &OutputHooks::print) {
+            ControlAs<QAbstractButton>(button.id)->click();  // nothing while it is disabled
+        }
+    }
+}
+
+void ReportDialog::OpenFolder() {
+    if (!work_->Running()) {
+        OpenAnother();
+    }
+}
+
+std::unique_ptr<QMenu> ReportDialog::MakeContextMenu() {
+    auto menu = std::make_unique<QMenu>(this);
+    auto add = [this, &menu](const QString& text, QKeySequence key, auto command) {
+        QAction* action = menu->addAction(text);
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, command);
+    };
+    add(Text(MenuText::Copy), QKeySequence::Copy, [this] { CopySelectedLines(*list_); });
+    add(Text(MenuText::SelectAll), QKeySequence::SelectAll, [this] { list_->selectAll(); });
+    add(Text(MenuText::Find), QKeySequence::Find, [this] { comforts_->Find().Open(); });
+    menu->addSeparator();
+    // The output commands as their buttons run them: not while a load or an export runs.
+    for (const OutputButton& button : outputButtons_) {
+        auto* control = ControlAs<QAbstractButton>(button.id);
+        const bool print = button.hook == &OutputHooks::print;
+        add(ControlText(button.id), print ? QKeySequence(QKeySequence::Print) : QKeySequence(),
+            [control] { control->click(); });
+        menu->actions().back()->setEnabled(control->isEnabled());
+    }
+    menu->addSeparator();
+    AddContextCommands(*menu);
+    add(Text(program_ == Program::Tapescope ? MenuText::OpenJournal : MenuText::OpenFolder),
+        QKeySequence::Open, [this] { OpenFolder(); });
+    add(FromUtf8(InfoFor(program_).aboutCommand), QKeySequence(Qt::Key_F1),
+        [this] { ShowAbout(); });
+    return menu;
+}
+
 void ReportDialog::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu menu(this);
-    AddContextCommands(menu);
-    QAction* about = menu.addAction(FromUtf8(InfoFor(program_).aboutCommand));
-    connect(about, &QAction::triggered, this, &ReportDialog::ShowAbout);
-    menu.exec(event->globalPos());
+    MakeContextMenu()->exec(event->globalPos());
 }
 
 void ReportDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
         ShowAbout();
+        return;
+    }
+    if (event->matches(QKeySequence::Open)) {
+        OpenFolder();
+        return;
+    }
+    if (event->matches(QKeySequence::Print)) {
+        ClickPrint();
         return;
     }
     if (event->key() == Qt::Key_Escape && work_->Running()) {

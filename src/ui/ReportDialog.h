@@ -2,22 +2,27 @@
 // The one window of every program (template 102): the report list and the command buttons. It
 // initialises once before it shows (command line, list columns, captions, the program's own start
 // steps), defers the first load to LoadTimer so that the window is on screen when it runs, and
-// shows the about box from its context menu and with F1. A load or an export that takes longer
-// than a moment shows its progress with a Cancel (WorkProgress.h); the window answers meanwhile.
-// It opens where it was when it last closed (WindowPlacement.h), at first at its template's
-// size, or smaller where the screen is, and remembers its place when it closes.
+// offers its commands in its context menu, each with its key. Its title is the report's caption
+// followed by the register folder (Tapescope: the journal's name). A load or an export that takes
+// longer than a moment shows its progress with a Cancel (WorkProgress.h); the window answers
+// meanwhile. It opens where it was when it last closed (WindowPlacement.h), at first at its
+// template's size, or smaller where the screen is, and remembers its place when it closes.
 #include <QMenu>
 #include <QTimer>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "shell/CommandLineScan.h"
 #include "shell/ConfirmationTexts.h"
+#include "shell/MenuTexts.h"
 #include "shell/Program.h"
 #include "shell/Report.h"
 #include "shell/ReportSettings.h"
 #include "shell/UserMessages.h"
 #include "ui/FileChooser.h"
+#include "ui/ListComforts.h"
 #include "ui/OutputHooks.h"
 #include "ui/ReportListCtrl.h"
 #include "ui/StatusLine.h"
@@ -32,6 +37,7 @@ struct WindowServices {
     FileChooser* files;
     UserMessages* messages;
     OutputHooks outputs;
+    std::optional<std::string> fileArgument{};  // Tapescope: the journal the desktop named
 };
 
 class ReportDialog : public TemplateDialog {
@@ -52,6 +58,7 @@ class ReportDialog : public TemplateDialog {
     const ReportSettings& Settings() const { return settings_; }
     UserMessages& Messages() { return *services_.messages; }
     FileChooser& Files() { return *services_.files; }
+    const std::optional<std::string>& FileArgument() const { return services_.fileArgument; }
 
     ReportListCtrl& List() { return *list_; }
     const ReportListCtrl& List() const { return *list_; }
@@ -77,11 +84,26 @@ class ReportDialog : public TemplateDialog {
     // `subject` (a file, a printer) in place of its "%1".
     void ShowConfirmation(Confirmation confirmation, const QString& subject = QString());
 
+    // The context menu: Copy, Select all, Find (in the window's language), the window's output
+    // commands as their buttons say, the program's own commands, Open folder (Tapescope: another
+    // journal) and About, with their keys Ctrl+C, Ctrl+A, Ctrl+F, Ctrl+P (the print command),
+    // Ctrl+O and F1.
+    std::unique_ptr<QMenu> MakeContextMenu();
+    // Ctrl+O: another register folder (Tapescope: another journal), loaded once chosen. Nothing
+    // while a load or an export runs.
+    void OpenFolder();
+
+    // The register folder of "-F" or of the folder dialog, as an absolute path; empty without
+    // one.
+    const std::string& RegisterFolder() const { return registerFolder_; }
+
   protected:
     // The program's start steps after the common ones; false ends the program.
     virtual bool InitialiseProgram() = 0;
     // The name of the register file the load reads, for the message of a list that is full.
     virtual std::string LoadedFileName() const = 0;
+    // OpenFolder's work in the program's window.
+    virtual void OpenAnother() = 0;
     // After each load that ends: the row of a numbered list to show at the top of the list and
     // select, instead of selecting row 0. None by default.
     virtual std::optional<int> RowToKeepInView() { return std::nullopt; }
@@ -103,14 +125,32 @@ class ReportDialog : public TemplateDialog {
     void OnClickedOutput(int id, OutputCommand OutputHooks::*hook);
     // Runs one of the output hooks, where the program has it.
     void RunOutput(OutputCommand OutputHooks::*hook);
-    // Scans the command line: the language, and "-F" made the current folder (and, except in
-    // Keytrail, kept as `folder`). Returns the scan for the program's own file options.
+    // Scans the command line: the language (the desktop's without "-L"; Qt's own dialogs take it
+    // too), and "-F" made the current folder (and, except in Keytrail, kept as `folder`). Returns
+    // the scan for the program's own file options.
     CommandLineOptions ScanCommandLine();
+    // Without "-F" in `options`: the register folder chosen in the folder dialog, which opens on
+    // the one last used; it is then taken as "-F"'s is (kept in `options`) and remembered in the
+    // profile. False when the dialog is cancelled.
+    bool ChooseStartFolder(CommandLineOptions& options);
+    // The folder dialog, opening on the register folder; nothing on Cancel.
+    std::optional<std::string> ChooseRegisterFolder();
+    // A folder the user chose: entered as below, and remembered in the profile for the next
+    // start.
+    void EnterChosenFolder(const std::string& folder);
+    // `folder` made the current folder and the register folder, as "-F" makes it (a folder that
+    // cannot be entered is kept all the same), and shown in the title.
+    void EnterRegisterFolder(const std::string& folder);
+    // What the title shows after the caption, in place of the register folder.
+    void SetTitleTail(const QString& tail);
+    // The window's texts in its language, the title's caption among them.
+    void ShowWindowCaptions();
 
-    // The program's own commands in the window's context menu, before the about box's.
+    // The program's own commands in the window's context menu, before Open folder and About.
     virtual void AddContextCommands(QMenu& menu) { static_cast<void>(menu); }
 
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // F1, Ctrl+O, Ctrl+P beside the template's keys.
     void keyPressEvent(QKeyEvent* event) override;
     // Closing the window stops the work that runs and writes the window's placement.
     void done(int result) override;
@@ -118,6 +158,14 @@ class ReportDialog : public TemplateDialog {
     ReportSettings settings_;
 
   private:
+    struct OutputButton {
+        int id;
+        OutputCommand OutputHooks::*hook;
+    };
+
+    void ClickPrint();
+    QString Text(MenuText text) const;
+    void ShowTitle();
     // The program's profile, which holds the window's placement.
     std::string ProfilePath() const;
     void PlaceOnScreen();
@@ -128,6 +176,11 @@ class ReportDialog : public TemplateDialog {
     ReportListCtrl* list_;
     WorkProgress* work_;
     StatusLine* status_;
+    ListComforts* comforts_;
+    std::vector<OutputButton> outputButtons_;  // in the order the window wires them
+    std::string registerFolder_;
+    QString caption_;
+    QString titleTail_;
     QTimer loadTimer_;
     bool initialised_ = false;
     bool loading_ = false;

@@ -3,10 +3,9 @@
 #include <QCheckBox>
 #include <QFile>
 #include <filesystem>
-#include <utility>
 
-#include "shell/Captions.h"
 #include "shell/ControlIds.h"
+#include "shell/LastFolder.h"
 #include "ui/FileDrop.h"
 #include "ui/FileFilter.h"
 #include "ui/QtText.h"
@@ -28,32 +27,58 @@ TapescopeDialog::TapescopeDialog(WindowServices services)
     // A journal dropped onto the window takes the place of the one chosen at start; the drop
     // takes what the open dialog's journal filter lists.
     new FileDrop(
-        *this, FirstFilterPatterns(FromUtf8(report_.Filters().open)), [this](const QString& path) {
-            const std::string previous =
-                std::exchange(JournalState().filePath, QFile::encodeName(path).toStdString());
-            if (RestartLoad()) {
-                JournalState().recordToFind.reset();  // another journal's records
-            } else {
-                JournalState().filePath = previous;  // an export of the journal runs
-            }
-        });
+        *this, FirstFilterPatterns(FromUtf8(report_.Filters().open)),
+        [this](const QString& path) { ReplaceJournal(QFile::encodeName(path).toStdString()); });
 }
 
 bool TapescopeDialog::InitialiseProgram() {
-    ScanCommandLine();
+    const CommandLineOptions options = ScanCommandLine();
     JournalState().languageIndex = LanguageIndex();
+    // Without "-F" the open dialog starts in the folder of the journal opened last.
     const std::optional<std::string> chosen =
-        Files().ChooseFileToOpen(this, FromUtf8(report_.Filters().open), std::string());
+        FileArgument()
+            ? FileArgument()
+            : ChooseJournal(options.folder ? std::string() : LastFolder(Program::Tapescope));
     if (!chosen) {
         Messages().ShowMessage("FILE OPEN ERROR!");
         return false;
     }
-    JournalState().filePath = *chosen;
+    TakeJournal(*chosen);
     List().SetUpColumns();
-    ApplyCaptions(ReportWindowCaptions(Program::Tapescope, LanguageIndex()));
+    ShowWindowCaptions();
     ShowBoxes(journal::FilterBoxes{});
     StartLoadTimer();
     return true;
+}
+
+std::optional<std::string> TapescopeDialog::ChooseJournal(const std::string& folder) {
+    return Files().ChooseFileToOpen(this, FromUtf8(report_.Filters().open), folder);
+}
+
+void TapescopeDialog::TakeJournal(const std::string& path) {
+    JournalState().filePath = path;
+    const std::filesystem::path journal(path);
+    SetTitleTail(QFile::decodeName(QByteArray::fromStdString(journal.filename().native())));
+    static_cast<void>(RememberFolder(Program::Tapescope,
+                                     std::filesystem::absolute(journal).parent_path().native()));
+}
+
+void TapescopeDialog::ReplaceJournal(const std::string& path) {
+    const std::string previous = JournalState().filePath;
+    TakeJournal(path);
+    if (RestartLoad()) {
+        JournalState().recordToFind.reset();  // another journal's records
+    } else {
+        TakeJournal(previous);  // an export of the journal runs
+    }
+}
+
+void TapescopeDialog::OpenAnother() {
+    const std::string folder =
+        std::filesystem::path(JournalState().filePath).parent_path().native();
+    if (const std::optional<std::string> chosen = ChooseJournal(folder)) {
+        ReplaceJournal(*chosen);
+    }
 }
 
 journal::FilterBoxes TapescopeDialog::Boxes() const {

@@ -1,10 +1,11 @@
 #pragma once
-// Tapescope's window: the journal chosen at start, listed with a number per row, and the fourteen
-// transaction-type boxes with "CHECK ALL" above them. Every click on a box clears the list and
-// starts LoadTimer again, so clicks in quick succession end in one load after the last; a click
-// while a load runs stops that load and starts the new one. The record at the top of the list
-// when the first of those clicks came stays at the top after the load where the boxes still list
-// it.
+// Tapescope's window: the journal the desktop named or the one chosen at start (its folder
+// remembered for the next start), listed with a number per row under a title that names it, and
+// the fourteen transaction-type boxes with "CHECK ALL" above them. Every click on a box clears
+// the list and starts LoadTimer again, so clicks in quick succession end in one load after the
+// last; a click while a load runs stops that load and starts the new one. The record at the top
+// of the list when the first of those clicks came stays at the top after the load where the
+// boxes still list it.
 #include "journal/FilterBoxes.h"
 #include "journal/JournalReport.h"
 #include "ui/ReportDialog.h"
@@ -28,6 +29,13 @@ class TapescopeDialog final : public ReportDialog {
   private:
     bool InitialiseProgram() override;
     std::string LoadedFileName() const override;
+    void OpenAnother() override;
+    // The open dialog of journals, opening in `folder` (the current one when empty).
+    std::optional<std::string> ChooseJournal(const std::string& folder);
+    // The journal the list is read from, named in the title.
+    void TakeJournal(const std::string& path);
+    // Another journal, loaded with the boxes as they are ticked; none while an export runs.
+    void ReplaceJournal(const std::string& path);
     std::optional<int> RowToKeepInView() override;
     void ShowBoxes(const journal::FilterBoxes& boxes);
     void OnCheckAll();

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -15,14 +14,6 @@
 
 namespace ecr::ui {
 namespace {
-
-std::optional<std::string> RuntimeFolder() {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime != nullptr && runtime[0] == '/') {
-        return std::string(runtime);
-    }
-    return PrivateRuntimeFolder("/tmp");
-}
 
 bool Exists(const std::string& path) {
     struct stat info {};
@@ -59,7 +50,7 @@ bool ViewFolder::MakeFolder(std::string* error) {
     if (!folder_.empty()) {
         return true;
     }
-    const std::optional<std::string> runtime = RuntimeFolder();
+    const std::optional<std::string> runtime = UserRuntimeFolder();
     if (!runtime) {
         *error = "no private folder for the workbook";
         return false;
@@ -100,7 +91,7 @@ bool ViewFolder::MakeReadOnly(const std::string& path, std::string* error) {
 }
 
 void RemoveEarlierViewFolders(const std::string& programName) {
-    const std::optional<std::string> runtime = RuntimeFolder();
+    const std::optional<std::string> runtime = UserRuntimeFolder();
     if (!runtime) {
         return;
     }

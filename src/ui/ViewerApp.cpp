@@ -1,10 +1,14 @@
 #include "ui/ViewerApp.h"
 
 #include <cstdio>
+#include <optional>
 
+#include "platform/FrontSocket.h"
 #include "platform/InstanceLock.h"
 #include "platform/InterruptCleanup.h"
 #include "shell/CommandLine.h"
+#include "shell/FileArgument.h"
+#include "ui/FrontRequest.h"
 #include "ui/HourgridDialog.h"
 #include "ui/KeytrailDialog.h"
 #include "ui/MessageBoxes.h"
@@ -40,16 +44,28 @@ int ViewerApp::Run(int argc, char** argv) {
 int ViewerApp::InitInstance(int argc, const char* const* argv) {
     const InstanceLock lock = ClaimInstanceLock(kSuiteLockName);
     if (lock == InstanceLock::HeldElsewhere) {
+        static_cast<void>(AskToComeToFront(FrontSocketPath(kSuiteLockName)));
         return 0;
     }
+    std::optional<FrontRequests> front;
     if (lock == InstanceLock::Acquired) {
         RemoveEarlierViewFolders(InfoFor(program_).name);
+        front.emplace(FrontSocketPath(kSuiteLockName), &BringWindowToFront);
     }
-    CaptureCommandLine(argc, argv);
+    // Tapescope opens the journal a file manager hands it.
+    FileArgument given{std::vector<std::string>(argv, argv + argc), std::nullopt};
+    if (program_ == Program::Tapescope) {
+        given = TakeFileArgument(std::move(given.arguments));
+    }
+    std::vector<const char*> arguments;
+    for (const std::string& argument : given.arguments) {
+        arguments.push_back(argument.c_str());
+    }
+    CaptureCommandLine(static_cast<int>(arguments.size()), arguments.data());
     DesktopFileChooser files;
     MessageBoxes messages(FromUtf8(InfoFor(program_).name), nullptr);
-    const std::unique_ptr<ReportDialog> window =
-        MakeReportDialog(program_, {CommandLine(), &files, &messages, outputs_});
+    const std::unique_ptr<ReportDialog> window = MakeReportDialog(
+        program_, {CommandLine(), &files, &messages, outputs_, std::move(given.file)});
     window->Run();
     return 0;
 }

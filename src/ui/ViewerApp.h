@@ -1,6 +1,7 @@
 #pragma once
 // The application of every program: refuses to run beside any program of the suite, captures the
-// command line, runs the report window modally and ends when it closes.
+// command line (Tapescope: without the journal a file manager names, FileArgument.h), runs the
+// report window modally and ends when it closes.
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,8 +23,8 @@ class ViewerApp {
     int Run(int argc, char** argv);
 
     // With the framework running: 0 at once, without a window, when another program of the
-    // suite runs; otherwise the view folders of the program's earlier runs removed, the window's
-    // modal run, then 0.
+    // suite runs, which is asked to come to the front (FrontRequest.h); otherwise the view
+    // folders of the program's earlier runs removed, the window's modal run, then 0.
     int InitInstance(int argc, const char* const* argv);
 
   private:

@@ -2,6 +2,7 @@
 // and json modules, from register files that hold what a careless writer gets wrong.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -157,6 +158,31 @@ TEST_F(DataFormats, FieldsAreWrittenAsTheFormatsSay) {
         for (const std::string& bytes : c.holds) {
             EXPECT_NE(run.output.find(bytes), std::string::npos) << bytes;
         }
+    }
+}
+
+// Folder and file names go out as the system holds them: UTF-8 letters beyond Windows-1252 kept,
+// a byte that is not UTF-8 as U+FFFD, so that every reader takes the line.
+TEST_F(DataFormats, NamesOfFoldersAndFilesKeepTheirLetters) {
+    struct Case {
+        const char* folder;
+        const char* journal;
+        const char* shown;  // the folder's last name and the file, as jsonl holds them
+    };
+    const Case cases[] = {
+        {"\xC5\x81\xC3\xB3\x64\xC5\xBA", "ej_\xC5\x82.rep",
+         "\xC5\x81\xC3\xB3\x64\xC5\xBA\",\"file\":\"ej_\xC5\x82.rep\""},
+        {"shop\xFF", "ej_\xE9.rep", "shop\xEF\xBF\xBD\",\"file\":\"ej_\xEF\xBF\xBD.rep\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const std::filesystem::path folder = folder_.Path() / c.folder;
+        std::filesystem::create_directory(folder);
+        sample::WriteFile(folder / c.journal, test::JournalOf({{"LINE", 0x01}}));
+        const test::ProgramResult run = test::RunProgram(
+            {ECRREPORT, "tapescope", "--format", "jsonl", "--journal", c.journal, folder.string()});
+        ASSERT_EQ(run.status, 0) << run.errors;
+        EXPECT_NE(run.output.find(std::string("/") + c.shown), std::string::npos) << run.output;
     }
 }
 

@@ -1,6 +1,6 @@
 // ecrreport stopped by a signal while it writes its -o file leaves the old file as it was and no
-// temporary beside it, whatever the format and the filesystem. The signal comes as the tool
-// flushes the file to disk: every byte written, nothing yet in place.
+// temporary beside it or in the temporary folder, whatever the format and the filesystem. The
+// signal comes as the tool flushes the file to disk: every byte written, nothing yet in place.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/syscall.h>
@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ TEST(EcrReportOutput, AnInterruptedExportLeavesTheOldFileAndNoTemporary) {
                 SCOPED_TRACE(std::string(signal.name) + " during --format " + format +
                              (unnamedFiles ? ", unnamed files" : ", named files only"));
                 test::TempFolder out;
+                test::TempFolder temporary;  // the tool's $TMPDIR: the workbook's scratch folder
                 const std::string output = out.Write("report.out", "the old export");
                 const std::vector<std::string> argv{
                     ECRREPORT,  "tapescope", "-C", sample.Path().string(),
@@ -56,6 +58,7 @@ TEST(EcrReportOutput, AnInterruptedExportLeavesTheOldFileAndNoTemporary) {
                         if (!unnamedFiles) {
                             test::RefuseUnnamedFiles();
                         }
+                        ::setenv("TMPDIR", temporary.Path().c_str(), 1);
                         const int quiet = ::open("/dev/null", O_WRONLY);
                         ::dup2(quiet, STDERR_FILENO);
                         ::execv(args[0], args.data());
@@ -67,6 +70,9 @@ TEST(EcrReportOutput, AnInterruptedExportLeavesTheOldFileAndNoTemporary) {
                     << "wait status " << stopped.status;
                 EXPECT_EQ(test::FileBytes(output), "the old export");
                 EXPECT_EQ(test::FileNamesIn(out.Path()), std::vector<std::string>{"report.out"});
+                if (signal.handled) {
+                    EXPECT_EQ(test::FileNamesIn(temporary.Path()), std::vector<std::string>{});
+                }
             }
         }
     }

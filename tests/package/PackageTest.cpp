@@ -138,7 +138,9 @@ TEST_F(InstallTest, EveryProgramHasALauncherWithItsIconAtEverySize) {
             test::RunProgram({"desktop-file-validate", desktop.string()});
         EXPECT_EQ(valid.status, 0) << valid.output;
         const std::string launcher = ReadFile(desktop);
-        EXPECT_EQ(DesktopValue(launcher, "Exec"), program);
+        // Tapescope opens the journal a file manager hands it.
+        EXPECT_EQ(DesktopValue(launcher, "Exec"),
+                  program == "Tapescope" ? "Tapescope %f" : program);
         EXPECT_TRUE(IsExecutable(Usr() / "bin" / program));
 
         const std::string icon = DesktopValue(launcher, "Icon");
@@ -152,6 +154,41 @@ TEST_F(InstallTest, EveryProgramHasALauncherWithItsIconAtEverySize) {
                 << folder;
         }
     }
+}
+
+TEST_F(InstallTest, EveryLauncherSpeaksTheWindowsLanguages) {
+    for (const std::string program : kPrograms) {
+        SCOPED_TRACE(program);
+        const std::string launcher =
+            ReadFile(Usr() / "share/applications" / (Lower(program) + ".desktop"));
+        for (const std::string key : {"GenericName", "Comment"}) {
+            for (const char* language : {"es", "nl", "pt", "de", "da", "sv", "fi"}) {
+                const std::string translated = DesktopValue(launcher, key + "[" + language + "]");
+                EXPECT_FALSE(translated.empty()) << key << "[" << language << "]";
+                EXPECT_NE(translated, DesktopValue(launcher, key)) << key << "[" << language << "]";
+            }
+        }
+    }
+}
+
+TEST_F(InstallTest, AJournalFileIsOfTheTypeThatTapescopeOpens) {
+    const fs::path mime = Usr() / "share/mime";
+    const test::ProgramResult update = test::RunProgram({"update-mime-database", mime.string()});
+    ASSERT_EQ(update.status, 0) << update.errors;
+    // "weight:type:pattern" lines
+    std::istringstream globs(ReadFile(mime / "globs2"));
+    std::string journalType;
+    for (std::string line; std::getline(globs, line);) {
+        const std::size_t first = line.find(':');
+        const std::size_t second = line.find(':', first + 1);
+        if (second != std::string::npos && line.substr(second + 1) == "ej_*.rep") {
+            journalType = line.substr(first + 1, second - first - 1);
+        }
+    }
+    ASSERT_FALSE(journalType.empty());
+    const std::string launcher = ReadFile(Usr() / "share/applications/tapescope.desktop");
+    EXPECT_EQ(DesktopValue(launcher, "MimeType"), journalType + ";");
+    EXPECT_EQ(DesktopValue(launcher, "Exec"), "Tapescope %f");
 }
 
 TEST_F(InstallTest, ManualPageNamesEveryOptionOfEveryProgram) {

@@ -83,13 +83,14 @@ TEST_F(AssociatedReportWindowTest, HourgridConfirmedAtStartLoadsTheReportInItsLa
     EXPECT_EQ(window.ControlText(1), "LUK");
     EXPECT_EQ(window.ControlText(3), "VÆLG STIER");
     EXPECT_EQ(window.ControlText(1006), "INDSTIL");
-    EXPECT_EQ(window.windowTitle(), "Hourgrid");
+    EXPECT_EQ(window.windowTitle(), WindowTitle("Hourgrid", folder_.Path()));
     EXPECT_EQ(window.LoadTimer().interval(), 100);
     EXPECT_TRUE(window.LoadTimer().isActive());
     EXPECT_EQ(std::filesystem::current_path(), folder_.Path());
 
     ASSERT_TRUE(WaitForLoad(window));
-    EXPECT_EQ(window.windowTitle(), "  VGR PR. TIDSZONE : GR_TM001.REP");
+    EXPECT_EQ(window.windowTitle(),
+              WindowTitle("  VGR PR. TIDSZONE : GR_TM001.REP", folder_.Path()));
     LineStore expected;
     grouptime::GroupReportState state;
     ASSERT_TRUE(grouptime::RebuildReport(window.Settings(), expected, messages_, state));
@@ -115,7 +116,7 @@ TEST_F(AssociatedReportWindowTest, HourgridCancelledAtStartWaitsForFileAssociate
     window.show();
     EXPECT_FALSE(window.LoadTimer().isActive());
     EXPECT_EQ(window.List().Model().rowCount(), 0);
-    EXPECT_EQ(window.windowTitle(), "Hourgrid");
+    EXPECT_EQ(window.windowTitle(), WindowTitle("Hourgrid", folder_.Path()));
     EXPECT_EQ(environment_.Profile("Hourgrid"), "");
 
     // Browsing and then Cancel keeps nothing of the browse.
@@ -144,7 +145,8 @@ TEST_F(AssociatedReportWindowTest, HourgridCancelledAtStartWaitsForFileAssociate
     EXPECT_EQ(reportShownAgain, "");
     EXPECT_FALSE(window.LoadTimer().isActive()) << "File Associate rebuilds at once";
     EXPECT_GT(window.List().Model().rowCount(), 10);
-    EXPECT_EQ(window.windowTitle(), "  GROUP BY TIME PERIOD : GR_TM001.REP");
+    EXPECT_EQ(window.windowTitle(),
+              WindowTitle("  GROUP BY TIME PERIOD : GR_TM001.REP", folder_.Path()));
 }
 
 TEST_F(AssociatedReportWindowTest, HourgridSettingsRebuildOnOkAndChangeNothingOnCancel) {
@@ -234,7 +236,8 @@ TEST_F(AssociatedReportWindowTest, ShelfcountWithoutFileListShowsNoDialogButLate
         }});
         Click(window, 3);
     }
-    EXPECT_EQ(window.windowTitle(), "  ARTIKEL-BESTAND : STOCK001.REP");
+    EXPECT_EQ(window.windowTitle(),
+              WindowTitle("  ARTIKEL-BESTAND : STOCK001.REP", folder_.Path()));
     EXPECT_GT(window.List().Model().rowCount(), 5);
 }
 

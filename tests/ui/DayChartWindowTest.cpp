@@ -51,7 +51,8 @@ TEST_F(DayChartWindowTest, CtrlGShowsTheReportsPeriodsInAWindowOfItsOwn) {
     ASSERT_NE(day, nullptr);
     EXPECT_TRUE(day->isWindow());
     EXPECT_TRUE(day->isVisible());
-    EXPECT_EQ(day->windowTitle(), window->windowTitle());
+    // The report's caption, which the report window shows before its folder.
+    EXPECT_EQ(WindowTitle(day->windowTitle(), window->RegisterFolder()), window->windowTitle());
     EXPECT_LT(day->minimumWidth(), day->maximumWidth());  // resizable
     EXPECT_EQ(day->Tabs().count(), 2);
     EXPECT_EQ(day->Tabs().currentWidget(), &day->ChartView());
@@ -92,17 +93,25 @@ TEST_F(DayChartWindowTest, TheContextMenuOffersTheChartBeforeTheAboutBox) {
             return;
         }
         poll.stop();
-        for (const QAction* action : menu->actions()) {
+        QAction* chart = nullptr;
+        for (QAction* action : menu->actions()) {
             items << action->text();
+            if (action->text() == "&Chart of the day") {
+                chart = action;
+            }
         }
-        menu->actions().front()->trigger();
+        if (chart != nullptr) {
+            chart->trigger();
+        }
         menu->close();
     });
     poll.start();
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
                             window->mapToGlobal(QPoint(20, 20)));
     QApplication::sendEvent(window.get(), &event);
-    EXPECT_EQ(items, (QStringList{"&Chart of the day", "", "&About Hourgrid..."}));
+    ASSERT_GE(items.size(), 4);
+    EXPECT_EQ(items.mid(items.size() - 4),
+              (QStringList{"&Chart of the day", "", "&Open Folder...", "&About Hourgrid..."}));
     ASSERT_NE(window->findChild<ui::DayChartWindow*>(), nullptr);
     EXPECT_TRUE(window->findChild<ui::DayChartWindow*>()->isVisible());
 }

@@ -45,7 +45,7 @@ TEST_F(KeytrailWindowTest, LoadsTheWorkingFoldersTrailWithRecordSizesFromTheFile
     EXPECT_EQ(window->RecordSizes().funcKeyRecordSize, 16);
     EXPECT_EQ(window->RecordSizes().nluRecordSize, 12);
     EXPECT_EQ(window->RecordSizes().pluRecordSize, 40);
-    EXPECT_EQ(window->windowTitle(), "KEYTRAIL");
+    EXPECT_EQ(window->windowTitle(), WindowTitle("KEYTRAIL", folder_.Path()));
     EXPECT_EQ(window->ControlText(2), "SLUIT");
     EXPECT_TRUE(window->Settings().folder.empty()) << "Keytrail keeps no folder";
 
@@ -68,7 +68,7 @@ TEST_F(KeytrailWindowTest, WithoutATrailTheListStaysEmpty) {
 }
 
 TEST_F(KeytrailWindowTest, F1ShowsTheAboutBoxWithTheBuildLine) {
-    auto window = Start("");
+    auto window = Start("-F" + folder_.Path().string());
     QString title;
     QString buildLine;
     ModalScript script({[&](QDialog& dialog) {
@@ -84,7 +84,7 @@ TEST_F(KeytrailWindowTest, F1ShowsTheAboutBoxWithTheBuildLine) {
 }
 
 TEST_F(KeytrailWindowTest, ContextMenuOffersTheAboutBox) {
-    auto window = Start("");
+    auto window = Start("-F" + folder_.Path().string());
     QString item;
     QTimer poll;
     poll.setInterval(5);
@@ -94,8 +94,9 @@ TEST_F(KeytrailWindowTest, ContextMenuOffersTheAboutBox) {
             return;
         }
         poll.stop();
-        item = menu->actions().front()->text();
-        menu->actions().front()->trigger();
+        QAction* about = menu->actions().back();
+        item = about->text();
+        about->trigger();
         menu->close();
     });
     poll.start();
@@ -113,7 +114,7 @@ TEST_F(KeytrailWindowTest, ContextMenuOffersTheAboutBox) {
 
 TEST_F(KeytrailWindowTest, EnterAndEscapeCloseTheWindow) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-        auto window = Start("");
+        auto window = Start("-F" + folder_.Path().string());
         window->List().setFocus();
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(window.get(), &press);

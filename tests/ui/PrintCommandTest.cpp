@@ -78,7 +78,8 @@ TEST_F(PrintCommandTest, AReportsFileNameIsShownAndPrintedAsTheFileManagerSpells
             ASSERT_NE(window, nullptr);
             const std::string caption =
                 std::string(report.title) + " : " + ReportNameWith(report.prefix, c.shown);
-            EXPECT_EQ(window->windowTitle(), QString::fromStdString("  " + caption));
+            EXPECT_EQ(window->windowTitle(),
+                      WindowTitle(QString::fromStdString("  " + caption), sample_.Path()));
 
             const std::string pdf = out_.File("report.pdf");
             outputs_.printers.Answer(pdf);

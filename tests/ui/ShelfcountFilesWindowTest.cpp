@@ -92,6 +92,7 @@ TEST(ShelfcountReportFolderWindow, TakesTheOptionFilesBesideTheChosenReport) {
 
     const ui::WindowServices services{"/usr/bin/Shelfcount", &chooser, &messages, {}};
     {
+        chooser.AnswerFolder(working.Path());  // the start without "-F" asks for the folder
         ui::ShelfcountDialog window(services);
         {
             const ModalScript script({});
@@ -113,6 +114,7 @@ TEST(ShelfcountReportFolderWindow, TakesTheOptionFilesBesideTheChosenReport) {
         EXPECT_EQ(ListTexts(window), expected);
     }
 
+    chooser.AnswerFolder(working.Path());
     ui::ShelfcountDialog again(services);
     {
         const ModalScript script({[](QDialog& dialog) { Click(dialog, 1); }});

@@ -1,15 +1,21 @@
 // One program of the suite at a time: a second one, or a second copy, ends at once with status 0
-// and no window; once the first has gone, however it ended, any program starts again.
+// and no window, having asked the running one to come to the front; once the first has gone,
+// however it ended, any program starts again.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <filesystem>
+#include <fstream>
 
 #include "UiTestSupport.h"
+#include "platform/FrontSocket.h"
 #include "platform/InstanceLock.h"
+#include "ui/FrontRequest.h"
 #include "ui/ViewerApp.h"
 
 namespace ecr::test {
@@ -89,6 +95,64 @@ TEST(SuiteLockTest, OnlyAStartThatRunsRemovesTheViewFoldersOfEarlierRuns) {
     EXPECT_EQ(ui::ViewerApp(Program::Hourgrid).InitInstance(2, argv), 0);
     EXPECT_GT(script.Opened(), 0);
     EXPECT_FALSE(std::filesystem::exists(earlier));
+}
+
+// Lets the event loop run until `done` holds, for a few seconds at most.
+bool RunEventsUntil(const std::function<bool()>& done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return done();
+}
+
+TEST(SuiteLockTest, ASecondStartAsksTheRunningProgramToComeToTheFront) {
+    WindowEnvironment environment;
+    LockHolder first;
+    ASSERT_TRUE(first.Holding());
+    const std::string path = ui::FrontSocketPath(ui::kSuiteLockName);
+    ASSERT_EQ(path, std::string(std::getenv("XDG_RUNTIME_DIR")) + "/VIEWERSET.front");
+    std::ofstream(path) << "left by a run that was killed";
+    int requests = 0;
+    const ui::FrontRequests running(path, [&requests] { ++requests; });
+    ASSERT_TRUE(running.Listening());
+
+    ModalScript script({});
+    for (const Program program : {Program::Keytrail, Program::Tapescope}) {
+        const std::string name(ProgramName(program));
+        const char* const argv[] = {name.c_str(), "-L0"};
+        EXPECT_EQ(ui::ViewerApp(program).InitInstance(2, argv), 0);
+    }
+    EXPECT_TRUE(RunEventsUntil([&requests] { return requests == 2; })) << requests;
+    EXPECT_EQ(script.Opened(), 0);
+}
+
+TEST(SuiteLockTest, WithoutAListenerASecondStartStillEndsAtOnce) {
+    WindowEnvironment environment;
+    LockHolder first;
+    ASSERT_TRUE(first.Holding());
+    EXPECT_FALSE(AskToComeToFront(ui::FrontSocketPath(ui::kSuiteLockName)));
+}
+
+TEST(SuiteLockTest, TheFrontWindowIsShownRaisedAndActivated) {
+    WindowEnvironment environment;
+    QDialog window;
+    bool minimisedBefore = false;
+    bool minimisedAfter = true;
+    bool active = false;
+    const ModalScript script({[&](QDialog& dialog) {
+        dialog.showMinimized();
+        minimisedBefore = dialog.isMinimized();
+        ui::BringWindowToFront();
+        minimisedAfter = dialog.isMinimized();
+        active = RunEventsUntil([&dialog] { return dialog.isActiveWindow(); });
+        dialog.accept();
+    }});
+    window.exec();
+    EXPECT_TRUE(minimisedBefore);
+    EXPECT_FALSE(minimisedAfter);
+    EXPECT_TRUE(active);
 }
 
 TEST(SuiteLockTest, EachProgramRefusesToRunBesideAnother) {

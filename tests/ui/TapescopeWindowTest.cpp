@@ -63,7 +63,7 @@ TEST_F(TapescopeWindowTest, StartWithoutAJournalEndsWithTheMessage) {
 
 TEST_F(TapescopeWindowTest, FirstLoadListsEveryTypedRecordUnderTheTitle) {
     auto window = Start("-L1");
-    EXPECT_EQ(window->windowTitle(), "CINTA ELECTRONICA");
+    EXPECT_EQ(window->windowTitle(), WindowTitle("CINTA ELECTRONICA", "ej_0001.rep"));
     EXPECT_EQ(window->ControlText(1021), "MARCAR TODOS");
     EXPECT_EQ(window->ControlText(2), "SALIR");
     for (int id = 1005; id <= 1018; ++id) {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTimer>
 #include <cstdlib>
 #include <fstream>
@@ -20,15 +21,29 @@ void EnsureApplication() {
     }
 }
 
+namespace {
+
+std::optional<std::string> NextAnswer(std::deque<std::string>& answers) {
+    if (answers.empty()) {
+        return std::nullopt;
+    }
+    std::string answer = std::move(answers.front());
+    answers.pop_front();
+    return answer;
+}
+
+}  // namespace
+
 std::optional<std::string> ScriptedFileChooser::ChooseFileToOpen(QWidget*, const QString& filter,
                                                                  const std::string& folder) {
     requests_.push_back({filter, folder});
-    if (answers_.empty()) {
-        return std::nullopt;
-    }
-    std::string answer = std::move(answers_.front());
-    answers_.pop_front();
-    return answer;
+    return NextAnswer(answers_);
+}
+
+std::optional<std::string> ScriptedFileChooser::ChooseFolder(QWidget*, const QString&,
+                                                             const std::string& folder) {
+    folderRequests_.push_back(folder);
+    return NextAnswer(folderAnswers_);
 }
 
 WindowEnvironment::WindowEnvironment() : previousDirectory_(std::filesystem::current_path()) {
@@ -90,6 +105,10 @@ bool WaitForLoad(ui::ReportDialog& window) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return !window.LoadTimer().isActive();
+}
+
+QString WindowTitle(const QString& caption, const std::filesystem::path& folder) {
+    return caption + QStringLiteral(" - ") + QFile::decodeName(QByteArray::fromStdString(folder));
 }
 
 std::vector<QString> ListTexts(const ui::ReportDialog& window, int column) {

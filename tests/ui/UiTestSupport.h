@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "shell/UserMessages.h"
+#include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 #include "ui/FileChooser.h"
 #include "ui/ReportDialog.h"
@@ -22,7 +23,8 @@ namespace ecr::test {
 // The QApplication of the test program, made on first use.
 void EnsureApplication();
 
-// Answers the open-file dialog from a queue; an empty queue answers Cancel. Paths and folders
+// Answers the open-file dialog from a queue, and the folder dialog from a queue of its own; an
+// empty queue answers Cancel. Paths and folders
 // are the file system's bytes, as the window hands them.
 class ScriptedFileChooser final : public ui::FileChooser {
   public:
@@ -34,13 +36,21 @@ class ScriptedFileChooser final : public ui::FileChooser {
     // The next dialog ends with OK and `path`.
     void Answer(const std::string& path) { answers_.push_back(path); }
     const std::vector<Request>& Requests() const { return requests_; }
+    // The next folder dialog ends with OK and `folder`.
+    void AnswerFolder(const std::string& folder) { folderAnswers_.push_back(folder); }
+    // The folder each folder dialog opened in.
+    const std::vector<std::string>& FolderRequests() const { return folderRequests_; }
 
     std::optional<std::string> ChooseFileToOpen(QWidget* parent, const QString& filter,
                                                 const std::string& folder) override;
+    std::optional<std::string> ChooseFolder(QWidget* parent, const QString& title,
+                                            const std::string& folder) override;
 
   private:
     std::deque<std::string> answers_;
     std::vector<Request> requests_;
+    std::deque<std::string> folderAnswers_;
+    std::vector<std::string> folderRequests_;
 };
 
 class RecordingMessages final : public UserMessages {
@@ -49,8 +59,8 @@ class RecordingMessages final : public UserMessages {
     std::vector<std::string> texts;
 };
 
-// A fresh profile folder and runtime folder for the test, and the current directory given back
-// at the end.
+// A fresh profile folder and runtime folder for the test, no desktop language (LC_ALL,
+// LC_MESSAGES and LANG unset), and the current directory given back at the end.
 class WindowEnvironment {
   public:
     WindowEnvironment();
@@ -65,6 +75,9 @@ class WindowEnvironment {
   private:
     TempFolder config_;
     TempFolder runtime_;
+    ScopedEnv lcAll_{"LC_ALL", nullptr};
+    ScopedEnv lcMessages_{"LC_MESSAGES", nullptr};
+    ScopedEnv lang_{"LANG", nullptr};
     std::filesystem::path previousDirectory_;
 };
 
@@ -97,6 +110,10 @@ void Click(QWidget& dialog, int id);
 // Lets LoadTimer fire and the load run. False when the timer does not fire within a few
 // seconds.
 bool WaitForLoad(ui::ReportDialog& window);
+
+// The window title of a report window with that caption on the register folder `folder` (or
+// Tapescope's journal file named `folder`).
+QString WindowTitle(const QString& caption, const std::filesystem::path& folder);
 
 // Column `column` of every row of the window's list, as screen text.
 std::vector<QString> ListTexts(const ui::ReportDialog& window, int column = 0);

@@ -95,6 +95,7 @@ XlsxSheet::XlsxSheet() : scratch_("ecrsheet") {
         return;
     }
     path_ = scratch_.Path() + "/sheet.xlsx";
+    removedOnInterrupt_.emplace(path_);
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.tmpdir = const_cast<char*>(scratch_.Path().c_str());

@@ -7,6 +7,7 @@
 // are the workbook's own, drawn by the spreadsheet program from the cells they name.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -65,6 +66,7 @@ class XlsxSheet final : public Sheet {
 
     ScratchFolder scratch_;
     std::string path_;  // the workbook in the scratch folder
+    std::optional<RemovedOnInterrupt> removedOnInterrupt_;
     lxw_workbook* workbook_ = nullptr;
     lxw_worksheet* worksheet_ = nullptr;  // the worksheet being filled
     // The row being filled; SaveAs writes it and closes the workbook, hence mutable.

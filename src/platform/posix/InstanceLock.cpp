@@ -23,14 +23,19 @@ std::optional<std::string> PrivateRuntimeFolder(const std::string& parent) {
     return folder;
 }
 
+std::optional<std::string> UserRuntimeFolder() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime != nullptr && runtime[0] == '/') {
+        return std::string(runtime);
+    }
+    return PrivateRuntimeFolder("/tmp");
+}
+
 InstanceLock ClaimInstanceLock(std::string_view name) {
     if (name.empty() || name.find('/') != std::string_view::npos) {
         return InstanceLock::Unavailable;
     }
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const std::optional<std::string> folder = runtime != nullptr && runtime[0] == '/'
-                                                  ? std::optional<std::string>(runtime)
-                                                  : PrivateRuntimeFolder("/tmp");
+    const std::optional<std::string> folder = UserRuntimeFolder();
     if (!folder) {
         return InstanceLock::Unavailable;
     }

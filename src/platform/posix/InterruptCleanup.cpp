@@ -8,7 +8,9 @@ namespace ecr {
 namespace {
 
 extern "C" void RemoveListedAndEnd(int signal) {
-    ForEachListedFile([](const char* path) { ::unlink(path); });
+    // Files first, then the folders they were in; each call fails harmlessly on the other kind.
+    ForEachListedPath([](const char* path) { ::unlink(path); });
+    ForEachListedPath([](const char* path) { ::rmdir(path); });
     // Blocked while this runs, the signal raised again ends the program once the handler returns.
     struct sigaction byDefault {};
     byDefault.sa_handler = SIG_DFL;

@@ -11,7 +11,9 @@ namespace {
 // program.
 BOOL WINAPI RemoveListedAndEnd(DWORD event) {
     if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT || event == CTRL_CLOSE_EVENT) {
-        ForEachListedFile([](const char* path) { ::DeleteFileW(Widened(path).c_str()); });
+        // Files first, then the folders they were in; each call fails harmlessly on the other kind.
+        ForEachListedPath([](const char* path) { ::DeleteFileW(Widened(path).c_str()); });
+        ForEachListedPath([](const char* path) { ::RemoveDirectoryW(Widened(path).c_str()); });
     }
     return FALSE;
 }

@@ -1,0 +1,77 @@
+#include "platform/FrontSocket.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+namespace ecr {
+namespace {
+
+std::optional<sockaddr_un> AddressOf(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.empty() || path.size() >= sizeof(address.sun_path)) {
+        return std::nullopt;
+    }
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return address;
+}
+
+const sockaddr* Generic(const sockaddr_un& address) {
+    return reinterpret_cast<const sockaddr*>(&address);
+}
+
+}  // namespace
+
+int ListenForFrontRequests(const std::string& path) {
+    const std::optional<sockaddr_un> address = AddressOf(path);
+    if (!address) {
+        return -1;
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return -1;
+    }
+    ::unlink(path.c_str());
+    if (::bind(fd, Generic(*address), sizeof(*address)) != 0 || ::listen(fd, 8) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool TakeFrontRequest(int listening) {
+    int request;
+    do {
+        request = ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC);
+    } while (request < 0 && errno == EINTR);
+    if (request < 0) {
+        return false;
+    }
+    ::close(request);
+    return true;
+}
+
+bool AskToComeToFront(const std::string& path) {
+    const std::optional<sockaddr_un> address = AddressOf(path);
+    if (!address) {
+        return false;
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return false;
+    }
+    // A listening socket takes the connection at once, whatever its program is busy with.
+    int connected;
+    do {
+        connected = ::connect(fd, Generic(*address), sizeof(*address));
+    } while (connected != 0 && errno == EINTR);
+    ::close(fd);
+    return connected == 0;
+}
+
+}  // namespace ecr

@@ -1,0 +1,34 @@
+#pragma once
+// The register's usual names for its files in a register folder, taken where no option or
+// profile names a file: the program files by their names, the one report that the register's
+// patterns for its kind find (whatever the case of the names).
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "shell/DialogSettings.h"
+#include "shell/Program.h"
+
+namespace ecr {
+
+inline constexpr std::array<const char*, 2> kFileTableNames = {"file_tab.pgm", "filetab.dat"};
+inline constexpr std::array<const char*, 1> kTimePeriodNames = {"time_per.pgm"};
+inline constexpr std::array<const char*, 1> kGroupNames = {"group.pgm"};
+inline constexpr std::array<const char*, 1> kDescriptorNames = {"plu.pgm"};
+
+inline const std::vector<std::string> kGroupReportPatterns = {"gr_tm*.re?", "gr_tm*.frt"};
+inline const std::vector<std::string> kStockReportPatterns = {"stock*.re?", "stock*.frt"};
+inline const std::vector<std::string> kJournalPatterns = {"ej_*.rep"};
+
+// The first of `names` that `folder` ("" for the current one, else ending in "/") holds; nothing
+// when it holds none.
+std::optional<std::string> FirstPresentName(const std::string& folder,
+                                            std::span<const char* const> names);
+
+// The files of the file-association dialog of `program` that `folder` holds under the usual
+// names, as paths in it; empty where it holds none (or, for the report, several).
+AssociatedFiles UsualAssociatedFiles(Program program, const std::string& folder);
+
+}  // namespace ecr

@@ -1,0 +1,41 @@
+#pragma once
+// A second start of any program of the suite brings the running one's window to the front
+// (FrontSocket.h): the program that holds the suite's lock listens on "<lock name>.front" in the
+// runtime folder and answers each request from its event loop.
+#include <QObject>
+#include <QSocketNotifier>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace ecr::ui {
+
+// "<runtime folder>/<lock name>.front"; empty without a runtime folder.
+std::string FrontSocketPath(const char* lockName);
+
+class FrontRequests final : public QObject {
+    Q_OBJECT
+
+  public:
+    // Listens at `path` and answers each request with `bringToFront`.
+    FrontRequests(std::string path, std::function<void()> bringToFront);
+    ~FrontRequests() override;
+    FrontRequests(const FrontRequests&) = delete;
+    FrontRequests& operator=(const FrontRequests&) = delete;
+
+    bool Listening() const { return listening_ >= 0; }
+
+  private:
+    void Answer();
+
+    std::string path_;
+    std::function<void()> bringToFront_;
+    int listening_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+// The program's topmost window (the report window, or a dialog open over it) shown again if it
+// was minimised, raised and activated, along with the windows under it.
+void BringWindowToFront();
+
+}  // namespace ecr::ui

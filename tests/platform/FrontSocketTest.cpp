@@ -1,0 +1,43 @@
+// The socket of front requests: each connection is one request, taken once; a start finds out at
+// once that nothing listens.
+#include "platform/FrontSocket.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "support/TempFolder.h"
+
+namespace ecr {
+namespace {
+
+TEST(FrontSocket, EachConnectionIsOneRequest) {
+    const test::TempFolder folder;
+    const std::string path = folder.File("VIEWERSET.front");
+    std::ofstream(path) << "left by a run that was killed";
+    const int listening = ListenForFrontRequests(path);
+    ASSERT_GE(listening, 0);
+    EXPECT_FALSE(TakeFrontRequest(listening)) << "none waits";
+    EXPECT_TRUE(AskToComeToFront(path));
+    EXPECT_TRUE(AskToComeToFront(path));
+    EXPECT_TRUE(TakeFrontRequest(listening));
+    EXPECT_TRUE(TakeFrontRequest(listening));
+    EXPECT_FALSE(TakeFrontRequest(listening));
+    ::close(listening);
+    EXPECT_FALSE(AskToComeToFront(path)) << "nothing listens any more";
+}
+
+TEST(FrontSocket, NothingListensWhereNoSocketIs) {
+    const test::TempFolder folder;
+    EXPECT_FALSE(AskToComeToFront(folder.File("VIEWERSET.front")));
+    std::ofstream(folder.File("plain")) << "x";
+    EXPECT_FALSE(AskToComeToFront(folder.File("plain")));
+    EXPECT_FALSE(AskToComeToFront(""));
+    const std::string tooLong = folder.File(std::string(120, 'x'));
+    EXPECT_EQ(ListenForFrontRequests(tooLong), -1);
+    EXPECT_FALSE(AskToComeToFront(tooLong));
+}
+
+}  // namespace
+}  // namespace ecr
