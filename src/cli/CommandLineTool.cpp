@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "chartfile/PictureName.h"
 #include "cli/Commands.h"
-#include "cli/DayChartOutput.h"
 #include "cli/FolderBatch.h"
 #include "cli/HelpExamples.h"
 #include "cli/StreamedDataRows.h"
@@ -111,7 +111,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     hourgrid
         ->add_option("--chart", o.chart,
                      "write the chart of the day to FILE.svg or FILE.png instead of the report")
-        ->check(CheckChartName)
+        ->check([](const std::string& name) {
+            return chartfile::PictureFormatOfName(name) ? std::string()
+                                                        : std::string("names a .svg or .png file");
+        })
         ->excludes(hourgrid->get_option("--format"))
         ->excludes(hourgrid->get_option("--output"));
 

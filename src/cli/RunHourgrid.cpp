@@ -1,8 +1,11 @@
+#include <cstdio>
+
+#include "chartfile/DayChartFile.h"
 #include "cli/Commands.h"
-#include "cli/DayChartOutput.h"
 #include "cli/InputFiles.h"
 #include "cli/ReportOutput.h"
 #include "grouptime/GroupTimeReport.h"
+#include "output/LineStore.h"
 #include "platform/Cp1252.h"
 #include "shell/ReportSettings.h"
 
@@ -18,6 +21,21 @@ ReportSettings HourgridSettings(const CliOptions& options, const std::string& re
     // Arguments are UTF-8; the report's texts are Windows-1252 ("€" is one byte there).
     settings.currencySymbol = Utf8ToCp1252(options.currency.value_or(""));
     return settings;
+}
+
+// --chart: the report is built for its figures alone and the chart of them written to the file.
+// The status follows the messages, as for the report.
+int WriteChart(const CliOptions& options, grouptime::GroupTimeReport& groupTime) {
+    LineStore lines;
+    StderrMessages messages;
+    static_cast<void>(groupTime.Build(lines, messages, {}));
+    std::string error;
+    if (!chartfile::WriteDayChart(groupTime.State().day, lines.Caption(), options.language,
+                                  *options.chart, &error)) {
+        std::fprintf(stderr, "ecrreport: %s\n", error.c_str());
+        return 1;
+    }
+    return messages.Shown() || !GivenFilesOpen(options, messages) ? 1 : 0;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The report core reaches the operating system through src/platform alone: only the platform's
 // two sides, posix/ and windows/, include the headers of the POSIX or the Windows calls. The
-// code on Qt (the windows' ui/ and apps/, the painter output/paint/, the chart of the day and
-// ecrreport's start of Qt for it) is outside the core: the Windows build has none of it.
+// windows' code on Qt (ui/, apps/, the painter output/paint/ and the chart window's daychart/)
+// is outside the core: the Windows build has none of it.
 #include <gtest/gtest.h>
 
 #include <filesystem>

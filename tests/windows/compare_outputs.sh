@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # ecrreport.exe under Wine against the Linux build's ecrreport, on the sample register folder:
 # every report in every format it writes, to standard output and to files whose names (and the
-# folder's) hold letters outside ASCII. Lines, text and workbooks must be the same bytes; PDF
-# pages the same words at the same places (poppler's pdftotext -bbox).
+# folder's) hold letters outside ASCII, and Hourgrid's chart of the day in both its pictures.
+# Lines, text, workbooks and pictures must be the same bytes; PDF pages the same words at the same
+# places (poppler's pdftotext -bbox).
 # Usage: compare_outputs.sh LINUX_BUILD ECRREPORT_EXE SCRATCH
 set -euo pipefail
 
@@ -59,6 +60,15 @@ for program in hourgrid shelfcount tapescope keytrail; do
             cases=$((cases + 1))
         fi
     done
+done
+
+for picture in svg png; do
+    name="chart-d"$'\u00e9'"j"$'\u00e0'".$picture"
+    "$linux_build/src/cli/ecrreport" hourgrid -C "$folder/sample" --chart "$folder/linux/$name"
+    wine "$windows_tool" hourgrid -C "$(windows_path "$folder/sample")" \
+        --chart "$(windows_path "$folder/windows/$name")"
+    compare "hourgrid --chart $name" "$folder/linux/$name" "$folder/windows/$name"
+    cases=$((cases + 1))
 done
 
 echo "$((cases - failures)) passed, $failures failed"
