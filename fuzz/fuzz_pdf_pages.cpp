@@ -1,5 +1,5 @@
-// The PDF pages of ecrreport, drawn by the printer's page painter, for any report: the file must
-// be a whole PDF document with one page for every 55 lines; a report without lines prints nothing.
+// The PDF pages of ecrreport, for any report: the file must be a whole PDF document with one page
+// for every 55 lines; a report without lines prints nothing.
 //
 // Input: a report (FuzzLines.h), at most ten pages of it.
 #include <cstdint>

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "chartfile/PictureName.h"
 #include "cli/Commands.h"
 #include "cli/FolderBatch.h"
 #include "cli/HelpExamples.h"
 #include "cli/StreamedDataRows.h"
-#include "daychart/Picture.h"
 #include "grouptime/GroupDataRows.h"
 #include "journal/JournalDataRows.h"
 #include "keylog/KeytrailDataRows.h"
@@ -117,8 +117,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
         ->add_option("--chart", o.chart,
                      "write the chart of the day to FILE.svg or FILE.png instead of the report")
         ->check([](const std::string& name) {
-            return daychart::PictureFormatOfName(name) ? std::string()
-                                                       : std::string("names a .svg or .png file");
+            return chartfile::PictureFormatOfName(name) ? std::string()
+                                                        : std::string("names a .svg or .png file");
         })
         ->excludes(hourgrid->get_option("--format"))
         ->excludes(hourgrid->get_option("--output"));

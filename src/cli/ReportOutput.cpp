@@ -8,11 +8,10 @@
 #include <optional>
 #include <vector>
 
-#include "cli/GuiApplication.h"
 #include "cli/InputFiles.h"
 #include "cli/RowFormat.h"
 #include "cli/StreamedDataRows.h"
-#include "output/paint/PdfOutput.h"
+#include "output/pdf/PdfPages.h"
 #include "output/xlsx/XlsxSheet.h"
 #include "platform/Format.h"
 #include "platform/RegisterFile.h"
@@ -165,7 +164,6 @@ int ReportOutput::Write(Report& report, StderrMessages& messages) {
                          options_.ToStandardOutput() ? "standard output" : options_.output.c_str());
             return 1;
         }
-        EnsureGuiApplication();
         const bool written =
             WriteWholeFile(options_, [this, &report](const std::string& path, std::string* error) {
                 return WritePdf(path, kept_, report.PrintHeader(), error);

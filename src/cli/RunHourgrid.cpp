@@ -1,11 +1,9 @@
 #include <cstdio>
 
+#include "chartfile/DayChartFile.h"
 #include "cli/Commands.h"
-#include "cli/GuiApplication.h"
 #include "cli/InputFiles.h"
 #include "cli/ReportOutput.h"
-#include "daychart/ChartApplication.h"
-#include "daychart/DayChartFile.h"
 #include "grouptime/GroupTimeReport.h"
 #include "output/LineStore.h"
 #include "platform/Cp1252.h"
@@ -28,13 +26,12 @@ ReportSettings HourgridSettings(const CliOptions& options, const std::string& re
 // --chart: the report is built for its figures alone and the chart of them written to the file.
 // The status follows the messages, as for the report.
 int WriteChart(const CliOptions& options, grouptime::GroupTimeReport& groupTime) {
-    EnsureGuiApplication(daychart::MakeChartApplication);
     LineStore lines;
     StderrMessages messages;
     static_cast<void>(groupTime.Build(lines, messages, {}));
     std::string error;
-    if (!daychart::WriteDayChart(groupTime.State().day, lines.Caption(), options.language,
-                                 *options.chart, &error)) {
+    if (!chartfile::WriteDayChart(groupTime.State().day, lines.Caption(), options.language,
+                                  *options.chart, &error)) {
         std::fprintf(stderr, "ecrreport: %s\n", error.c_str());
         return 1;
     }

@@ -10,8 +10,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "chartfile/DayChartDrawing.h"
 #include "daychart/DayChart.h"
-#include "daychart/DayChartFile.h"
 #include "daychart/Picture.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
@@ -69,7 +69,7 @@ DayChartWindow::DayChartWindow(ReportDialog& report, PrinterChooser& printers,
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addLayout(buttons);
-    resize(daychart::kChartFileWidth * 3 / 4, daychart::kChartFileHeight * 3 / 4);
+    resize(chartfile::kChartFileWidth * 3 / 4, chartfile::kChartFileHeight * 3 / 4);
 }
 
 void DayChartWindow::Show(const grouptime::DayFigures& day, std::string_view caption) {
@@ -128,7 +128,7 @@ void DayChartWindow::Print() {
     const QRectF page = printer->pageLayout().paintRectPixels(printer->resolution());
     // The picture keeps the shape it has on the screen, as wide as the page allows.
     const QSizeF shape = ChartShown()
-                             ? QSizeF(daychart::kChartFileWidth, daychart::kChartFileHeight)
+                             ? QSizeF(chartfile::kChartFileWidth, chartfile::kChartFileHeight)
                              : QSizeF(grid_->size());
     const double scale = std::min(page.width() / shape.width(), page.height() / shape.height());
     const QRectF target(QPointF(0, 0), shape * scale);
@@ -144,10 +144,10 @@ void DayChartWindow::Save() {
         return;
     }
     const std::string path = QFile::encodeName(*chosen).toStdString();
-    const QSize size =
-        ChartShown() ? QSize(daychart::kChartFileWidth, daychart::kChartFileHeight) : grid_->size();
+    const QSize size = ChartShown() ? QSize(chartfile::kChartFileWidth, chartfile::kChartFileHeight)
+                                    : grid_->size();
     const QByteArray bytes = daychart::PictureBytes(
-        daychart::PictureFormatOfName(path).value_or(daychart::PictureFormat::Png), size,
+        chartfile::PictureFormatOfName(path).value_or(chartfile::PictureFormat::Png), size,
         [this](QPainter& painter, const QRectF& target) { PaintShown(painter, target); });
     std::string error;
     if (!WriteFileAtomically(path, std::string_view(bytes.constData(), bytes.size()), &error)) {

@@ -1,4 +1,6 @@
-#include "daychart/DayChartFile.h"
+// ecrreport's chart files, drawn without Qt, against the window's chart of the same day: the
+// same bars, figures, times and count line, in the chart's own colours.
+#include "chartfile/DayChartFile.h"
 
 #include <gtest/gtest.h>
 
@@ -7,21 +9,26 @@
 #include <QFile>
 #include <QImage>
 #include <QLineSeries>
+#include <QValueAxis>
 #include <QXmlStreamReader>
 #include <cmath>
 #include <stack>
 
+#include "ChartApplication.h"
 #include "DayFolder.h"
-#include "daychart/ChartApplication.h"
+#include "chartfile/DayChartDrawing.h"
+#include "chartfile/NiceScale.h"
 #include "daychart/DayChart.h"
 #include "grouptime/GroupReport.h"
 #include "grouptime/PeriodLines.h"
-#include "output/paint/PaintApplication.h"
 #include "support/TempFolder.h"
 
 namespace ecr::daychart {
 namespace {
 
+using chartfile::kChartFileHeight;
+using chartfile::kChartFileWidth;
+using chartfile::WriteDayChart;
 using grouptime::test::GroupFolder;
 using grouptime::test::MessageLog;
 using grouptime::test::PeriodLine;
@@ -33,6 +40,7 @@ using test::Day;
 struct SvgDrawing {
     struct Rect {
         QString fill;
+        double width;
         double height;
     };
     struct Polyline {
@@ -66,7 +74,8 @@ SvgDrawing ReadSvg(const std::string& path) {
         } else if (xml.name() == QLatin1String("text")) {
             drawing.texts.push_back(xml.readElementText().trimmed());
         } else if (xml.name() == QLatin1String("rect")) {
-            drawing.rects.push_back({groups.top().first, attributes.value("height").toDouble()});
+            drawing.rects.push_back({groups.top().first, attributes.value("width").toDouble(),
+                                     attributes.value("height").toDouble()});
         } else if (xml.name() == QLatin1String("polyline")) {
             std::vector<QPointF> points;
             for (const QString& point :
@@ -83,7 +92,7 @@ SvgDrawing ReadSvg(const std::string& path) {
 
 class DayChartFileTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { EnsurePaintApplication("test_daychart", MakeChartApplication); }
+    static void SetUpTestSuite() { test::EnsureChartApplication(); }
 
     void SetUp() override {
         ReportSettings settings = Day(folder, 9).Write();
@@ -123,7 +132,7 @@ TEST_F(DayChartFileTest, TheSvgDrawsEveryPeriodLineAsALabelledBarAndAPointOfTheC
     // Every bar of a period with sales carries its amount; a bar's height is its amount.
     std::vector<double> heights;
     for (const SvgDrawing::Rect& rect : drawing.rects) {
-        if (rect.fill == barFill && rect.height > 10) {  // not the legend's marker
+        if (rect.fill == barFill && rect.width > 10) {  // not the legend's square
             heights.push_back(rect.height);
         }
     }
@@ -195,6 +204,43 @@ TEST_F(DayChartFileTest, AFileThatCannotBeWrittenIsAnErrorAndNothingElse) {
     EXPECT_FALSE(WriteDayChart(state.day, lines.Caption(), 0, out.File("missing/day.svg"), &error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(ecr::test::FileNamesIn(out.Path()), std::vector<std::string>{});
+}
+
+// The files' axes run over the round numbers of the window's: the same range and ticks.
+TEST(DayChartFileAxes, RunOverTheRoundNumbersOfTheWindowsChart) {
+    test::EnsureChartApplication();
+    const struct {
+        grouptime::Hundredths lowestAmount;
+        grouptime::Hundredths highestAmount;
+        grouptime::Hundredths highestCount;
+    } cases[] = {
+        {-450, 9005, 1000}, {0, 50, 100},        {0, 123456700, 300},
+        {0, 26255, 1100},   {-1250, 350, 25000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lowestAmount) + " to " + std::to_string(c.highestAmount) +
+                     ", " + std::to_string(c.highestCount));
+        grouptime::DayFigures day;
+        day.periods.push_back({"07:00 - 07:59", 0, c.lowestAmount, {}});
+        day.periods.push_back({"08:00 - 08:59", c.highestCount, c.highestAmount, {}});
+        const std::unique_ptr<QChart> chart = MakeDayChart(day, "  GROUP BY TIME PERIOD", 0);
+        const struct {
+            QAbstractSeries* series;
+            chartfile::Scale scale;
+        } axes[] = {
+            {chart->series()[0], chartfile::NiceScale(grouptime::AsNumber(c.lowestAmount),
+                                                      grouptime::AsNumber(c.highestAmount))},
+            {chart->series()[1], chartfile::NiceScale(0, grouptime::AsNumber(c.highestCount))},
+        };
+        for (const auto& axis : axes) {
+            const auto* window =
+                qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical, axis.series).front());
+            ASSERT_NE(window, nullptr);
+            EXPECT_DOUBLE_EQ(axis.scale.low, window->min());
+            EXPECT_DOUBLE_EQ(axis.scale.high, window->max());
+            EXPECT_EQ(axis.scale.ticks, window->tickCount());
+        }
+    }
 }
 
 }  // namespace

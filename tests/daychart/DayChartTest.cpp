@@ -8,12 +8,11 @@
 #include <QLineSeries>
 #include <QValueAxis>
 
+#include "ChartApplication.h"
 #include "DayFolder.h"
-#include "daychart/ChartApplication.h"
 #include "grouptime/GroupFolder.h"
 #include "grouptime/GroupReport.h"
 #include "grouptime/PeriodLines.h"
-#include "output/paint/PaintApplication.h"
 
 namespace ecr::daychart {
 namespace {
@@ -26,7 +25,7 @@ using test::Day;
 
 class DayChartTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { EnsurePaintApplication("test_daychart", MakeChartApplication); }
+    static void SetUpTestSuite() { test::EnsureChartApplication(); }
 
     void Build(const GroupFolder& folder, int zeroSkip) {
         ReportSettings settings = folder.Write();

@@ -15,12 +15,11 @@
 #include "FaultFolder.h"
 #include "ProgramReport.h"
 #include "ToolRun.h"
-#include "cli/GuiApplication.h"
 #include "grouptime/GroupReport.h"
 #include "grouptime/GroupSheet.h"
 #include "output/LineStore.h"
 #include "output/TextExport.h"
-#include "output/paint/PdfOutput.h"
+#include "output/pdf/PdfPages.h"
 #include "output/xlsx/XlsxSheet.h"
 #include "platform/AtomicFile.h"
 #include "support/InFolder.h"
@@ -114,7 +113,6 @@ const Export kExports[] = {
          BuiltReport report;
          Build(folder, report);
          std::string error;
-         cli::EnsureGuiApplication();
          const bool written = WritePdf(path, report.lines, report.lines.Caption(), &error);
          EXPECT_EQ(written, error.empty()) << error;
          return written;

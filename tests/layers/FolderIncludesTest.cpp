@@ -29,8 +29,9 @@ const FolderRule kRules[] = {
     {"stock", kBelowReports},
     {"journal", kBelowReports},
     {"keylog", kBelowReports},
-    // Hourgrid's chart, drawn from the report's figures.
-    {"daychart", {"grouptime", "shell", "platform"}},
+    // Hourgrid's chart, drawn from the report's figures: as ecrreport's files, and in the window.
+    {"chartfile", {"grouptime", "shell", "platform"}},
+    {"daychart", {"chartfile", "grouptime", "shell", "platform"}},
 };
 
 // The folder of src/ that `#include "folder/..."` names; empty for any other line.

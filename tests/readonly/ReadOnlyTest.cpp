@@ -44,33 +44,6 @@ std::map<std::string, FileState> FolderState(const fs::path& folder) {
     return state;
 }
 
-// Every word of a PDF as poppler places it: its page, its top left corner in points, its text.
-struct PlacedWord {
-    int page;
-    double x;
-    double y;
-    std::string text;
-};
-
-std::vector<PlacedWord> PdfWords(const std::string& pdf) {
-    const std::string html = RunProgram({"pdftotext", "-bbox", pdf, "-"}).output;
-    std::vector<PlacedWord> words;
-    int page = 0;
-    for (std::size_t at = 0; (at = html.find('<', at)) != std::string::npos; ++at) {
-        if (html.compare(at, 6, "<page ") == 0) {
-            ++page;
-        } else if (html.compare(at, 6, "<word ") == 0) {
-            const std::size_t x = html.find("xMin=\"", at) + 6;
-            const std::size_t y = html.find("yMin=\"", at) + 6;
-            const std::size_t begin = html.find('>', at) + 1;
-            const std::size_t end = html.find("</word>", begin);
-            words.push_back({page, std::stod(html.substr(x)), std::stod(html.substr(y)),
-                             html.substr(begin, end - begin)});
-        }
-    }
-    return words;
-}
-
 const Program kPrograms[] = {Program::Hourgrid, Program::Shelfcount, Program::Tapescope,
                              Program::Keytrail};
 
@@ -193,23 +166,47 @@ TEST_F(ReadOnlyTest, RegisterFilesKeepTheirBytesAndModificationTimes) {
     }
 }
 
+// How far the same word may lie apart in the window's pages (Qt's PDF, in Courier New or Liberation
+// Mono in its place) and ecrreport's (the PDF's built-in Courier), in points: both faces advance
+// 0.6 of the size a character, Qt's to within 1/64 twip, so a line of 100 characters drifts 0.08
+// points; a character is 6 points wide and a line 12.5 points high.
+constexpr double kPlaceTolerance = 0.1;
+
+// pdftotext's box of a word reaches below its baseline by the face's descent as the reader has
+// it, at 10 points: 615/2048 of the size for the window's face, 157/1000 for the built-in Courier.
+constexpr double kWindowDescent = 10.0 * 615 / 2048;
+constexpr double kCourierDescent = 10.0 * 157 / 1000;
+
+// A PDF reader takes the file without a complaint.
+void ExpectReadable(const std::string& pdf) {
+    const ProgramResult info = RunProgram({"pdfinfo", pdf});
+    EXPECT_EQ(info.status, 0);
+    EXPECT_EQ(info.errors, "");
+    const ProgramResult check = RunProgram({"qpdf", "--check", pdf});
+    EXPECT_EQ(check.status, 0) << check.output << check.errors;
+}
+
 TEST_F(ReadOnlyTest, WindowsAndEcrreportPrintTheSamePages) {
     for (const Program program : kPrograms) {
         SCOPED_TRACE(ToolName(program));
         const std::string window = Output(program, "window", "pdf");
         const std::string tool = Output(program, "tool", "pdf");
+        ExpectReadable(window);
+        ExpectReadable(tool);
         EXPECT_GT(PdfPageCount(window), 0);
         EXPECT_EQ(PdfPageCount(window), PdfPageCount(tool));
-        const std::vector<PlacedWord> windowWords = PdfWords(window);
-        const std::vector<PlacedWord> toolWords = PdfWords(tool);
+        const std::vector<PdfWord> windowWords = PdfWords(window);
+        const std::vector<PdfWord> toolWords = PdfWords(tool);
         ASSERT_EQ(windowWords.size(), toolWords.size());
         for (std::size_t i = 0; i < windowWords.size(); ++i) {
-            const PlacedWord& w = windowWords[i];
-            const PlacedWord& t = toolWords[i];
+            const PdfWord& w = windowWords[i];
+            const PdfWord& t = toolWords[i];
             EXPECT_EQ(w.text, t.text) << "word " << i;
             EXPECT_EQ(w.page, t.page) << w.text;
-            EXPECT_NEAR(w.x, t.x, 0.1) << w.text;
-            EXPECT_NEAR(w.y, t.y, 0.1) << w.text;
+            EXPECT_NEAR(w.xMin, t.xMin, kPlaceTolerance) << w.text;
+            EXPECT_NEAR(w.xMax, t.xMax, kPlaceTolerance) << w.text;
+            EXPECT_NEAR(w.yMax - kWindowDescent, t.yMax - kCourierDescent, kPlaceTolerance)
+                << w.text;
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/RunProgram.h"
 
@@ -30,6 +31,42 @@ inline std::string PdfText(const std::string& pdf, int page = 0) {
     }
     const std::string number = std::to_string(page);
     return RunProgram({"pdftotext", "-layout", "-f", number, "-l", number, pdf, "-"}).output;
+}
+
+// A word of a PDF page as pdftotext places it: its box in points (1/72 inch) from the page's top
+// left corner, the text as XML (UTF-8, "&amp;" for "&").
+struct PdfWord {
+    int page;  // from 1
+    std::string text;
+    double xMin;
+    double yMin;
+    double xMax;
+    double yMax;
+};
+
+// Every word of every page, in reading order.
+inline std::vector<PdfWord> PdfWords(const std::string& pdf) {
+    std::istringstream in(RunProgram({"pdftotext", "-bbox", pdf, "-"}).output);
+    std::vector<PdfWord> words;
+    int page = 0;
+    const auto number = [](const std::string& line, const char* name) {
+        const std::size_t at = line.find(std::string(name) + "=\"");
+        return at == std::string::npos ? -1.0 : std::stod(line.substr(at + 6));
+    };
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("<page ") != std::string::npos) {
+            ++page;
+        }
+        const std::size_t open = line.find("\">");
+        const std::size_t close = line.rfind("</word>");
+        if (line.find("<word ") == std::string::npos || open == std::string::npos ||
+            close == std::string::npos) {
+            continue;
+        }
+        words.push_back({page, line.substr(open + 2, close - open - 2), number(line, "xMin"),
+                         number(line, "yMin"), number(line, "xMax"), number(line, "yMax")});
+    }
+    return words;
 }
 
 // The first line of `text` that is not blank, without blanks around it: a page's header, whose

@@ -1,8 +1,7 @@
-#include "output/paint/PdfOutput.h"
+#include "output/pdf/PdfPages.h"
 
 #include <gtest/gtest.h>
 
-#include "output/paint/PaintApplication.h"
 #include "support/OutputReaders.h"
 #include "support/RunProgram.h"
 #include "support/TempFolder.h"
@@ -10,12 +9,7 @@
 namespace ecr {
 namespace {
 
-class PdfOutput : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() { EnsurePaintApplication("test_output"); }
-};
-
-TEST_F(PdfOutput, FiftyFiveLinesAPageUnderTheBoxedHeader) {
+TEST(PdfPages, FiftyFiveLinesAPageUnderTheBoxedHeader) {
     test::TempFolder folder;
     LineStore lines;
     for (int i = 1; i <= 56; ++i) {
@@ -38,16 +32,15 @@ TEST_F(PdfOutput, FiftyFiveLinesAPageUnderTheBoxedHeader) {
 
 // The left edge of the first word `word` on page 1, in points (1/72 inch; 20 twips).
 double WordLeft(const std::string& pdf, const std::string& word) {
-    const std::string page = test::RunProgram({"pdftotext", "-bbox", pdf, "-"}).output;
-    const std::size_t at = page.find(">" + word + "</word>");
-    const std::size_t tag = page.rfind("<word xMin=\"", at);
-    if (at == std::string::npos || tag == std::string::npos) {
-        return -1;
+    for (const test::PdfWord& w : test::PdfWords(pdf)) {
+        if (w.page == 1 && w.text == word) {
+            return w.xMin;
+        }
     }
-    return std::stod(page.substr(tag + 12));
+    return -1;
 }
 
-TEST_F(PdfOutput, TwoColumnsStandAtTheirRectangles) {
+TEST(PdfPages, TwoColumnsStandAtTheirRectangles) {
     test::TempFolder folder;
     LineStore lines(2);
     lines.AppendRow("1", "ELECTRONIC JOURNAL REPORT");
@@ -60,7 +53,27 @@ TEST_F(PdfOutput, TwoColumnsStandAtTheirRectangles) {
     EXPECT_NEAR(WordLeft(pdf, "CASH"), 60.0, 1.0);        // column 1 at x 1200
 }
 
-TEST_F(PdfOutput, AnEmptyListGivesNoPage) {
+// The PDF's own Courier, not embedded, read in the register's code page; the string delimiters
+// and the backslash of a line are text like any other.
+TEST(PdfPages, TheBuiltInCourierShowsEveryCharacterOfTheCodePage) {
+    test::TempFolder folder;
+    LineStore lines;
+    lines.AppendLine("TOTAL (NET) \\ 5%");
+    lines.AppendLine("CAF\xC9 \x80 1,50 \x96 \xDF");
+    const std::string pdf = folder.File("report.pdf");
+    std::string error;
+    ASSERT_TRUE(WritePdf(pdf, lines, "  GROUP (A)", &error)) << error;
+
+    const std::string fonts = test::RunProgram({"pdffonts", pdf}).output;
+    EXPECT_NE(fonts.find("Courier    "), std::string::npos) << fonts;
+    EXPECT_NE(fonts.find("Type 1            WinAnsi          no "), std::string::npos) << fonts;
+    const std::string text = test::PdfText(pdf, 1);
+    EXPECT_EQ(test::FirstTextLine(text), "GROUP (A)");
+    EXPECT_NE(text.find("TOTAL (NET) \\ 5%"), std::string::npos) << text;
+    EXPECT_NE(text.find("CAFÉ € 1,50 – ß"), std::string::npos) << text;
+}
+
+TEST(PdfPages, AnEmptyListGivesNoPage) {
     test::TempFolder folder;
     const std::string pdf = folder.File("empty.pdf");
     std::string error;

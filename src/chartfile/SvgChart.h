@@ -1,0 +1,12 @@
+#pragma once
+// A chart drawing as an SVG file: the rectangles grouped by fill, the lines by stroke (each line
+// a polyline of two points), the labels as texts in UTF-8.
+#include <string>
+
+#include "chartfile/ChartDrawing.h"
+
+namespace ecr::chartfile {
+
+std::string SvgText(const ChartDrawing& drawing);
+
+}  // namespace ecr::chartfile
