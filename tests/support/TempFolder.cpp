@@ -7,7 +7,10 @@
 namespace ecr::test {
 
 TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ecr-test-XXXXXX").string();
+    // No "-" before the random letters: a window's command line takes the first "-F", "-L",
+    // "-ft" or "-f1" anywhere in it, so a folder "ecr-test-ftQ2x9" given with -F would be taken
+    // for a file table too.
+    std::string pattern = (std::filesystem::temp_directory_path() / "ecr-test.XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot create a temporary folder");
     }
