@@ -47,7 +47,8 @@ inline void Require(bool holds, const char* what) {
 inline const std::string& PrivateFolder() {
     // Never destroyed, so that it is still there for the removal at exit.
     static const std::string* folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ecr-fuzz-XXXXXX").string();
+        // No "-" before the random letters, which a command line could take for an option.
+        std::string pattern = (std::filesystem::temp_directory_path() / "ecr-fuzz.XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             Fail("cannot create the private folder");
         }

@@ -18,7 +18,10 @@ std::filesystem::path Within(const std::filesystem::path& folder, std::string_vi
 }  // namespace
 
 TempFolder::TempFolder() {
-    const std::optional<std::string> made = MakeScratchFolder("ecr-test-");
+    // No "-" before the random letters: a window's command line takes the first "-F", "-L",
+    // "-ft" or "-f1" anywhere in it, so a folder "ecr-test-ftQ2x9" given with -F would be taken
+    // for a file table too.
+    const std::optional<std::string> made = MakeScratchFolder("ecr-test.");
     if (!made) {
         throw std::runtime_error("cannot create a temporary folder");
     }
