@@ -8,29 +8,29 @@ namespace {
 // Columns in the order of MenuText.
 const TextTable<6>& MenuTable() {
     using Row = TextTable<6>::Utf8Row;
-    static constexpr Row kEnglish = {"&Copy",           "Select &All",      "&Find...",
+    static constexpr Row kEnglish = {"&Copy",           "&Select All",      "&Find...",
                                      "&Open Folder...", "&Open Journal...", "Cash Register Folder"};
     static constexpr Row kSpanish = {"&Copiar",          "Seleccionar &todo",
-                                     "&Buscar...",       "&Abrir carpeta...",
-                                     "&Abrir diario...", "Carpeta de la caja registradora"};
+                                     "&Buscar...",       "Abrir car&peta...",
+                                     "Abrir &diario...", "Carpeta de la caja registradora"};
     static const TextTable<6> table({
         kEnglish,
         kSpanish,
-        {"&Kopiëren", "&Alles selecteren", "&Zoeken...", "Map &openen...", "Journaal &openen...",
+        {"&Kopiëren", "Alles &selecteren", "&Zoeken...", "Map &openen...", "Journaal &openen...",
          "Map van de kassa"},
         kEnglish,
         kEnglish,
-        {"&Copiar", "Selecionar &tudo", "&Procurar...", "&Abrir pasta...", "&Abrir diário...",
+        {"&Copiar", "Selecionar &tudo", "&Procurar...", "Abrir pa&sta...", "Abrir &diário...",
          "Pasta da caixa registadora"},
         kSpanish,
         kEnglish,
-        {"&Kopieren", "&Alles auswählen", "&Suchen...", "Ordner ö&ffnen...", "Journal ö&ffnen...",
+        {"&Kopieren", "Alles a&uswählen", "&Suchen...", "Ordner ö&ffnen...", "Journal ö&ffnen...",
          "Ordner der Registrierkasse"},
-        {"&Kopiér", "Markér &alt", "&Søg...", "&Åbn mappe...", "&Åbn journal...",
+        {"&Kopiér", "&Markér alt", "&Søg...", "&Åbn mappe...", "&Åbn journal...",
          "Kasseapparatets mappe"},
-        {"&Kopiera", "Markera &allt", "&Sök...", "Ö&ppna mapp...", "Ö&ppna journal...",
+        {"&Kopiera", "&Markera allt", "&Sök...", "Ö&ppna mapp...", "Ö&ppna journal...",
          "Kassaregistrets mapp"},
-        {"&Kopioi", "Valitse &kaikki", "&Etsi...", "&Avaa kansio...", "&Avaa päiväkirja...",
+        {"&Kopioi", "&Valitse kaikki", "&Etsi...", "Avaa ka&nsio...", "Avaa &päiväkirja...",
          "Kassakoneen kansio"},
     });
     return table;

@@ -15,6 +15,8 @@
 #include "daychart/Picture.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
+#include "shell/ControlIds.h"
+#include "shell/DayChartTexts.h"
 #include "ui/DayGridDelegate.h"
 #include "ui/DayGridModel.h"
 #include "ui/HourgridDialog.h"
@@ -24,12 +26,14 @@
 namespace ecr::ui {
 namespace {
 
-constexpr const char* kPictureFilter = "PNG picture(*.png)|*.png|SVG picture(*.svg)|*.svg||";
-
 // The palette's window colour tells a dark desktop from a light one.
 QChart::ChartTheme ThemeFor(const QPalette& palette) {
     return palette.color(QPalette::Window).lightness() < 128 ? QChart::ChartThemeDark
                                                              : QChart::ChartThemeLight;
+}
+
+QString Text(DayChartText text, int languageIndex) {
+    return FromCp1252(DayChartTextFor(text, languageIndex));
 }
 
 }  // namespace
@@ -48,11 +52,13 @@ DayChartWindow::DayChartWindow(ReportDialog& report, PrinterChooser& printers,
     grid_->setItemDelegate(new DayGridDelegate(grid_));
     grid_->setMouseTracking(true);  // the figure as a tool tip on hover
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
-    tabs_->addTab(chartView_, QStringLiteral("Chart"));
-    tabs_->addTab(grid_, QStringLiteral("Grid"));
+    const int language = report.LanguageIndex();
+    tabs_->addTab(chartView_, Text(DayChartText::ChartTab, language));
+    tabs_->addTab(grid_, Text(DayChartText::GridTab, language));
 
-    auto* print = new QPushButton(QStringLiteral("PRINT"), this);
-    auto* save = new QPushButton(QStringLiteral("SAVE"), this);
+    // PRINT in the words of the report window's own button.
+    auto* print = new QPushButton(report.ControlText(AssociatedReportWindowIds::kPrint), this);
+    auto* save = new QPushButton(Text(DayChartText::Save, language), this);
     connect(print, &QPushButton::clicked, this, &DayChartWindow::Print);
     connect(save, &QPushButton::clicked, this, &DayChartWindow::Save);
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
@@ -138,8 +144,9 @@ void DayChartWindow::Print() {
 
 void DayChartWindow::Save() {
     const QString folder = QFile::decodeName(QByteArray::fromStdString(report_.Settings().folder));
-    const std::optional<QString> chosen = files_.ChooseFileToSave(
-        this, QString::fromLatin1(kPictureFilter), QStringLiteral("PNG"), folder);
+    const std::optional<QString> chosen =
+        files_.ChooseFileToSave(this, Text(DayChartText::PictureFilter, report_.LanguageIndex()),
+                                QStringLiteral("PNG"), folder);
     if (!chosen) {
         return;
     }

@@ -7,8 +7,10 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "shell/FindBarTexts.h"
 #include "ui/ListFootPlacement.h"
 #include "ui/PaletteColours.h"
+#include "ui/QtText.h"
 #include "ui/TextMatch.h"
 
 namespace ecr::ui {
@@ -17,6 +19,10 @@ namespace {
 constexpr int kSideSpacing = 6;
 // The part of the field that the count leaves to the text at least.
 constexpr int kLeastTextShare = 3;
+
+QString Text(FindBarText text, int languageIndex) {
+    return FromCp1252(FindBarTextFor(text, languageIndex));
+}
 
 }  // namespace
 
@@ -54,10 +60,8 @@ FindBar::FindBar(ReportListCtrl& list, QWidget* parent)
       list_(list),
       placement_(new ListFootPlacement(*this, list)),
       count_(new QLabel(this)),
-      onlyMatching_(new QCheckBox(QStringLiteral("only matching lines"), this)),
-      outputNote_(new QLabel(
-          QStringLiteral("Ctrl+C, print and the text export take the lines shown"), parent)) {
-    setPlaceholderText(QStringLiteral("Find"));
+      onlyMatching_(new QCheckBox(this)),
+      outputNote_(new QLabel(parent)) {
     setClearButtonEnabled(true);
     onlyMatching_->setFocusPolicy(Qt::NoFocus);  // Enter and Escape stay with the field
     // In the desktop's font, narrower than the report's, to leave the field room.
@@ -79,6 +83,15 @@ FindBar::FindBar(ReportListCtrl& list, QWidget* parent)
     connect(list_.selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &FindBar::ShowCount);
     hide();
+    SetLanguage(0);
+}
+
+void FindBar::SetLanguage(int languageIndex) {
+    languageIndex_ = languageIndex;
+    setPlaceholderText(Text(FindBarText::Placeholder, languageIndex));
+    onlyMatching_->setText(Text(FindBarText::OnlyMatching, languageIndex));
+    outputNote_->setText(Text(FindBarText::OutputNote, languageIndex));
+    ShowCount();
 }
 
 void FindBar::Open() {
@@ -164,8 +177,10 @@ void FindBar::ShowCount() {
         const auto at = std::lower_bound(matches_.begin(), matches_.end(), current);
         const auto total = static_cast<int>(matches_.size());
         count = at != matches_.end() && *at == current
-                    ? QStringLiteral("%1 of %2").arg(at - matches_.begin() + 1).arg(total)
-                    : QStringLiteral("%1 found").arg(total);
+                    ? Text(FindBarText::CountOf, languageIndex_)
+                          .arg(at - matches_.begin() + 1)
+                          .arg(total)
+                    : Text(FindBarText::Found, languageIndex_).arg(total);
     }
     countText_ = count;
     count_->setToolTip(count);

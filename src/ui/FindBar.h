@@ -33,7 +33,11 @@ class FindBar final : public QLineEdit {
     Q_OBJECT
 
   public:
+    // In English until SetLanguage says otherwise.
     FindBar(ReportListCtrl& list, QWidget* parent);
+
+    // The bar's texts and its count in the window's language.
+    void SetLanguage(int languageIndex);
 
     // Shows the bar over the list's foot with the focus in it, its text selected.
     void Open();
@@ -70,6 +74,7 @@ class FindBar final : public QLineEdit {
     QCheckBox* onlyMatching_;
     QLabel* outputNote_;  // a child of the window, over the list
     QString countText_;
+    int languageIndex_ = 0;
     std::vector<int> matches_;
 };
 

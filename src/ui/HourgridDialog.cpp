@@ -4,6 +4,9 @@
 #include <QKeySequence>
 #include <QMenu>
 
+#include "shell/ProgramMenuTexts.h"
+#include "ui/QtText.h"
+
 namespace ecr::ui {
 namespace {
 
@@ -15,8 +18,9 @@ HourgridDialog::HourgridDialog(WindowServices services)
     : AssociatedReportDialog(Program::Hourgrid, std::move(services)) {}
 
 void HourgridDialog::AddContextCommands(QMenu& menu) {
-    QAction* chart = menu.addAction(QStringLiteral("&Chart of the day"), this,
-                                    [this] { RunOutput(&OutputHooks::dayChart); });
+    QAction* chart = menu.addAction(
+        FromCp1252(ProgramMenuTextFor(ProgramMenuText::ChartOfTheDay, LanguageIndex())), this,
+        [this] { RunOutput(&OutputHooks::dayChart); });
     chart->setShortcut(kDayChartKey);
     menu.addSeparator();
 }

@@ -124,6 +124,8 @@ CommandLineOptions ReportDialog::ScanCommandLine() {
     }
     settings_.languageIndex = options.languageIndex;
     UseQtTranslations(options.languageIndex);
+    comforts_->Find().SetLanguage(options.languageIndex);
+    work_->SetLanguage(options.languageIndex);
     if (options.folder) {
         EnterRegisterFolder(*options.folder);
     }
@@ -135,7 +137,7 @@ bool ReportDialog::ChooseStartFolder(CommandLineOptions& options) {
         return true;
     }
     options.folder =
-        Files().ChooseFolder(this, QStringLiteral("Register Folder"), LastFolder(program_));
+        Files().ChooseFolder(this, Text(MenuText::FolderDialogTitle), LastFolder(program_));
     if (!options.folder) {
         return false;
     }

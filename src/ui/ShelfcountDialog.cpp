@@ -5,22 +5,25 @@
 #include <QMouseEvent>
 #include <QStyle>
 
+#include "shell/ProgramMenuTexts.h"
+#include "ui/QtText.h"
+
 namespace ecr::ui {
 namespace {
 
 struct SortCommand {
-    const char* text;
+    ProgramMenuText text;
     std::optional<StockOrder> order;
 };
 
 constexpr SortCommand kSortCommands[] = {
-    {"Register's order", std::nullopt},
-    {"Code, up", StockOrder{StockColumn::Code, false}},
-    {"Code, down", StockOrder{StockColumn::Code, true}},
-    {"Descriptor, up", StockOrder{StockColumn::Descriptor, false}},
-    {"Descriptor, down", StockOrder{StockColumn::Descriptor, true}},
-    {"Count, up", StockOrder{StockColumn::Count, false}},
-    {"Count, down", StockOrder{StockColumn::Count, true}},
+    {ProgramMenuText::RegistersOrder, std::nullopt},
+    {ProgramMenuText::CodeUp, StockOrder{StockColumn::Code, false}},
+    {ProgramMenuText::CodeDown, StockOrder{StockColumn::Code, true}},
+    {ProgramMenuText::DescriptorUp, StockOrder{StockColumn::Descriptor, false}},
+    {ProgramMenuText::DescriptorDown, StockOrder{StockColumn::Descriptor, true}},
+    {ProgramMenuText::CountUp, StockOrder{StockColumn::Count, false}},
+    {ProgramMenuText::CountDown, StockOrder{StockColumn::Count, true}},
 };
 
 bool SameOrder(const std::optional<StockOrder>& a, const std::optional<StockOrder>& b) {
@@ -29,6 +32,10 @@ bool SameOrder(const std::optional<StockOrder>& a, const std::optional<StockOrde
 }
 
 }  // namespace
+
+QString ShelfcountDialog::CommandText(ProgramMenuText text) const {
+    return FromCp1252(ProgramMenuTextFor(text, LanguageIndex()));
+}
 
 ShelfcountDialog::ShelfcountDialog(WindowServices services)
     : AssociatedReportDialog(Program::Shelfcount, std::move(services)) {
@@ -74,17 +81,17 @@ bool ShelfcountDialog::SortAtClick(const QPoint& position) {
 }
 
 void ShelfcountDialog::AddContextCommands(QMenu& menu) {
-    QMenu* sort = menu.addMenu(QStringLiteral("Sort"));
+    QMenu* sort = menu.addMenu(CommandText(ProgramMenuText::Sort));
     auto* group = new QActionGroup(sort);
     for (const SortCommand& command : kSortCommands) {
-        QAction* action = sort->addAction(QString::fromUtf8(command.text));
+        QAction* action = sort->addAction(CommandText(command.text));
         action->setCheckable(true);
         action->setChecked(SameOrder(command.order, order_));
         group->addAction(action);
         connect(action, &QAction::triggered, this,
                 [this, order = command.order] { SortBy(order); });
     }
-    QAction* asShown = menu.addAction(QStringLiteral("Print as shown"));
+    QAction* asShown = menu.addAction(CommandText(ProgramMenuText::PrintAsShown));
     asShown->setCheckable(true);
     asShown->setChecked(printAsShown_);
     connect(asShown, &QAction::toggled, this, &ShelfcountDialog::SetPrintAsShown);

@@ -13,6 +13,7 @@
 // which lasts as long as the window.
 #include <optional>
 
+#include "shell/ProgramMenuTexts.h"
 #include "stock/PluStockReport.h"
 #include "ui/AssociatedReportDialog.h"
 #include "ui/StockLineOrder.h"
@@ -42,6 +43,8 @@ class ShelfcountDialog final : public AssociatedReportDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // A text of the window's own commands, in its language.
+    QString CommandText(ProgramMenuText text) const;
     bool ReadFolderOptions() override;
     void ReadReportFolderOptions() override;
 

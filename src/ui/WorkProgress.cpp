@@ -9,7 +9,9 @@
 #include <algorithm>
 
 #include "shell/ControlIds.h"
+#include "shell/WorkCancelText.h"
 #include "ui/ListFootPlacement.h"
+#include "ui/QtText.h"
 #include "ui/ReportListCtrl.h"
 #include "ui/TemplateDialog.h"
 
@@ -32,7 +34,7 @@ WorkProgress::WorkProgress(ReportListCtrl& list, QWidget& window)
     : QWidget(&window),
       window_(window),
       bar_(new QProgressBar(this)),
-      cancel_(new QPushButton(QStringLiteral("Cancel"), this)),
+      cancel_(new QPushButton(this)),
       placement_(new ListFootPlacement(*this, list)) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -42,7 +44,12 @@ WorkProgress::WorkProgress(ReportListCtrl& list, QWidget& window)
     cancel_->setAutoDefault(false);
     connect(cancel_, &QPushButton::clicked, this, &WorkProgress::Cancel);
     setAutoFillBackground(true);
+    SetLanguage(0);
     hide();
+}
+
+void WorkProgress::SetLanguage(int languageIndex) {
+    cancel_->setText(FromCp1252(WorkCancelText(languageIndex)));
 }
 
 bool WorkProgress::Run(Kind kind, const std::function<void(const Progress&)>& work) {

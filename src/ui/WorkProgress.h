@@ -36,6 +36,8 @@ class WorkProgress final : public QWidget {
     WorkProgress(ReportListCtrl& list, QWidget& window);
 
     void SetTiming(const Timing& timing) { timing_ = timing; }
+    // The cancel button's text in the window's language.
+    void SetLanguage(int languageIndex);
 
     enum class Kind { Load, Export };
 

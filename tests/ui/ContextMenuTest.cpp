@@ -25,7 +25,7 @@ struct MenuCase {
 };
 
 const std::vector<MenuItem> kListItems = {
-    {"&Copy", "Ctrl+C"}, {"Select &All", "Ctrl+A"}, {"&Find...", "Ctrl+F"}, {"", ""}};
+    {"&Copy", "Ctrl+C"}, {"&Select All", "Ctrl+A"}, {"&Find...", "Ctrl+F"}, {"", ""}};
 
 // The program's own commands come before Open folder, each group ended with a separator.
 std::vector<MenuItem> Items(std::vector<MenuItem> outputs, MenuItem open, MenuItem about,
@@ -45,7 +45,7 @@ const std::vector<MenuItem> kSheetOutputs = {
 const MenuCase kMenus[] = {
     {Program::Hourgrid,
      Items(kSheetOutputs, {"&Open Folder...", "Ctrl+O"}, {"&About Hourgrid...", "F1"},
-           {{"&Chart of the day", "Ctrl+G"}, {"", ""}})},
+           {{"Chart of the &day", "Ctrl+G"}, {"", ""}})},
     {Program::Shelfcount,
      Items(kSheetOutputs, {"&Open Folder...", "Ctrl+O"}, {"&About Shelfcount...", "F1"},
            {{"Sort", ""}, {"Print as shown", ""}, {"", ""}})},
@@ -91,7 +91,7 @@ TEST_P(ContextMenuTest, ItemsRunTheCommandsOfTheirKeysAndButtons) {
 
     QApplication::clipboard()->clear();
     window->List().clearSelection();
-    ASSERT_TRUE(trigger("Select &All"));
+    ASSERT_TRUE(trigger("&Select All"));
     EXPECT_EQ(window->List().selectionModel()->selectedRows().size(),
               window->List().Model().rowCount());
     ASSERT_TRUE(trigger("&Copy"));
@@ -137,12 +137,12 @@ TEST_F(ContextMenuLanguageTest, TheMenuSpeaksTheWindowsLanguage) {
     const Case cases[] = {
         {Program::Keytrail,
          8,
-         {"&Kopieren", "&Alles auswählen", "&Suchen...", "DRUCKEN", "Ordner ö&ffnen...",
+         {"&Kopieren", "Alles a&uswählen", "&Suchen...", "DRUCKEN", "Ordner ö&ffnen...",
           "&About Keytrail..."}},
         {Program::Tapescope,
          1,
          {"&Copiar", "Seleccionar &todo", "&Buscar...", "IMPRIME", "Exportar a Texto",
-          "Exportar a Excel", "Ver en Excel", "&Abrir diario...", "&About Tapescope..."}},
+          "Exportar a Excel", "Ver en Excel", "Abrir &diario...", "&About Tapescope..."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.languageIndex);

@@ -96,7 +96,7 @@ TEST_F(DayChartWindowTest, TheContextMenuOffersTheChartBeforeTheAboutBox) {
         QAction* chart = nullptr;
         for (QAction* action : menu->actions()) {
             items << action->text();
-            if (action->text() == "&Chart of the day") {
+            if (action->text() == "Chart of the &day") {
                 chart = action;
             }
         }
@@ -111,7 +111,7 @@ TEST_F(DayChartWindowTest, TheContextMenuOffersTheChartBeforeTheAboutBox) {
     QApplication::sendEvent(window.get(), &event);
     ASSERT_GE(items.size(), 4);
     EXPECT_EQ(items.mid(items.size() - 4),
-              (QStringList{"&Chart of the day", "", "&Open Folder...", "&About Hourgrid..."}));
+              (QStringList{"Chart of the &day", "", "&Open Folder...", "&About Hourgrid..."}));
     ASSERT_NE(window->findChild<ui::DayChartWindow*>(), nullptr);
     EXPECT_TRUE(window->findChild<ui::DayChartWindow*>()->isVisible());
 }

@@ -40,9 +40,10 @@ std::optional<std::string> ScriptedFileChooser::ChooseFileToOpen(QWidget*, const
     return NextAnswer(answers_);
 }
 
-std::optional<std::string> ScriptedFileChooser::ChooseFolder(QWidget*, const QString&,
+std::optional<std::string> ScriptedFileChooser::ChooseFolder(QWidget*, const QString& title,
                                                              const std::string& folder) {
     folderRequests_.push_back(folder);
+    folderTitles_.push_back(title);
     return NextAnswer(folderAnswers_);
 }
 

@@ -40,6 +40,8 @@ class ScriptedFileChooser final : public ui::FileChooser {
     void AnswerFolder(const std::string& folder) { folderAnswers_.push_back(folder); }
     // The folder each folder dialog opened in.
     const std::vector<std::string>& FolderRequests() const { return folderRequests_; }
+    // The title of each folder dialog.
+    const std::vector<QString>& FolderTitles() const { return folderTitles_; }
 
     std::optional<std::string> ChooseFileToOpen(QWidget* parent, const QString& filter,
                                                 const std::string& folder) override;
@@ -51,6 +53,7 @@ class ScriptedFileChooser final : public ui::FileChooser {
     std::vector<Request> requests_;
     std::deque<std::string> folderAnswers_;
     std::vector<std::string> folderRequests_;
+    std::vector<QString> folderTitles_;
 };
 
 class RecordingMessages final : public UserMessages {
