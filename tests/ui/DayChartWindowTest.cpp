@@ -5,14 +5,13 @@
 #include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
-#include <QContextMenuEvent>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimer>
 #include <cmath>
+#include <memory>
 
 #include "OutputDoubles.h"
 #include "SampleWindows.h"
@@ -85,30 +84,17 @@ TEST_F(DayChartWindowTest, TheContextMenuOffersTheChartBeforeTheAboutBox) {
     auto window = Start(Program::Hourgrid);
     ASSERT_NE(window, nullptr);
     QStringList items;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr || menu->actions().isEmpty()) {
-            return;
+    const std::unique_ptr<QMenu> menu = window->MakeContextMenu();
+    QAction* chart = nullptr;
+    for (QAction* action : menu->actions()) {
+        items << action->text();
+        if (action->text() == "Chart of the &day") {
+            chart = action;
         }
-        poll.stop();
-        QAction* chart = nullptr;
-        for (QAction* action : menu->actions()) {
-            items << action->text();
-            if (action->text() == "Chart of the &day") {
-                chart = action;
-            }
-        }
-        if (chart != nullptr) {
-            chart->trigger();
-        }
-        menu->close();
-    });
-    poll.start();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
-                            window->mapToGlobal(QPoint(20, 20)));
-    QApplication::sendEvent(window.get(), &event);
+    }
+    if (chart != nullptr) {
+        chart->trigger();
+    }
     ASSERT_GE(items.size(), 4);
     EXPECT_EQ(items.mid(items.size() - 4),
               (QStringList{"Chart of the &day", "", "&Open Folder...", "&About Hourgrid..."}));

@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStyle>
-#include <QTimer>
 #include <algorithm>
+#include <memory>
 
 #include "OutputDoubles.h"
 #include "SampleWindows.h"
@@ -127,41 +126,28 @@ class ShelfcountSortTest : public SampleWindowTest {
         EXPECT_EQ(shown, expected);
     }
 
-    // Opens the window's context menu and triggers `item`, in the submenu `submenu` where one is
+    // Makes the window's context menu and triggers `item`, in the submenu `submenu` where one is
     // named. The texts of the items that were ticked before, in that (sub)menu.
     QStringList ChooseFromContextMenu(const char* submenu, const char* item) {
         QStringList ticked;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (menu == nullptr || menu->actions().isEmpty()) {
-                return;
-            }
-            poll.stop();
-            QList<QAction*> actions = menu->actions();
-            const auto sub = std::find_if(actions.begin(), actions.end(), [&](QAction* action) {
-                return *submenu && action->text() == submenu && action->menu();
-            });
-            if (sub != actions.end()) {
-                actions = (*sub)->menu()->actions();
-            }
-            for (QAction* action : actions) {
-                if (action->isChecked()) {
-                    ticked.push_back(action->text());
-                }
-            }
-            for (QAction* action : actions) {
-                if (action->text() == item) {
-                    action->trigger();
-                }
-            }
-            menu->close();
+        const std::unique_ptr<QMenu> menu = window_->MakeContextMenu();
+        QList<QAction*> actions = menu->actions();
+        const auto sub = std::find_if(actions.begin(), actions.end(), [&](QAction* action) {
+            return *submenu && action->text() == submenu && action->menu();
         });
-        poll.start();
-        const QPoint at(20, 20);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, window_->mapToGlobal(at));
-        QApplication::sendEvent(window_.get(), &event);
+        if (sub != actions.end()) {
+            actions = (*sub)->menu()->actions();
+        }
+        for (QAction* action : actions) {
+            if (action->isChecked()) {
+                ticked.push_back(action->text());
+            }
+        }
+        for (QAction* action : actions) {
+            if (action->text() == item) {
+                action->trigger();
+            }
+        }
         return ticked;
     }
 
