@@ -1,9 +1,8 @@
 #pragma once
 // The register files this process has opened, so that no output replaces one of them under any
 // name: the same path, another path to it, a symbolic or a hard link. A file is known by its
-// device, its inode and the time the inode was made, so that a new file that reuses the inode of
-// one deleted since is not taken for it. The record lasts as long as the process; it may be used
-// from several threads.
+// identity (FileIdentity.h), not its name. The record lasts as long as the process; it may be
+// used from several threads.
 #include <string>
 
 namespace ecr {
