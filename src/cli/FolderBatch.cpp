@@ -88,7 +88,7 @@ class Batch {
             options_.outputDir.empty()
                 ? std::string()
                 : OutputDirFile(options_.outputDir, folders_[index], options_.format);
-        run.pid = StartChildProcess([&folderOptions] { return RunInFolder(folderOptions); },
+        run.pid = StartChildProcess([folderOptions] { return RunInFolder(folderOptions); },
                                     run.output, run.errors);
         if (run.pid < 0) {
             run.status = 1;
