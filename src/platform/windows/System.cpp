@@ -126,8 +126,8 @@ std::wstring CurrentFolder() {
     return folder;
 }
 
-// What a child of a POSIX system does, in this process: the work enters its register folder and
-// writes to both streams, and neither may stay so for the next one.
+// What a child does on a POSIX system, in this process: the work may enter another folder and
+// writes to both streams, and none of that may stay for the next one.
 int RunRedirected(const KeptWork& kept) {
     FlushStandardStreams();
     const std::wstring folder = CurrentFolder();
