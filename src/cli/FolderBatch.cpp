@@ -14,6 +14,7 @@
 #include "cli/StreamedDataRows.h"
 #include "platform/ScratchFolder.h"
 #include "platform/System.h"
+#include "platform/Utf8Path.h"
 
 namespace ecr::cli {
 namespace {
@@ -22,11 +23,11 @@ namespace fs = std::filesystem;
 
 std::string FolderName(const std::string& folder) {
     std::error_code error;
-    fs::path path = fs::absolute(folder, error).lexically_normal();
+    fs::path path = fs::absolute(PathFromUtf8(folder), error).lexically_normal();
     if (!path.has_filename()) {
         path = path.parent_path();
     }
-    return path.filename().string();
+    return Utf8FromPath(path.filename());
 }
 
 // One folder's run: the process and where its output and messages wait.
@@ -88,11 +89,12 @@ class Batch {
             options_.outputDir.empty()
                 ? std::string()
                 : OutputDirFile(options_.outputDir, folders_[index], options_.format);
-        run.pid = StartChildProcess([&folderOptions] { return RunInFolder(folderOptions); },
+        run.pid = StartChildProcess([folderOptions] { return RunInFolder(folderOptions); },
                                     run.output, run.errors);
         if (run.pid < 0) {
             run.status = 1;
-            std::ofstream(run.errors) << "ecrreport: cannot start a process for the folder\n";
+            std::ofstream(PathFromUtf8(run.errors))
+                << "ecrreport: cannot start a process for the folder\n";
         }
     }
 
@@ -115,7 +117,7 @@ class Batch {
                          folders_[index].c_str());
             failed_ = true;
         }
-        std::ifstream errors(run.errors);
+        std::ifstream errors(PathFromUtf8(run.errors));
         bool said = false;
         for (std::string line; std::getline(errors, line);) {
             constexpr std::string_view kTool = "ecrreport: ";
@@ -133,8 +135,9 @@ class Batch {
                              folders_[index].c_str(), run.status);
             }
         }
-        fs::remove(run.output);
-        fs::remove(run.errors);
+        errors.close();  // Windows removes no file that is open
+        fs::remove(PathFromUtf8(run.output));
+        fs::remove(PathFromUtf8(run.errors));
     }
 
     const CliOptions& options_;
@@ -159,12 +162,12 @@ const char* Extension(const std::string& format) {
 const std::string* FolderHoldingOutput(const CliOptions& options,
                                        const std::vector<std::string>& folders) {
     std::error_code error;
-    if (options.ToStandardOutput() || !fs::exists(options.output, error)) {
+    if (options.ToStandardOutput() || !fs::exists(PathFromUtf8(options.output), error)) {
         return nullptr;
     }
-    const fs::path parent = fs::path(options.output).parent_path();
+    const fs::path parent = PathFromUtf8(options.output).parent_path();
     for (const std::string& folder : folders) {
-        if (fs::equivalent(parent, folder, error)) {
+        if (fs::equivalent(parent, PathFromUtf8(folder), error)) {
             return &folder;
         }
     }
@@ -175,7 +178,8 @@ const std::string* FolderHoldingOutput(const CliOptions& options,
 
 std::string OutputDirFile(const std::string& outputDir, const std::string& folder,
                           const std::string& format) {
-    return (fs::path(outputDir) / (FolderName(folder) + Extension(format))).string();
+    return Utf8FromPath(PathFromUtf8(outputDir) /
+                        PathFromUtf8(FolderName(folder) + Extension(format)));
 }
 
 int RunFolderBatch(const CliOptions& options, const std::vector<std::string>& folders) {
@@ -197,7 +201,7 @@ int RunFolderBatch(const CliOptions& options, const std::vector<std::string>& fo
             }
         }
         std::error_code error;
-        fs::create_directories(options.outputDir, error);
+        fs::create_directories(PathFromUtf8(options.outputDir), error);
         if (error) {
             std::fprintf(stderr, "ecrreport: cannot make --output-dir %s: %s\n",
                          options.outputDir.c_str(), error.message().c_str());

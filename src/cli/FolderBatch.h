@@ -1,6 +1,7 @@
 #pragma once
 // Many register folders in one run: each folder is read by a process of its own, up to `jobs`
-// at a time, and what each writes comes out in the order the folders were given. With "csv" and
+// at a time (on Windows one after another, in this process), and what each writes comes out in
+// the order the folders were given. With "csv" and
 // "jsonl" (and no --output-dir) the rows of every folder go into one stream under one header;
 // otherwise each folder's report goes to a file of --output-dir named after the folder. A folder
 // that fails is named on standard error with each of its messages; the others still come out.

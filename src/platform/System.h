@@ -66,12 +66,15 @@ std::string AbsolutePath(const std::string& path);
 bool MakeCurrentFolder(const std::string& folder);
 
 // A child process that runs `work`, its standard output and error written to the files `output`
-// and `errors`, and ends with the status `work` returns: its id, or -1 when none can be started
-// (always on Windows, which cannot copy a running process).
+// and `errors`, and ends with the status `work` returns: its id, or -1 when none can be started.
+// Windows cannot copy a running process: there `work` is kept (so it must own what it uses) and
+// runs in this process when WaitForChildProcess comes to it, one at a time in the order started,
+// with standard output and error redirected to its files; afterwards both streams and the current
+// folder are as they were.
 long StartChildProcess(const std::function<int()>& work, const std::string& output,
                        const std::string& errors);
 // Waits for one child of StartChildProcess to end: its id, with `status` set to its exit status
-// (1 when it did not exit by itself); -1 when no child is left.
+// (1 when it did not exit by itself, or on Windows when `work` threw); -1 when no child is left.
 long WaitForChildProcess(int& status);
 
 // Standard output and standard error take the bytes as they are: on Windows the C library would

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # ecrreport.exe under Wine against the Linux build's ecrreport, on the sample register folder:
 # every report in every format it writes, to standard output and to files whose names (and the
-# folder's) hold letters outside ASCII, and Hourgrid's chart of the day in both its pictures.
+# folder's) hold letters outside ASCII, Hourgrid's chart of the day in both its pictures, and
+# several folders in one run (their output, messages and exit status).
 # Lines, text, workbooks and pictures must be the same bytes; PDF pages the same words at the same
 # places (poppler's pdftotext -bbox).
 # Usage: compare_outputs.sh LINUX_BUILD ECRREPORT_EXE SCRATCH
@@ -70,6 +71,57 @@ for picture in svg png; do
     compare "hourgrid --chart $name" "$folder/linux/$name" "$folder/windows/$name"
     cases=$((cases + 1))
 done
+
+# Several folders in one run: the sample, a copy of it and a folder that is missing, named from
+# the folder that holds them, so that both tools are given the same names and say the same.
+cp -r "$folder/sample" "$folder/caf"$'\u00e9'
+batch_folders=(sample "caf"$'\u00e9' missing)
+# Runs one side's tool on the batch folders, with --output-dir when `dir` is set, into
+# SIDE/NAME.stdout, .stderr and .status.
+run_batch() {
+    local side=$1 name=$2 dir=$3
+    shift 3
+    local tool=("$linux_build/src/cli/ecrreport") options=("$@") status=0
+    [ "$side" = windows ] && tool=(wine "$windows_tool")
+    if [ -n "$dir" ]; then
+        [ "$side" = windows ] && dir=$(windows_path "$dir")
+        options+=(--output-dir "$dir")
+    fi
+    (cd "$folder" && "${tool[@]}" "${options[@]}" "${batch_folders[@]}" \
+        >"$side/$name.stdout" 2>"$side/$name.stderr") || status=$?
+    echo "$status" >"$folder/$side/$name.status"
+}
+compare_batch() {
+    local name=$1 with_dir=$2
+    shift 2
+    local side dir=
+    for side in linux windows; do
+        [ "$with_dir" = yes ] && dir="$folder/$side/$name"
+        run_batch "$side" "$name" "$dir" "$@"
+    done
+    if [ "$(cat "$folder/linux/$name.status")" != 1 ]; then
+        echo "FAILED $*: the Linux tool ended with $(cat "$folder/linux/$name.status"), not 1"
+        failures=$((failures + 1))
+    fi
+    for part in stdout stderr status; do
+        compare "$* ${batch_folders[*]}: its $part" "$folder/linux/$name.$part" \
+            "$folder/windows/$name.$part"
+        cases=$((cases + 1))
+    done
+    if [ "$with_dir" = yes ]; then
+        if [ "$(ls "$folder/linux/$name")" != "$(ls "$folder/windows/$name")" ]; then
+            echo "FAILED $* ${batch_folders[*]}: --output-dir holds other files"
+            failures=$((failures + 1))
+        fi
+        cases=$((cases + 1))
+        for file in "$folder/linux/$name"/*; do
+            compare "$* --output-dir: ${file##*/}" "$file" "$folder/windows/$name/${file##*/}"
+            cases=$((cases + 1))
+        done
+    fi
+}
+compare_batch batch-csv no shelfcount --format csv
+compare_batch batch-text yes hourgrid --format text
 
 echo "$((cases - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
