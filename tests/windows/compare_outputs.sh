@@ -3,14 +3,16 @@
 # every report in every format it writes, to standard output and to files whose names (and the
 # folder's) hold letters outside ASCII, Hourgrid's chart of the day in both its pictures, and
 # several folders in one run (their output, messages and exit status).
-# Lines, text, workbooks and pictures must be the same bytes; PDF pages the same words at the same
-# places (poppler's pdftotext -bbox).
+# Lines, text, data and pictures must be the same bytes; workbooks the same bytes in every part but
+# the time each was written; PDF pages the same words at the same places (poppler's pdftotext
+# -bbox).
 # Usage: compare_outputs.sh LINUX_BUILD ECRREPORT_EXE SCRATCH
 set -euo pipefail
 
 linux_build=$1
 windows_tool=$2
 scratch=$3
+parts="$(dirname "$0")/workbook_parts.py"
 
 rm -rf "$scratch"
 folder="$scratch/kass"$'\u00e9'
@@ -33,29 +35,49 @@ compare() {
             echo "FAILED $what: the PDF pages differ in their words or places"
             failures=$((failures + 1))
         fi
+    elif [ "${linux##*.}" = xlsx ]; then
+        if ! cmp -s <(python3 "$parts" "$linux") <(python3 "$parts" "$windows"); then
+            echo "FAILED $what: the workbooks differ in a part"
+            failures=$((failures + 1))
+        fi
     elif ! cmp "$linux" "$windows"; then
         echo "FAILED $what"
         failures=$((failures + 1))
     fi
 }
 
+# The register folder as the tool is given it: data rows name it in their folder column, so those
+# runs are given it from the folder that holds it, by the same name on both systems.
+sample_for() {
+    local side=$1 format=$2
+    if [ "$format" = csv ] || [ "$format" = jsonl ]; then
+        echo sample
+    elif [ "$side" = windows ]; then
+        windows_path "$folder/sample"
+    else
+        echo "$folder/sample"
+    fi
+}
+
 cases=0
 for program in hourgrid shelfcount tapescope keytrail; do
-    formats="lines text xlsx pdf"
-    [ "$program" = keytrail ] && formats="lines pdf"
+    formats="lines text xlsx pdf csv jsonl"
+    [ "$program" = keytrail ] && formats="lines pdf csv jsonl"
     for format in $formats; do
         name="$program-r"$'\u00e9'"sum"$'\u00e9'".$format"
-        "$linux_build/src/cli/ecrreport" "$program" -C "$folder/sample" --format "$format" \
-            -o "$folder/linux/$name"
-        wine "$windows_tool" "$program" -C "$(windows_path "$folder/sample")" --format "$format" \
-            -o "$(windows_path "$folder/windows/$name")"
+        linux_sample=$(sample_for linux "$format")
+        windows_sample=$(sample_for windows "$format")
+        (cd "$folder" && "$linux_build/src/cli/ecrreport" "$program" -C "$linux_sample" \
+            --format "$format" -o "$folder/linux/$name")
+        (cd "$folder" && wine "$windows_tool" "$program" -C "$windows_sample" \
+            --format "$format" -o "$(windows_path "$folder/windows/$name")")
         compare "$program --format $format -o $name" "$folder/linux/$name" "$folder/windows/$name"
         cases=$((cases + 1))
-        if [ "$format" = lines ] || [ "$format" = text ]; then
-            "$linux_build/src/cli/ecrreport" "$program" -C "$folder/sample" --format "$format" \
-                >"$folder/linux/$program.stdout.$format"
-            wine "$windows_tool" "$program" -C "$(windows_path "$folder/sample")" \
-                --format "$format" >"$folder/windows/$program.stdout.$format"
+        if [ "$format" != xlsx ] && [ "$format" != pdf ]; then
+            (cd "$folder" && "$linux_build/src/cli/ecrreport" "$program" -C "$linux_sample" \
+                --format "$format" >"$folder/linux/$program.stdout.$format")
+            (cd "$folder" && wine "$windows_tool" "$program" -C "$windows_sample" \
+                --format "$format" >"$folder/windows/$program.stdout.$format")
             compare "$program --format $format to standard output" \
                 "$folder/linux/$program.stdout.$format" "$folder/windows/$program.stdout.$format"
             cases=$((cases + 1))
