@@ -46,7 +46,8 @@ DayChartWindow::DayChartWindow(ReportDialog& report, PrinterChooser& printers,
       files_(files),
       tabs_(new QTabWidget(this)),
       chartView_(new QChartView(tabs_)),
-      grid_(new QTableView(tabs_)) {
+      grid_(new QTableView(tabs_)),
+      status_(new StatusLine(*tabs_, *this)) {
     setObjectName(QStringLiteral("DayChartWindow"));
     chartView_->setRenderHint(QPainter::Antialiasing);
     grid_->setItemDelegate(new DayGridDelegate(grid_));
@@ -140,6 +141,11 @@ void DayChartWindow::Print() {
     const QRectF target(QPointF(0, 0), shape * scale);
     PaintShown(painter, target);
     painter.end();
+    if (printer->outputFileName().isEmpty()) {
+        status_->Show(Confirmation::SentToPrinter, report_.LanguageIndex(), printer->printerName());
+    } else {
+        status_->Show(Confirmation::Saved, report_.LanguageIndex(), printer->outputFileName());
+    }
 }
 
 void DayChartWindow::Save() {
@@ -159,7 +165,9 @@ void DayChartWindow::Save() {
     std::string error;
     if (!WriteFileAtomically(path, std::string_view(bytes.constData(), bytes.size()), &error)) {
         report_.Messages().ShowMessage(Utf8ToCp1252(error));
+        return;
     }
+    status_->Show(Confirmation::Saved, report_.LanguageIndex(), *chosen);
 }
 
 void ShowDayChart(ReportDialog& window, PrinterChooser& printers, SaveFileChooser& files) {

@@ -13,6 +13,7 @@
 #include "shell/UserMessages.h"
 #include "ui/PrinterChooser.h"
 #include "ui/SaveFileChooser.h"
+#include "ui/StatusLine.h"
 
 namespace ecr::ui {
 
@@ -50,6 +51,7 @@ class DayChartWindow final : public QWidget {
     QTabWidget* tabs_;
     QChartView* chartView_;
     QTableView* grid_;
+    StatusLine* status_;  // what a print or a save did
 };
 
 // The command behind Ctrl+G and the context menu of Hourgrid's window: its day window, made on

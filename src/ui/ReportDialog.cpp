@@ -196,8 +196,7 @@ void ReportDialog::ShowAbout() {
 }
 
 void ReportDialog::ShowConfirmation(Confirmation confirmation, const QString& subject) {
-    const QString text = FromCp1252(ConfirmationText(confirmation, LanguageIndex()));
-    status_->Show(subject.isEmpty() ? text : text.arg(subject));
+    status_->Show(confirmation, LanguageIndex(), subject);
 }
 
 void ReportDialog::StartLoadTimer() {

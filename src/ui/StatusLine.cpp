@@ -1,6 +1,7 @@
 #include "ui/StatusLine.h"
 
 #include "ui/ListFootPlacement.h"
+#include "ui/QtText.h"
 
 namespace ecr::ui {
 namespace {
@@ -28,6 +29,11 @@ void StatusLine::Show(const QString& text) {
     placement_->Place();
     show();
     hideTimer_.start();
+}
+
+void StatusLine::Show(Confirmation confirmation, int languageIndex, const QString& subject) {
+    const QString text = FromCp1252(ConfirmationText(confirmation, languageIndex));
+    Show(subject.isEmpty() ? text : text.arg(subject));
 }
 
 }  // namespace ecr::ui

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "shell/ConfirmationTexts.h"
+
 namespace ecr::ui {
 
 class ListFootPlacement;
@@ -16,6 +18,8 @@ class StatusLine final : public QLabel {
     StatusLine(QWidget& list, QWidget& window);
 
     void Show(const QString& text);
+    // The confirmation in the window's language, `subject` (a file, a printer) in its place.
+    void Show(Confirmation confirmation, int languageIndex, const QString& subject = QString());
 
   private:
     ListFootPlacement* placement_;

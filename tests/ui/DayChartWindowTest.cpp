@@ -21,6 +21,7 @@
 #include "ui/DayGridDelegate.h"
 #include "ui/DayGridModel.h"
 #include "ui/HourgridDialog.h"
+#include "ui/StatusLine.h"
 
 namespace ecr::test {
 namespace {
@@ -154,6 +155,12 @@ TEST_F(DayChartWindowTest, TheGridHasTheSellingGroupsAndTheirTotals) {
     EXPECT_FALSE(grid.data(grid.index(totalRow, 0), ui::DayGridModel::kIntensityRole).isValid());
 }
 
+// What the window's status line says while it shows, else nothing.
+QString Confirmed(const ui::DayChartWindow& day) {
+    const auto* status = day.findChild<ui::StatusLine*>();
+    return status != nullptr && status->isVisible() ? status->text() : QString();
+}
+
 TEST_F(DayChartWindowTest, PrintSendsTheTabShownOnOnePageAndRefusesARegisterFile) {
     auto window = Start(Program::Hourgrid);
     ASSERT_NE(window, nullptr);
@@ -166,6 +173,7 @@ TEST_F(DayChartWindowTest, PrintSendsTheTabShownOnOnePageAndRefusesARegisterFile
         outputs_.printers.Answer(pdf);
         day->findChildren<QPushButton*>().front()->click();  // PRINT
         EXPECT_EQ(PdfPageCount(pdf), 1);
+        EXPECT_EQ(Confirmed(*day), "Saved: " + QString::fromStdString(pdf));
     }
     EXPECT_NE(PdfText(out_.File("day0.pdf")).find("12:00 - 12:59"), std::string::npos);
     EXPECT_NE(PdfText(out_.File("day1.pdf")).find("BREAD"), std::string::npos);
@@ -203,6 +211,7 @@ TEST_F(DayChartWindowTest, SaveWritesThePictureTheNameAsks) {
         outputs_.files.Answer(out_.File(c.name));
         day->findChildren<QPushButton*>().back()->click();  // SAVE
         const std::string bytes = FileBytes(out_.File(c.name));
+        EXPECT_EQ(Confirmed(*day), "Saved: " + QString::fromStdString(out_.File(c.name)));
         if (std::string_view(c.format) == "PNG") {
             EXPECT_FALSE(QImage::fromData(QByteArray::fromStdString(bytes), "PNG").isNull());
         } else {
