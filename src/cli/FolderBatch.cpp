@@ -10,7 +10,6 @@
 #include "cli/Commands.h"
 #include "cli/FolderProgressLine.h"
 #include "cli/OutputStream.h"
-#include "cli/ProgressLine.h"
 #include "cli/StreamedDataRows.h"
 #include "platform/ScratchFolder.h"
 #include "platform/System.h"

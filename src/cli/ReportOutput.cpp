@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <functional>
 #include <new>
-#include <optional>
-#include <vector>
 
 #include "cli/InputFiles.h"
 #include "cli/RowFormat.h"
@@ -14,7 +12,6 @@
 #include "output/pdf/PdfPages.h"
 #include "output/xlsx/XlsxSheet.h"
 #include "platform/Format.h"
-#include "platform/RegisterFile.h"
 #include "platform/ScratchFolder.h"
 #include "platform/System.h"
 
