@@ -3,7 +3,6 @@
 // it is appended: memory does not grow with the report. The rows are those a LineStore of the
 // same columns would hold.
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 #include "cli/OutputStream.h"
@@ -17,14 +16,13 @@ class StreamedLines final : public ReportLines {
     StreamedLines(int columns, RowFormat format, OutputStream& out);
 
     // What is written stays written: a build clears its lines before its first row, when there
-    // is nothing to take back.
+    // is nothing to take back. The caption is no row of the output.
     void Clear() override {}
-    void SetCaption(std::string_view caption) override { caption_.assign(caption); }
+    void SetCaption(std::string_view) override {}
     void AppendLine(std::string_view text) override;
     void AppendRow(std::string_view number, std::string_view text) override;
 
     std::size_t Count() const { return count_; }
-    const std::string& Caption() const { return caption_; }
 
   private:
     void Write(std::string_view first, std::string_view second);
@@ -33,7 +31,6 @@ class StreamedLines final : public ReportLines {
     RowFormat format_;
     OutputStream& out_;
     std::size_t count_ = 0;
-    std::string caption_;
 };
 
 }  // namespace ecr::cli
