@@ -5,25 +5,23 @@
 #include <cstddef>
 #include <string>
 
+#include "cli/StatusLine.h"
+
 namespace ecr::cli {
 
 class FolderProgressLine {
   public:
     // Shows nothing unless `terminal`; `total` folders in all.
     FolderProgressLine(bool terminal, std::size_t total);
-    ~FolderProgressLine() { Clear(); }
-    FolderProgressLine(const FolderProgressLine&) = delete;
-    FolderProgressLine& operator=(const FolderProgressLine&) = delete;
 
     // `done` folders written out, `current` the one waited for.
     void Show(std::size_t done, const std::string& current);
     // Removes the line, before a message or at the end.
-    void Clear();
+    void Clear() { line_.Clear(); }
 
   private:
-    bool terminal_;
+    StatusLine line_;
     std::size_t total_;
-    int shownLength_ = 0;
 };
 
 }  // namespace ecr::cli

@@ -1,6 +1,8 @@
 #include "cli/ProgressLine.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string_view>
 
 namespace ecr::cli {
 namespace {
@@ -12,17 +14,10 @@ constexpr std::int64_t kStep = 16 * kMiB;
 
 }  // namespace
 
-ProgressLine::ProgressLine(bool terminal) : terminal_(terminal) {}
-
-ProgressLine::~ProgressLine() {
-    if (shownLength_ > 0) {
-        std::fprintf(stderr, "\r%*s\r", shownLength_, "");
-        std::fflush(stderr);
-    }
-}
+ProgressLine::ProgressLine(bool terminal) : line_(terminal) {}
 
 void ProgressLine::Show(std::int64_t done, std::int64_t total) {
-    if (!terminal_ || std::max(done, total) < kLarge || done / kStep == shownStep_) {
+    if (!line_.OnTerminal() || std::max(done, total) < kLarge || done / kStep == shownStep_) {
         return;
     }
     shownStep_ = done / kStep;
@@ -35,10 +30,7 @@ void ProgressLine::Show(std::int64_t done, std::int64_t total) {
                             static_cast<int>(done * 100 / std::max<std::int64_t>(total, 1)))
             : std::snprintf(text, sizeof text, "ecrreport: %lld MiB read",
                             static_cast<long long>(done / kMiB));
-    // Blanks over what is left of a longer line before.
-    std::fprintf(stderr, "\r%s%*s", text, std::max(shownLength_ - length, 0), "");
-    std::fflush(stderr);
-    shownLength_ = std::max(shownLength_, length);
+    line_.Show(std::string_view(text, static_cast<std::size_t>(std::max(length, 0))));
 }
 
 }  // namespace ecr::cli

@@ -4,7 +4,8 @@
 // where standard error is a terminal, and only once the file is large; a pipe or a file gets
 // none of it.
 #include <cstdint>
-#include <cstdio>
+
+#include "cli/StatusLine.h"
 
 namespace ecr::cli {
 
@@ -12,17 +13,13 @@ class ProgressLine {
   public:
     // Shows nothing unless `terminal`.
     explicit ProgressLine(bool terminal);
-    ~ProgressLine();
-    ProgressLine(const ProgressLine&) = delete;
-    ProgressLine& operator=(const ProgressLine&) = delete;
 
     // The bytes read of the file's size (0 when the size is unknown).
     void Show(std::int64_t done, std::int64_t total);
 
   private:
-    bool terminal_;
+    StatusLine line_;
     std::int64_t shownStep_ = -1;
-    int shownLength_ = 0;
 };
 
 }  // namespace ecr::cli
