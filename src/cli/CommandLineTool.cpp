@@ -198,8 +198,8 @@ int RunCommandLineTool(int argc, const char* const* argv) {
         folders.insert(folders.begin(), o.folder);
     }
     const bool batch = folders.size() > 1 || !o.outputDir.empty();
-    const bool oneStream = DataFormatOf(o.format) != nullptr && o.outputDir.empty();
-    if (batch && !oneStream && o.outputDir.empty()) {
+    // Only csv and jsonl put the rows of many folders into one stream.
+    if (batch && o.outputDir.empty() && DataFormatOf(o.format) == nullptr) {
         std::fprintf(stderr, "ecrreport: --format %s of several folders needs --output-dir DIR\n",
                      o.format.c_str());
         return 2;
