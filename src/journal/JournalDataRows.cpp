@@ -4,11 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "journal/JournalLoad.h"
-#include "journal/JournalRecord.h"
-#include "journal/LineTranslation.h"
-#include "platform/RegisterFile.h"
-#include "register/WholeRecords.h"
+#include "journal/ListedLines.h"
 
 namespace ecr::journal {
 namespace {
@@ -35,28 +31,19 @@ std::string_view TypeNumbers(std::uint16_t mask, std::string& text) {
 
 bool FillJournalDataRows(JournalState& state, const TypeFilter& filter, DataRows& rows,
                          UserMessages& messages, const Progress& progress) {
-    std::optional<RegisterFile> file = RegisterFile::Open(state.filePath);
+    std::optional<RegisterFile> file = OpenJournalReported(state, messages);
     if (!file) {
-        messages.ShowMessage("FILE OPEN ERROR");
         return false;
     }
     const std::string name = std::filesystem::path(state.filePath).filename().string();
     std::string types;
     std::int64_t number = 0;
-    WholeRecordReader reader(*file, kJournalRecordSize, progress);
-    while (const unsigned char* record = reader.Next()) {
-        const std::uint16_t mask = RecordTypeMask(record);
-        if (!PassesFilter(filter, mask)) {
-            continue;
-        }
-        SetLineText(state, RecordLineField(record));
-        CurrentLine& line = state.currentLine;
-        const bool wide = TranslateJournalText(line.bytes.data(), line.length);
+    ForEachListedLine(*file, state, filter, progress, [&](std::uint16_t mask, bool wide) {
         const std::array<std::string_view, kJournalDataColumns.size()> fields = {
-            name, state.rowNumber.For(++number), line.Text(), TypeNumbers(mask, types),
+            name, state.rowNumber.For(++number), state.currentLine.Text(), TypeNumbers(mask, types),
             wide ? "1" : "0"};
         rows.AppendRow(fields);
-    }
+    });
     return true;
 }
 

@@ -1,10 +1,6 @@
 #include "journal/JournalSheet.h"
 
-#include "journal/JournalLoad.h"
-#include "journal/JournalRecord.h"
-#include "journal/LineTranslation.h"
-#include "platform/RegisterFile.h"
-#include "register/WholeRecords.h"
+#include "journal/ListedLines.h"
 
 namespace ecr::journal {
 namespace {
@@ -17,9 +13,8 @@ constexpr int kFirstDataRow = 3;
 
 bool FillJournalSheet(JournalState& state, const TypeFilter& filter, Sheet& sheet,
                       UserMessages& messages, const Progress& progress) {
-    std::optional<RegisterFile> file = RegisterFile::Open(state.filePath);
+    std::optional<RegisterFile> file = OpenJournalReported(state, messages);
     if (!file) {
-        messages.ShowMessage("FILE OPEN ERROR");
         return false;
     }
     if (!state.journalTitleLine.empty()) {
@@ -28,24 +23,18 @@ bool FillJournalSheet(JournalState& state, const TypeFilter& filter, Sheet& shee
     sheet.SetBottomBorder(2, kNumberColumn, 2, kLineStyleDouble, kBorderWeightThick);
 
     int row = kFirstDataRow;
-    WholeRecordReader reader(*file, kJournalRecordSize, progress);
-    while (const unsigned char* record = reader.Next()) {
-        if (!PassesFilter(filter, RecordTypeMask(record))) {
-            continue;
-        }
+    ForEachListedLine(*file, state, filter, progress, [&](std::uint16_t, bool doubleWidth) {
         if (row == kFirstDataRow) {
             sheet.SetColumnWidth(kNumberColumn, 4);
             sheet.SetColumnWidth(kLineColumn, 40);
         }
-        SetLineText(state, RecordLineField(record));
         sheet.SetNumber(row, kNumberColumn, row - kFirstDataRow + 1);
-        CurrentLine& line = state.currentLine;
-        if (TranslateJournalText(line.bytes.data(), line.length)) {
+        if (doubleWidth) {
             sheet.SetBold(row, kLineColumn);
         }
-        sheet.SetText(row, kLineColumn, line.Text());
+        sheet.SetText(row, kLineColumn, state.currentLine.Text());
         ++row;
-    }
+    });
     return true;
 }
 

@@ -40,7 +40,7 @@ bool VisitKeytrail(const RecordSizes& sizes, int languageIndex, const KeyRowVisi
     KeyTrailReader reader(*file, progress);
     KeyEntry entry;
     for (std::uint64_t row = 1; reader.Next(entry); ++row) {
-        visit(row, entry, texts.DescribeKeyCode(entry));
+        visit(name, row, entry, texts.DescribeKeyCode(entry));
     }
     return !reader.Failed();
 }
@@ -50,7 +50,7 @@ bool LoadKeytrail(const RecordSizes& sizes, int languageIndex, ReportLines& line
     char number[24];
     return VisitKeytrail(
         sizes, languageIndex,
-        [&](std::uint64_t row, const KeyEntry&, const std::string& text) {
+        [&](std::string_view, std::uint64_t row, const KeyEntry&, const std::string& text) {
             const auto end = std::to_chars(number, number + sizeof number, row).ptr;
             lines.AppendRow(std::string_view(number, static_cast<std::size_t>(end - number)), text);
         },

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "keylog/KeyCode.h"
 #include "keylog/RecordSizes.h"
@@ -21,10 +22,11 @@ namespace ecr::keylog {
 [[nodiscard]] bool LoadKeytrail(const RecordSizes& sizes, int languageIndex, ReportLines& lines,
                                 const Progress& progress = {});
 
-// The walk behind LoadKeytrail: calls `visit` with the row number, the entry and its text for
-// every entry, as the file is read. The same results as LoadKeytrail.
-using KeyRowVisit =
-    std::function<void(std::uint64_t row, const KeyEntry& entry, const std::string& text)>;
+// The walk behind LoadKeytrail: calls `visit` with the name of the file read (as
+// KeyTrailFileName), the row number, the entry and its text for every entry, as the file is
+// read. The same results as LoadKeytrail.
+using KeyRowVisit = std::function<void(std::string_view file, std::uint64_t row,
+                                       const KeyEntry& entry, const std::string& text)>;
 [[nodiscard]] bool VisitKeytrail(const RecordSizes& sizes, int languageIndex,
                                  const KeyRowVisit& visit, const Progress& progress = {});
 

@@ -85,10 +85,10 @@ EntryFields FieldsOf(const KeyEntry& entry) {
 
 bool FillKeytrailDataRows(const RecordSizes& sizes, int languageIndex, DataRows& rows,
                           const Progress& progress) {
-    const std::string file = KeyTrailFileName();
     return VisitKeytrail(
         sizes, languageIndex,
-        [&](std::uint64_t row, const KeyEntry& entry, const std::string& text) {
+        [&](std::string_view file, std::uint64_t row, const KeyEntry& entry,
+            const std::string& text) {
             const EntryFields fields = FieldsOf(entry);
             const std::string number = std::to_string(row);
             const std::string code = std::to_string(entry.code);
