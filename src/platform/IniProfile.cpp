@@ -185,9 +185,13 @@ std::optional<std::string> ReadProfile(const std::string& path) {
     return bytes;
 }
 
-std::optional<std::string> LookUp(std::string_view bytes, std::string_view section,
+// The key's value; nothing without the key or without a profile.
+std::optional<std::string> LookUp(const std::optional<std::string>& text, std::string_view section,
                                   std::string_view key) {
-    const Place place = Find(bytes, section, key);
+    if (!text) {
+        return std::nullopt;
+    }
+    const Place place = Find(*text, section, key);
     if (!place.key) {
         return std::nullopt;
     }
@@ -218,12 +222,11 @@ IniProfile::IniProfile(std::string path) : path_(std::move(path)), text_(ReadPro
 
 std::string IniProfile::GetString(std::string_view section, std::string_view key,
                                   std::string_view fallback) const {
-    const std::optional<std::string> value = text_ ? LookUp(*text_, section, key) : std::nullopt;
-    return value.value_or(std::string(fallback));
+    return LookUp(text_, section, key).value_or(std::string(fallback));
 }
 
 int IniProfile::GetInt(std::string_view section, std::string_view key, int fallback) const {
-    const std::optional<std::string> value = text_ ? LookUp(*text_, section, key) : std::nullopt;
+    const std::optional<std::string> value = LookUp(text_, section, key);
     if (!value || value->empty()) {
         return fallback;
     }

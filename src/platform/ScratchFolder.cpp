@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/System.h"
+#include "platform/Utf8Path.h"
 
 namespace ecr {
 
@@ -17,7 +18,7 @@ ScratchFolder::ScratchFolder(const std::string& prefix)
 ScratchFolder::~ScratchFolder() {
     if (!path_.empty()) {
         std::error_code error;
-        std::filesystem::remove_all(path_, error);
+        std::filesystem::remove_all(PathFromUtf8(path_), error);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/InstanceLock.h"
 #include "platform/RegisterFile.h"
+#include "platform/ScratchFolder.h"
 #include "support/OutputReaders.h"
 #include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
@@ -71,6 +72,20 @@ TEST(System, NamesOutsideAsciiAreUtf8) {
     std::string error;
     EXPECT_TRUE(WriteFileAtomically(inside + "/\xC3\xB6ut.txt", "out", &error)) << error;
     EXPECT_EQ(KindOfPath(inside + "/\xC3\xB6ut.txt"), PathKind::PlainFile);
+}
+
+TEST(System, AScratchFolderOutsideAsciiIsRemoved) {
+    std::string path;
+    {
+        const ScratchFolder scratch("K\xC3\xA4ssa");  // "Kässa"
+        path = scratch.Path();
+        ASSERT_FALSE(path.empty());
+        EXPECT_EQ(KindOfPath(path), PathKind::Other);
+        const std::string inside = path + "/report.txt";
+        std::string error;
+        ASSERT_TRUE(WriteFileAtomically(inside, "out", &error)) << error;
+    }
+    EXPECT_EQ(KindOfPath(path), PathKind::Missing);
 }
 
 TEST(System, ShellPatternsIgnoreCase) {

@@ -2,19 +2,11 @@
 
 #include <windows.h>
 
-#include "platform/System.h"
 #include "platform/windows/WideText.h"
 
 // On Windows the marker is the named mutex of the suite ("VIEWERSET"), held by the process until
 // it ends: the mutex exists already when another program of the suite runs.
 namespace ecr {
-
-std::optional<std::string> PrivateRuntimeFolder(const std::string& parent) {
-    const std::string folder = parent + "\\ecr-runtime";
-    return MakePrivateFolder(folder) || KindOfPath(folder) == PathKind::Other
-               ? std::optional<std::string>(folder)
-               : std::nullopt;
-}
 
 InstanceLock ClaimInstanceLock(std::string_view name) {
     if (name.empty() || name.find_first_of("\\/") != std::string_view::npos) {
