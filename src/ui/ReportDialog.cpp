@@ -152,6 +152,10 @@ QString ReportDialog::Text(MenuText text) const {
     return FromCp1252(MenuTextFor(text, LanguageIndex()));
 }
 
+QString ReportDialog::CommandText(ProgramMenuText text) const {
+    return FromCp1252(ProgramMenuTextFor(text, LanguageIndex()));
+}
+
 void ReportDialog::EnterRegisterFolder(const std::string& folder) {
     std::error_code failed;
     const std::filesystem::path absolute = std::filesystem::absolute(folder, failed);
