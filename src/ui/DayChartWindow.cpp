@@ -20,6 +20,7 @@
 #include "ui/DayGridDelegate.h"
 #include "ui/DayGridModel.h"
 #include "ui/HourgridDialog.h"
+#include "ui/PathText.h"
 #include "ui/PrintCommand.h"
 #include "ui/QtText.h"
 
@@ -149,7 +150,7 @@ void DayChartWindow::Print() {
 }
 
 void DayChartWindow::Save() {
-    const QString folder = QFile::decodeName(QByteArray::fromStdString(report_.Settings().folder));
+    const QString folder = PathText(report_.Settings().folder);
     const std::optional<QString> chosen =
         files_.ChooseFileToSave(this, Text(DayChartText::PictureFilter, report_.LanguageIndex()),
                                 QStringLiteral("PNG"), folder);

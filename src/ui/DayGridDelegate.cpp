@@ -4,19 +4,12 @@
 #include <cmath>
 
 #include "ui/DayGridModel.h"
+#include "ui/PaletteColours.h"
 
 namespace ecr::ui {
 namespace {
 
 constexpr int kFigureMargin = 3;
-
-QColor Blend(const QColor& from, const QColor& to, double share) {
-    const auto mix = [share](int a, int b) {
-        return static_cast<int>(std::lround(a + (b - a) * share));
-    };
-    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()),
-                  mix(from.blue(), to.blue()));
-}
 
 int LightnessDistance(const QColor& a, const QColor& b) {
     return std::abs(a.lightness() - b.lightness());
@@ -25,8 +18,8 @@ int LightnessDistance(const QColor& a, const QColor& b) {
 }  // namespace
 
 CellColours GridCellColours(const QPalette& palette, double intensity) {
-    const QColor fill = Blend(palette.color(QPalette::Base), palette.color(QPalette::Highlight),
-                              std::clamp(intensity, 0.0, 1.0));
+    const QColor fill = Mix(palette.color(QPalette::Base), palette.color(QPalette::Highlight),
+                            std::clamp(intensity, 0.0, 1.0));
     const QColor text = palette.color(QPalette::Text);
     const QColor highlighted = palette.color(QPalette::HighlightedText);
     return {fill, LightnessDistance(text, fill) >= LightnessDistance(highlighted, fill)

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ui/PathText.h"
+
 namespace ecr::ui {
 
 DialogFolder::DialogFolder(const std::string& folder) : folder_(folder) {
@@ -14,7 +16,7 @@ DialogFolder::DialogFolder(const std::string& folder) : folder_(folder) {
         std::error_code failed;
         folder_ = std::filesystem::current_path(failed).native();
     }
-    name_ = QFile::decodeName(QByteArray::fromStdString(folder_));
+    name_ = PathText(folder_);
     if (folder_.empty() || QFile::encodeName(name_).toStdString() == folder_) {
         return;
     }

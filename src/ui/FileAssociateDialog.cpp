@@ -1,12 +1,12 @@
 #include "ui/FileAssociateDialog.h"
 
-#include <QFile>
 #include <QPushButton>
 #include <QShowEvent>
 
 #include "shell/Captions.h"
 #include "shell/ControlIds.h"
 #include "ui/AccessibleDescriptions.h"
+#include "ui/PathText.h"
 #include "ui/QtText.h"
 #include "ui/Templates.h"
 
@@ -27,10 +27,6 @@ const std::string& PathOf(const AssociatedFiles& files, FileField field) {
             break;
     }
     return files.reportFile;
-}
-
-QString PathText(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <QMenu>
 
 #include "shell/ProgramMenuTexts.h"
-#include "ui/QtText.h"
 
 namespace ecr::ui {
 namespace {
@@ -18,9 +17,8 @@ HourgridDialog::HourgridDialog(WindowServices services)
     : AssociatedReportDialog(Program::Hourgrid, std::move(services)) {}
 
 void HourgridDialog::AddContextCommands(QMenu& menu) {
-    QAction* chart = menu.addAction(
-        FromCp1252(ProgramMenuTextFor(ProgramMenuText::ChartOfTheDay, LanguageIndex())), this,
-        [this] { RunOutput(&OutputHooks::dayChart); });
+    QAction* chart = menu.addAction(CommandText(ProgramMenuText::ChartOfTheDay), this,
+                                    [this] { RunOutput(&OutputHooks::dayChart); });
     chart->setShortcut(kDayChartKey);
     menu.addSeparator();
 }

@@ -1,18 +1,16 @@
 #include "ui/PaletteColours.h"
 
-namespace ecr::ui {
-namespace {
+#include <cmath>
 
-// `share` of `to` mixed into `from`.
+namespace ecr::ui {
+
 QColor Mix(const QColor& from, const QColor& to, double share) {
     const auto channel = [share](int a, int b) {
-        return static_cast<int>(a + (b - a) * share + 0.5);
+        return static_cast<int>(std::lround(a + (b - a) * share));
     };
     return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
                   channel(from.blue(), to.blue()));
 }
-
-}  // namespace
 
 bool IsDarkPalette(const QPalette& palette) {
     return palette.color(QPalette::Base).lightness() < 128;

@@ -8,6 +8,9 @@
 
 namespace ecr::ui {
 
+// `share` (0 ... 1) of `to` mixed into `from`, channel by channel.
+QColor Mix(const QColor& from, const QColor& to, double share);
+
 bool IsDarkPalette(const QPalette& palette);
 
 struct RowColours {

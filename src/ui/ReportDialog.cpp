@@ -1,7 +1,6 @@
 #include "ui/ReportDialog.h"
 
 #include <QContextMenuEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -22,6 +21,7 @@
 #include "ui/AboutDialog.h"
 #include "ui/AccessibleDescriptions.h"
 #include "ui/ListCopy.h"
+#include "ui/PathText.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ProgramInfo.h"
 #include "ui/QtText.h"
@@ -30,13 +30,6 @@
 #include "ui/WindowPlacement.h"
 
 namespace ecr::ui {
-namespace {
-
-QString PathText(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-}  // namespace
 
 ReportDialog::ReportDialog(Program program, WindowServices services)
     : TemplateDialog(ReportTemplate(program), nullptr),
@@ -157,6 +150,10 @@ std::optional<std::string> ReportDialog::ChooseRegisterFolder() {
 
 QString ReportDialog::Text(MenuText text) const {
     return FromCp1252(MenuTextFor(text, LanguageIndex()));
+}
+
+QString ReportDialog::CommandText(ProgramMenuText text) const {
+    return FromCp1252(ProgramMenuTextFor(text, LanguageIndex()));
 }
 
 void ReportDialog::EnterRegisterFolder(const std::string& folder) {

@@ -18,6 +18,7 @@
 #include "shell/ConfirmationTexts.h"
 #include "shell/MenuTexts.h"
 #include "shell/Program.h"
+#include "shell/ProgramMenuTexts.h"
 #include "shell/Report.h"
 #include "shell/ReportSettings.h"
 #include "shell/UserMessages.h"
@@ -145,6 +146,8 @@ class ReportDialog : public TemplateDialog {
     void SetTitleTail(const QString& tail);
     // The window's texts in its language, the title's caption among them.
     void ShowWindowCaptions();
+    // A text of the program's own commands, in the window's language.
+    QString CommandText(ProgramMenuText text) const;
 
     // The program's own commands in the window's context menu, before Open folder and About.
     virtual void AddContextCommands(QMenu& menu) { static_cast<void>(menu); }

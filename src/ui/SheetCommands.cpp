@@ -9,6 +9,7 @@
 
 #include "output/xlsx/XlsxSheet.h"
 #include "platform/Cp1252.h"
+#include "ui/PathText.h"
 #include "ui/QtText.h"
 #include "ui/ReportDialog.h"
 #include "ui/WaitCursor.h"
@@ -17,9 +18,9 @@ namespace ecr::ui {
 namespace {
 
 void SaveWorkbook(ReportDialog& window, const XlsxSheet& sheet, SaveFileChooser& files) {
-    const std::optional<QString> chosen = files.ChooseFileToSave(
-        &window, FromUtf8(window.CurrentReport().Filters().workbookSave), QStringLiteral("xlsx"),
-        QFile::decodeName(QByteArray::fromStdString(window.Settings().folder)));
+    const std::optional<QString> chosen =
+        files.ChooseFileToSave(&window, FromUtf8(window.CurrentReport().Filters().workbookSave),
+                               QStringLiteral("xlsx"), PathText(window.Settings().folder));
     if (!chosen) {
         return;
     }
@@ -40,7 +41,7 @@ void ViewWorkbook(ReportDialog& window, const XlsxSheet& sheet, const SheetServi
         window.Messages().ShowMessage(Utf8ToCp1252(error));
         return;
     }
-    const QString workbook = QFile::decodeName(QByteArray::fromStdString(*path));
+    const QString workbook = PathText(*path);
     if (!services.workbooks->OpenWorkbook(workbook)) {
         std::error_code ignored;
         std::filesystem::remove(*path, ignored);

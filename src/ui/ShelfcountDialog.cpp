@@ -6,7 +6,6 @@
 #include <QStyle>
 
 #include "shell/ProgramMenuTexts.h"
-#include "ui/QtText.h"
 
 namespace ecr::ui {
 namespace {
@@ -32,10 +31,6 @@ bool SameOrder(const std::optional<StockOrder>& a, const std::optional<StockOrde
 }
 
 }  // namespace
-
-QString ShelfcountDialog::CommandText(ProgramMenuText text) const {
-    return FromCp1252(ProgramMenuTextFor(text, LanguageIndex()));
-}
 
 ShelfcountDialog::ShelfcountDialog(WindowServices services)
     : AssociatedReportDialog(Program::Shelfcount, std::move(services)) {

@@ -13,7 +13,6 @@
 // which lasts as long as the window.
 #include <optional>
 
-#include "shell/ProgramMenuTexts.h"
 #include "stock/PluStockReport.h"
 #include "ui/AssociatedReportDialog.h"
 #include "ui/StockLineOrder.h"
@@ -43,8 +42,6 @@ class ShelfcountDialog final : public AssociatedReportDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // A text of the window's own commands, in its language.
-    QString CommandText(ProgramMenuText text) const;
     bool ReadFolderOptions() override;
     void ReadReportFolderOptions() override;
 

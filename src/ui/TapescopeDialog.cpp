@@ -8,6 +8,7 @@
 #include "shell/LastFolder.h"
 #include "ui/FileDrop.h"
 #include "ui/FileFilter.h"
+#include "ui/PathText.h"
 #include "ui/QtText.h"
 
 namespace ecr::ui {
@@ -58,7 +59,7 @@ std::optional<std::string> TapescopeDialog::ChooseJournal(const std::string& fol
 void TapescopeDialog::TakeJournal(const std::string& path) {
     JournalState().filePath = path;
     const std::filesystem::path journal(path);
-    SetTitleTail(QFile::decodeName(QByteArray::fromStdString(journal.filename().native())));
+    SetTitleTail(PathText(journal.filename().native()));
     static_cast<void>(RememberFolder(Program::Tapescope,
                                      std::filesystem::absolute(journal).parent_path().native()));
 }

@@ -6,6 +6,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "ui/OutputLines.h"
+#include "ui/PathText.h"
 #include "ui/QtText.h"
 #include "ui/ReportDialog.h"
 
@@ -17,7 +18,7 @@ QString InitialFolder(const ReportDialog& window) {
     if (window.ProgramId() == Program::Tapescope) {
         return QString();
     }
-    return QFile::decodeName(QByteArray::fromStdString(window.Settings().folder));
+    return PathText(window.Settings().folder);
 }
 
 }  // namespace

@@ -21,6 +21,19 @@
 #include "ui/ViewFolder.h"
 
 namespace ecr::ui {
+namespace {
+
+// An argv over `arguments`, which outlive it.
+std::vector<const char*> ArgumentPointers(const std::vector<std::string>& arguments) {
+    std::vector<const char*> pointers;
+    pointers.reserve(arguments.size());
+    for (const std::string& argument : arguments) {
+        pointers.push_back(argument.c_str());
+    }
+    return pointers;
+}
+
+}  // namespace
 
 ViewerApp::ViewerApp(Program program, OutputHooks outputs)
     : program_(program), outputs_(std::move(outputs)) {}
@@ -33,10 +46,7 @@ int ViewerApp::Run(int argc, char** argv) {
     }
     // The framework takes its own options out of argv; the command line is the one given.
     const std::vector<std::string> given(argv, argv + argc);
-    std::vector<const char*> arguments;
-    for (const std::string& argument : given) {
-        arguments.push_back(argument.c_str());
-    }
+    const std::vector<const char*> arguments = ArgumentPointers(given);
     const ProgramApplication application(program_, argc, argv);
     return InitInstance(static_cast<int>(arguments.size()), arguments.data());
 }
@@ -57,10 +67,7 @@ int ViewerApp::InitInstance(int argc, const char* const* argv) {
     if (program_ == Program::Tapescope) {
         given = TakeFileArgument(std::move(given.arguments));
     }
-    std::vector<const char*> arguments;
-    for (const std::string& argument : given.arguments) {
-        arguments.push_back(argument.c_str());
-    }
+    const std::vector<const char*> arguments = ArgumentPointers(given.arguments);
     CaptureCommandLine(static_cast<int>(arguments.size()), arguments.data());
     DesktopFileChooser files;
     MessageBoxes messages(FromUtf8(InfoFor(program_).name), nullptr);

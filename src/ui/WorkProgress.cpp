@@ -14,6 +14,7 @@
 #include "ui/QtText.h"
 #include "ui/ReportListCtrl.h"
 #include "ui/TemplateDialog.h"
+#include "ui/WaitCursor.h"
 
 namespace ecr::ui {
 namespace {
@@ -58,19 +59,20 @@ bool WorkProgress::Run(Kind kind, const std::function<void(const Progress&)>& wo
     lastEvents_ = 0;
     bar_->reset();
     clock_.start();
-    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    // A disabled button hands the focus on; the one that had it takes it back at the end.
-    const QPointer<QWidget> focused = window_.focusWidget();
-    SetControlsEnabled(kind, false);
-    const Progress progress = [this](std::int64_t done, std::int64_t total) {
-        return Tell(done, total);
-    };
-    work(progress);
-    SetControlsEnabled(kind, true);
-    if (focused && focused->isEnabled()) {
-        focused->setFocus();
+    {
+        const WaitCursor wait;
+        // A disabled button hands the focus on; the one that had it takes it back at the end.
+        const QPointer<QWidget> focused = window_.focusWidget();
+        SetControlsEnabled(kind, false);
+        const Progress progress = [this](std::int64_t done, std::int64_t total) {
+            return Tell(done, total);
+        };
+        work(progress);
+        SetControlsEnabled(kind, true);
+        if (focused && focused->isEnabled()) {
+            focused->setFocus();
+        }
     }
-    QApplication::restoreOverrideCursor();
     hide();
     running_ = false;
     return !cancelled_;

@@ -3,12 +3,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTimer>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
+
+#include "ui/PathText.h"
 
 namespace ecr::test {
 
@@ -109,7 +110,7 @@ bool WaitForLoad(ui::ReportDialog& window) {
 }
 
 QString WindowTitle(const QString& caption, const std::filesystem::path& folder) {
-    return caption + QStringLiteral(" - ") + QFile::decodeName(QByteArray::fromStdString(folder));
+    return caption + QStringLiteral(" - ") + ui::PathText(folder.native());
 }
 
 std::vector<QString> ListTexts(const ui::ReportDialog& window, int column) {
