@@ -38,18 +38,43 @@ class ThrowingMessages final : public UserMessages {
     }
 };
 
+// The group report's settings on the sample's few periods.
+ReportSettings GroupSettings(const fs::path& few) {
+    ReportSettings settings;
+    settings.fileTable = (few / "file_tab.pgm").string();
+    settings.timePeriodFile = (few / "time_per.pgm").string();
+    settings.groupFile = (few / "group.pgm").string();
+    settings.reportFile = (few / "GR_TM001.REP").string();
+    settings.reportName = "GR_TM001.REP";
+    return settings;
+}
+
+// The stock report's settings on the sample, its PLU names left out.
+ReportSettings StockSettings(const fs::path& sample) {
+    ReportSettings settings;
+    settings.reportFile = (sample / "STOCK001.REP").string();
+    settings.reportName = "STOCK001.REP";
+    settings.descriptorFile = (sample / "plu.pgm").string();
+    settings.hasDescriptor = 0;
+    return settings;
+}
+
+// The stock report's start: the PLU record size of the sample's "1000.dat".
+StockReportState StockStateOf(const fs::path& sample) {
+    StockReportState state;
+    if (!ReadPluRecordSize((sample / "1000.dat").string(), state)) {
+        throw std::runtime_error("no PLU record size in the sample");
+    }
+    return state;
+}
+
 // The calls of the three report fills on the sample (the group report on a few periods), and
 // hand-made ones: markup, a text past a cell's length, a cell past the last row.
 void WriteWorkbookSeeds(const fs::path& corpus, const fs::path& sample, const fs::path& few) {
     SeedWriter seeds(corpus, "fuzz_workbook");
     ThrowingMessages messages;
     {
-        ReportSettings settings;
-        settings.fileTable = (few / "file_tab.pgm").string();
-        settings.timePeriodFile = (few / "time_per.pgm").string();
-        settings.groupFile = (few / "group.pgm").string();
-        settings.reportFile = (few / "GR_TM001.REP").string();
-        settings.reportName = "GR_TM001.REP";
+        ReportSettings settings = GroupSettings(few);
         settings.zeroSkipExcel = 0;
         LineStore lines;
         grouptime::GroupReportState state;
@@ -59,15 +84,8 @@ void WriteWorkbookSeeds(const fs::path& corpus, const fs::path& sample, const fs
         seeds.Write(calls.Bytes());
     }
     {
-        ReportSettings settings;
-        settings.reportFile = (sample / "STOCK001.REP").string();
-        settings.reportName = "STOCK001.REP";
-        settings.descriptorFile = (sample / "plu.pgm").string();
-        settings.hasDescriptor = 0;
-        StockReportState state;
-        if (!ReadPluRecordSize((sample / "1000.dat").string(), state)) {
-            throw std::runtime_error("no PLU record size in the sample");
-        }
+        const ReportSettings settings = StockSettings(sample);
+        StockReportState state = StockStateOf(sample);
         LineStore lines;
         Made(RebuildStockReport(settings, state, lines, messages), "stock report");
         SheetCallWriter calls;
@@ -118,25 +136,13 @@ struct SampleReports {
 SampleReports ReportsOf(const fs::path& sample, const fs::path& few) {
     SampleReports reports;
     ThrowingMessages messages;
-    ReportSettings group;
-    group.fileTable = (few / "file_tab.pgm").string();
-    group.timePeriodFile = (few / "time_per.pgm").string();
-    group.groupFile = (few / "group.pgm").string();
-    group.reportFile = (few / "GR_TM001.REP").string();
-    group.reportName = "GR_TM001.REP";
+    ReportSettings group = GroupSettings(few);
     group.currencySymbol = "\x80";
     grouptime::GroupReportState groupState;
     Made(grouptime::RebuildReport(group, reports.group, messages, groupState), "group report");
 
-    ReportSettings stock;
-    stock.reportFile = (sample / "STOCK001.REP").string();
-    stock.reportName = "STOCK001.REP";
-    stock.descriptorFile = (sample / "plu.pgm").string();
-    stock.hasDescriptor = 0;
-    StockReportState stockState;
-    if (!ReadPluRecordSize((sample / "1000.dat").string(), stockState)) {
-        throw std::runtime_error("no PLU record size in the sample");
-    }
+    const ReportSettings stock = StockSettings(sample);
+    StockReportState stockState = StockStateOf(sample);
     Made(RebuildStockReport(stock, stockState, reports.stock, messages), "stock report");
 
     journal::JournalState journalState;

@@ -34,15 +34,20 @@ std::string ReadFile(const fs::path& path) {
     return text.str();
 }
 
-// The value of `key` in a .desktop file's text.
-std::string DesktopValue(const std::string& text, const std::string& key) {
+// The rest of the first line of `text` that begins with `start`; "" without one.
+std::string AfterLineStart(const std::string& text, const std::string& start) {
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
-        if (line.rfind(key + "=", 0) == 0) {
-            return line.substr(key.size() + 1);
+        if (line.rfind(start, 0) == 0) {
+            return line.substr(start.size());
         }
     }
     return std::string();
+}
+
+// The value of `key` in a .desktop file's text.
+std::string DesktopValue(const std::string& text, const std::string& key) {
+    return AfterLineStart(text, key + "=");
 }
 
 // Width and height from a PNG file's header chunk; 0, 0 for anything else.
@@ -107,13 +112,7 @@ std::vector<std::string> RegisterOptions(const fs::path& program) {
 
 // The text of `key: value` in a Debian control-style paragraph: its value, or "" without it.
 std::string FieldValue(const std::string& text, const std::string& key) {
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind(key + ": ", 0) == 0) {
-            return line.substr(key.size() + 2);
-        }
-    }
-    return std::string();
+    return AfterLineStart(text, key + ": ");
 }
 
 class InstallTest : public ::testing::Test {

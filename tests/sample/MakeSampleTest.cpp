@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "support/InFolder.h"
 #include "support/RunProgram.h"
 #include "support/TempFolder.h"
 
@@ -32,14 +33,14 @@ TEST(MakeSample, AnythingButAFolderAndTwoNumbersIsAUsageError) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
         const test::TempFolder scratch;
-        const std::filesystem::path here = std::filesystem::current_path();
-        std::filesystem::current_path(scratch.Path());
         std::vector<std::string> argv{MAKE_SAMPLE};
         for (const std::string& argument : c.arguments) {
             argv.push_back(argument == "DIR" ? scratch.File("register") : argument);
         }
-        const test::ProgramResult result = test::RunProgram(argv);
-        std::filesystem::current_path(here);
+        const test::ProgramResult result = [&] {
+            const test::InFolder here(scratch.Path());
+            return test::RunProgram(argv);
+        }();
         EXPECT_EQ(result.status, c.status);
         EXPECT_NE((c.status == 0 ? result.output : result.errors).find(c.shown), std::string::npos)
             << result.output << result.errors;

@@ -23,50 +23,25 @@ class RecordingSheet final : public Sheet {
 
     // The calls after StartWorksheet go to the worksheet it started.
     void SetText(int row, int column, std::string_view text) override {
-        if (!worksheets.empty()) {
-            return Last().SetText(row, column, text);
-        }
-        cells[{row, column}] = std::string(text);
+        Current().cells[{row, column}] = std::string(text);
     }
     void SetNumber(int row, int column, double value) override {
-        if (!worksheets.empty()) {
-            return Last().SetNumber(row, column, value);
-        }
-        cells[{row, column}] = value;
+        Current().cells[{row, column}] = value;
     }
     void SetNumberFormat(int row, int column, std::string_view format) override {
-        if (!worksheets.empty()) {
-            return Last().SetNumberFormat(row, column, format);
-        }
-        formats[{row, column}] = std::string(format);
+        Current().formats[{row, column}] = std::string(format);
     }
-    void SetBold(int row, int column) override {
-        if (!worksheets.empty()) {
-            return Last().SetBold(row, column);
-        }
-        bold[{row, column}] = true;
-    }
-    void SetColumnWidth(int column, double width) override {
-        if (!worksheets.empty()) {
-            return Last().SetColumnWidth(column, width);
-        }
-        widths[column] = width;
-    }
+    void SetBold(int row, int column) override { Current().bold[{row, column}] = true; }
+    void SetColumnWidth(int column, double width) override { Current().widths[column] = width; }
     void SetBottomBorder(int row, int firstColumn, int columnCount, int lineStyle,
                          int weight) override {
-        if (!worksheets.empty()) {
-            return Last().SetBottomBorder(row, firstColumn, columnCount, lineStyle, weight);
-        }
-        borders.push_back({row, firstColumn, columnCount, lineStyle, weight});
+        Current().borders.push_back({row, firstColumn, columnCount, lineStyle, weight});
     }
     void StartWorksheet(std::string_view name) override {
         worksheets.push_back({std::string(name), std::make_unique<RecordingSheet>()});
     }
     void AddColumnChart(const SheetColumnChart& chart) override {
-        if (!worksheets.empty()) {
-            return Last().AddColumnChart(chart);
-        }
-        charts.push_back(chart);
+        Current().charts.push_back(chart);
     }
 
     // The text of a cell ("" when it holds none).
@@ -91,7 +66,8 @@ class RecordingSheet final : public Sheet {
     std::vector<Worksheet> worksheets;
 
   private:
-    RecordingSheet& Last() { return *worksheets.back().sheet; }
+    // This sheet until a worksheet is started, then the last one started.
+    RecordingSheet& Current() { return worksheets.empty() ? *this : *worksheets.back().sheet; }
 };
 
 }  // namespace ecr::test

@@ -5,17 +5,9 @@
 #include <stdexcept>
 
 #include "platform/System.h"
+#include "platform/Utf8Path.h"
 
 namespace ecr::test {
-namespace {
-
-// Names are UTF-8 on every system: std::filesystem reads a plain string in the code page of the
-// C library's locale on Windows, so the name is handed over as UTF-8 text.
-std::filesystem::path Within(const std::filesystem::path& folder, std::string_view name) {
-    return folder / std::u8string(name.begin(), name.end());
-}
-
-}  // namespace
 
 TempFolder::TempFolder() {
     // No "-" before the random letters: a window's command line takes the first "-F", "-L",
@@ -38,18 +30,17 @@ TempFolder::~TempFolder() {
 std::string TempFolder::File(std::string_view name) const {
     // As text: the name may be bytes of no file name at all (a Windows-1252 byte, as expected in a
     // message).
-    const std::u8string folder = path_.u8string();
-    return std::string(folder.begin(), folder.end()) +
-           static_cast<char>(std::filesystem::path::preferred_separator) + std::string(name);
+    return Utf8FromPath(path_) + static_cast<char>(std::filesystem::path::preferred_separator) +
+           std::string(name);
 }
 
 std::string TempFolder::Write(std::string_view name, const sample::Bytes& bytes) const {
-    sample::WriteFile(Within(path_, name), bytes);
+    sample::WriteFile(path_ / PathFromUtf8(name), bytes);
     return File(name);
 }
 
 std::string TempFolder::Write(std::string_view name, std::string_view text) const {
-    sample::WriteFile(Within(path_, name), text);
+    sample::WriteFile(path_ / PathFromUtf8(name), text);
     return File(name);
 }
 
