@@ -43,14 +43,18 @@ std::optional<std::int32_t> StoredUnits(std::span<const std::uint8_t> field) {
     return SignedLe32(le.data());
 }
 
-// Count and amount of an entry into row `row`: the count as whole units (the fraction
-// dropped), the amount with its two decimals. False when either cannot be converted.
+// Count and amount of an entry into row `row`, both exact: a count with a fraction (a weighed
+// one) shows its two decimals as the amount does, a whole count as the whole number. False when
+// either cannot be converted.
 bool PutFigures(Sheet& sheet, int row, TotalsEntry entry) {
     const std::optional<std::int32_t> count = StoredUnits(CountField(entry));
     if (!count) {
         return false;
     }
-    sheet.SetNumber(row, kCountColumn, *count / 100);
+    if (*count % 100 != 0) {
+        sheet.SetNumberFormat(row, kCountColumn, kAmountFormat);
+    }
+    sheet.SetNumber(row, kCountColumn, *count / 100.0);
     sheet.SetNumberFormat(row, kAmountColumn, kAmountFormat);
     const std::optional<std::int32_t> amount = StoredUnits(AmountField(entry));
     if (!amount) {

@@ -29,11 +29,12 @@ class WorkbookChart : public test::ToolOnSample {
 };
 
 // The sample's first worksheet, as the workbook (written a row at a time) held it before it had a
-// chart worksheet: the digest of its part and of its cells as openpyxl reads them.
+// chart worksheet, its weighed counts with their decimals: the digest of its part and of its
+// cells as openpyxl reads them.
 constexpr const char* kFirstWorksheetPart =
-    "fc1fa7634c90605e4472c49bd0283ab53d46460f6b8f143c856e77114b0c54aa\n";
+    "5ab5c85de58c12f29770629ce6b0103508c04480eb70524f27d211bd4b85875b\n";
 constexpr const char* kFirstWorksheetCells =
-    "58467b30fb3feb168ca4a75b141555576a13e95497bf29fe5b5704fc709a83f6\n";
+    "6a110cbb5afc891304e469a17793171dc8ce7272218bae306b15ea06e2350c89\n";
 
 TEST_F(WorkbookChart, TheFirstWorksheetStaysAsItWas) {
     const std::string workbook = Workbook();

@@ -57,13 +57,18 @@ TEST_F(GroupSheetTest, PutsPeriodsAndGroupsInFourColumns) {
     EXPECT_EQ(sheet.widths, (std::map<int, double>{{1, 4}, {2, 20}}));
 
     EXPECT_EQ(CellAt(sheet, 5, 1), Text("09:00 - 09:59"));
-    EXPECT_EQ(CellAt(sheet, 5, 3), Number(2));  // 2.50 as a whole number
+    EXPECT_EQ(CellAt(sheet, 5, 3), Number(2.5));
     EXPECT_EQ(CellAt(sheet, 5, 4), Number(123.45));
     EXPECT_EQ(CellAt(sheet, 6, 2), Text("BREAD"));
-    EXPECT_EQ(CellAt(sheet, 6, 3), Number(1));
+    EXPECT_EQ(CellAt(sheet, 6, 3), Number(1.5));
     EXPECT_EQ(CellAt(sheet, 6, 4), Number(5));
     EXPECT_EQ(CellAt(sheet, 7, 2), Text("COFFEE"));
+    EXPECT_EQ(CellAt(sheet, 7, 3), Number(1));
     EXPECT_EQ(CellAt(sheet, 7, 4), Number(-12.3));
+    // A weighed count shows its decimals, a whole one stays whole.
+    EXPECT_EQ(sheet.formats.at({5, 3}), "0.00");
+    EXPECT_EQ(sheet.formats.at({6, 3}), "0.00");
+    EXPECT_EQ(sheet.formats.count({7, 3}), 0u);
     for (int row : {5, 6, 7, 9}) {
         EXPECT_EQ(sheet.formats.at({row, 4}), "0.00") << row;
     }
@@ -76,6 +81,35 @@ TEST_F(GroupSheetTest, PutsPeriodsAndGroupsInFourColumns) {
               (std::vector<RecordedBorder>{{4, 1, 4, kLineStyleDouble, kBorderWeightThick},
                                            {7, 1, 4, kLineStyleBlockEnd, kBorderWeightThin}}));
     EXPECT_TRUE(messages.texts.empty());
+}
+
+// Weighed counts keep their hundredths, so that the column sums to the period's count as the
+// screen and CSV show it (2.12 + 5.60 + 8.14 = 15.86, never 2 + 5 + 8).
+TEST_F(GroupSheetTest, WeighedCountsKeepTheirDecimals) {
+    folder.Groups({"CHEESE", "APPLES", "COFFEE", "BREAD", "SALT", "TEA"})
+        .Period(kNine, 0x02,
+                RecordBytes()
+                    .Period(1872, 100000)
+                    .Group(0, 212, 1000)
+                    .Group(1, 560, 1000)
+                    .Group(2, 814, 1000)
+                    .Group(3, -150, -1000)
+                    .RawGroup(4, {0x00, 0x00, 0x01, 0x0D, 0x00, 0x00, 0x00, 0x00, 0x0C})
+                    .Group(5, 300, 600));
+    settings = folder.Write();
+    settings.zeroSkipExcel = 1;
+    Fill();
+    const struct {
+        int row;
+        double count;
+        bool decimals;
+    } rows[] = {{5, 18.72, true}, {6, 2.12, true},  {7, 5.6, true}, {8, 8.14, true},
+                {9, -1.5, true},  {10, -0.1, true}, {11, 3, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        EXPECT_EQ(CellAt(sheet, r.row, 3), Number(r.count));
+        EXPECT_EQ(sheet.formats.count({r.row, 3}), r.decimals ? 1u : 0u);
+    }
 }
 
 TEST_F(GroupSheetTest, ZeroSuppressionLeavesOutZeroRecordsAndGroups) {
