@@ -1,9 +1,15 @@
+#include <cstdio>
+#include <optional>
+
 #include "cli/Commands.h"
 #include "cli/InputFiles.h"
 #include "cli/ReportOutput.h"
 #include "platform/Cp1252.h"
+#include "platform/RegisterFile.h"
 #include "shell/ReportSettings.h"
 #include "stock/PluStockReport.h"
+#include "stock/StockLayout.h"
+#include "stock/StockRecords.h"
 
 namespace ecr::cli {
 namespace {
@@ -14,6 +20,21 @@ ReportSettings ShelfcountSettings(const CliOptions& options, const std::string& 
     ReportSettings settings = AssociatedReportSettings(options, reportFile);
     settings.descriptorFile = FileOrDefault(options.descriptorFile, kDescriptorNames);
     return settings;
+}
+
+// The layout --has-descriptor names is the one read; the user hears where the file alone would
+// have been read in the other.
+void WarnWhereTheOtherLayoutFitsBetter(const ReportSettings& settings) {
+    std::optional<RegisterFile> file = RegisterFile::Open(settings.reportFile);
+    if (!file || !ChooseStockLayout(*file, settings.hasDescriptor, true).otherFitsPlainlyBetter) {
+        return;
+    }
+    const int given = StockRecordSize(settings.hasDescriptor);
+    const int other = OtherStockRecordSize(given);
+    std::fprintf(stderr,
+                 "ecrreport: warning: %s reads plainly better as %d-byte records; read as the "
+                 "%d-byte records of --has-descriptor %d\n",
+                 settings.reportFile.c_str(), other, given, settings.hasDescriptor);
 }
 
 }  // namespace
@@ -30,6 +51,8 @@ int RunShelfcount(const CliOptions& options) {
     ReadStockStartFiles(settings, stock.State());
     if (options.hasDescriptor) {
         settings.hasDescriptor = *options.hasDescriptor;
+        settings.hasDescriptorChosen = true;
+        WarnWhereTheOtherLayoutFitsBetter(settings);
     }
 
     ReportOutput output(options, 1);

@@ -33,6 +33,7 @@ DisplaySettings::DisplaySettings(Program program, const IniProfile& profile)
     values_.zeroSkipExcel = ReadSwitch(profile, kZeroSkipExcel);
     if (program_ == Program::Shelfcount) {
         values_.hasDescriptor = ReadSwitch(profile, kHasDescriptor);
+        hasDescriptorChosen_ = !profile.GetString(kSection, kHasDescriptor, "").empty();
     }
     values_.currencySymbol =
         LimitCurrencySymbol(Utf8ToCp1252(profile.GetString(kSection, kCurrencySymbol, "")));
@@ -40,6 +41,7 @@ DisplaySettings::DisplaySettings(Program program, const IniProfile& profile)
 
 bool DisplaySettings::Confirm(DisplaySwitches shown) {
     values_ = std::move(shown);
+    hasDescriptorChosen_ = program_ == Program::Shelfcount;
     values_.currencySymbol = LimitCurrencySymbol(values_.currencySymbol);
     IniProfile profile(profilePath_);
     bool written = profile.SetInt(kSection, kZeroSkipScreen, values_.zeroSkipScreen);

@@ -25,8 +25,14 @@ class DisplaySettings {
 
     const DisplaySwitches& Values() const { return values_; }
 
-    // Shelfcount: the option file's word at start, over the profile's; not written.
-    void SetHasDescriptor(int hasDescriptor) { values_.hasDescriptor = hasDescriptor; }
+    // Shelfcount: the option file's word at start, over the profile's; not written. `chosen`
+    // stays true only where no option file was read.
+    void SetHasDescriptor(int hasDescriptor, bool chosen) {
+        values_.hasDescriptor = hasDescriptor;
+        hasDescriptorChosen_ = chosen;
+    }
+    // Shelfcount: whether hasDescriptor is the user's, from the profile or the dialog's OK.
+    bool HasDescriptorChosen() const { return hasDescriptorChosen_; }
 
     // OK: what the dialog shows becomes the values (the currency symbol cut to three
     // characters), set in the program's order in the profile as it is now, which is then
@@ -38,6 +44,7 @@ class DisplaySettings {
     std::string profilePath_;
     int languageIndex_ = 0;
     DisplaySwitches values_;
+    bool hasDescriptorChosen_ = false;
 };
 
 }  // namespace ecr

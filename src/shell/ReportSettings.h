@@ -9,6 +9,9 @@ namespace ecr {
 struct ReportSettings : DialogSettings {
     int languageIndex = 0;  // from "-L"
     std::string folder;     // from "-F"; initial folder of the file dialogs
+    // Shelfcount: `hasDescriptor` is the user's (the profile's, the settings dialog's or the
+    // tool's option), not the option file's or the default.
+    bool hasDescriptorChosen = false;
 };
 
 }  // namespace ecr

@@ -4,7 +4,10 @@ namespace ecr {
 
 ReportSettings SettingsForReport(const FileAssociateSettings& files,
                                  const DisplaySettings& display) {
-    return {{files.Remembered(), display.Values()}, files.LanguageIndex(), files.Folder()};
+    return {{files.Remembered(), display.Values()},
+            files.LanguageIndex(),
+            files.Folder(),
+            display.HasDescriptorChosen()};
 }
 
 }  // namespace ecr

@@ -18,7 +18,7 @@ bool FillStockDataRows(const ReportSettings& settings, const StockReportState& s
     const ReportHeaderFields header = ReadReportHeaderFields(settings.reportFile);
     const std::string& file = settings.reportName;
     PluDescriptorLookup descriptors(settings.descriptorFile, state.pluRecordSize);
-    const StockScan scan{settings.reportFile, settings.hasDescriptor, settings.zeroSkipExcel};
+    const StockScan scan = StockScanOf(settings, settings.zeroSkipExcel);
     std::string code;
     char countText[kCountTextRoom];
     return ScanStockRecords(

@@ -17,6 +17,10 @@ constexpr std::size_t kCodeTextRoom = 2 * kPluCodeSize + 2;
 
 }  // namespace
 
+StockScan StockScanOf(const ReportSettings& settings, int zeroSkip) {
+    return {settings.reportFile, settings.hasDescriptor, settings.hasDescriptorChosen, zeroSkip};
+}
+
 bool ScanStockRecords(const StockScan& scan, PluDescriptorLookup& descriptors,
                       UserMessages& messages, const std::function<void(const StockEntry&)>& visit,
                       const Progress& progress) {
@@ -24,7 +28,8 @@ bool ScanStockRecords(const StockScan& scan, PluDescriptorLookup& descriptors,
     if (!file) {
         return false;
     }
-    const std::optional<int> recordSize = StockRecordSizeOf(*file, scan.hasDescriptor);
+    const std::optional<int> recordSize =
+        ChooseStockLayout(*file, scan.hasDescriptor, scan.layoutChosen).recordSize;
     if (!recordSize) {
         messages.ShowMessage(
             Format("FILE FORMAT ERROR : %s", Utf8ToCp1252(scan.reportFile).c_str()));

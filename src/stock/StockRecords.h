@@ -11,6 +11,7 @@
 
 #include "register/PluDescriptorLookup.h"
 #include "shell/Progress.h"
+#include "shell/ReportSettings.h"
 #include "shell/UserMessages.h"
 
 namespace ecr {
@@ -23,6 +24,11 @@ constexpr int StockRecordSize(int hasDescriptor) {
     return hasDescriptor == 1 ? kStockRecordWithDescriptorSize : kStockRecordSize;
 }
 
+// The record size of the layout other than that of `recordSize`.
+constexpr int OtherStockRecordSize(int recordSize) {
+    return recordSize == kStockRecordSize ? kStockRecordWithDescriptorSize : kStockRecordSize;
+}
+
 // One record as shown. The texts are valid during the visit only.
 struct StockEntry {
     std::string_view codeText;    // the code's digits without zero fill
@@ -32,12 +38,16 @@ struct StockEntry {
 
 struct StockScan {
     std::string reportFile;
-    int hasDescriptor = 1;  // the option's word; the file's own layout where it says another
-    int zeroSkip = 1;       // 1: records with the count 0 are left out (and cost no lookup)
+    int hasDescriptor = 1;      // the option's word; the file's own layout where it says another
+    bool layoutChosen = false;  // the user chose `hasDescriptor`: it stands whatever the file
+    int zeroSkip = 1;           // 1: records with the count 0 are left out (and cost no lookup)
 };
 
-// Visits every record of `scan.reportFile` in file order, in the layout StockRecordSizeOf
-// chooses; descriptors of records without one come from `descriptors`. `progress` is told the
+// The scan of the report `settings` name, `zeroSkip` being the screen's or the workbook's switch.
+StockScan StockScanOf(const ReportSettings& settings, int zeroSkip);
+
+// Visits every record of `scan.reportFile` in file order, in the layout ChooseStockLayout
+// gives; descriptors of records without one come from `descriptors`. `progress` is told the
 // bytes read after every block and may stop the scan there. False, with nothing visited, when
 // the file cannot be opened, or when neither layout reads it, after the message
 // "FILE FORMAT ERROR : <report file>".

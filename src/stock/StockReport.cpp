@@ -41,15 +41,13 @@ bool ReadPluRecordSize(const std::string& fileListPath, StockReportState& state)
 }
 
 bool ReadStockStartFiles(ReportSettings& settings, StockReportState& state) {
-    ReadDescriptorOption(StartFilePath(kDescriptorOptionName, settings.reportFile),
-                         settings.hasDescriptor);
+    ReadDescriptorOption(StartFilePath(kDescriptorOptionName, settings.reportFile), settings);
     return ReadPluRecordSize(StartFilePath(kRegisterFileListName, settings.reportFile), state);
 }
 
 void ReadReportFolderFiles(ReportSettings& settings, StockReportState& state) {
     if (!InCurrentFolder(kDescriptorOptionName)) {
-        ReadDescriptorOption(BesideReport(kDescriptorOptionName, settings.reportFile),
-                             settings.hasDescriptor);
+        ReadDescriptorOption(BesideReport(kDescriptorOptionName, settings.reportFile), settings);
     }
     if (!InCurrentFolder(kRegisterFileListName)) {
         ReadPluRecordSize(BesideReport(kRegisterFileListName, settings.reportFile), state);
@@ -76,7 +74,7 @@ bool RebuildStockReport(const ReportSettings& settings, StockReportState& state,
                   state.headerLines);
 
     PluDescriptorLookup descriptors(settings.descriptorFile, state.pluRecordSize);
-    const StockScan scan{settings.reportFile, settings.hasDescriptor, settings.zeroSkipScreen};
+    const StockScan scan = StockScanOf(settings, settings.zeroSkipScreen);
     std::string line;
     char countText[kCountTextRoom];
     return ScanStockRecords(

@@ -22,11 +22,11 @@ struct StockReportState {
 // the register file list at `fileListPath`. True when that entry was found.
 bool ReadPluRecordSize(const std::string& fileListPath, StockReportState& state);
 
-// The start of the report window: "SMODE_OPT.PGM" sets `settings.hasDescriptor` when it can be
-// read, then "1000.dat" gives the PLU record size. Each is read in the current folder, or, where
-// the current folder has none (a start from the desktop's menu, a folder copied without them),
-// beside `settings.reportFile`. The result is that of ReadPluRecordSize: without it the window
-// goes no further.
+// The start of the report window: "SMODE_OPT.PGM" sets `settings.hasDescriptor` (as
+// ReadDescriptorOption) when it can be read, then "1000.dat" gives the PLU record size. Each is
+// read in the current folder, or, where the current folder has none (a start from the desktop's
+// menu, a folder copied without them), beside `settings.reportFile`. The result is that of
+// ReadPluRecordSize: without it the window goes no further.
 bool ReadStockStartFiles(ReportSettings& settings, StockReportState& state);
 
 // A report newly chosen: what the current folder has none of, "SMODE_OPT.PGM" and "1000.dat",

@@ -31,7 +31,7 @@ bool ExportStockSheet(const ReportSettings& settings, const StockReportState& st
     sheet.SetBottomBorder(kHeadingRow, kNumberColumn, 3, kLineStyleDouble, kBorderWeightThick);
 
     PluDescriptorLookup descriptors(settings.descriptorFile, state.pluRecordSize);
-    const StockScan scan{settings.reportFile, settings.hasDescriptor, settings.zeroSkipExcel};
+    const StockScan scan = StockScanOf(settings, settings.zeroSkipExcel);
     int row = kFirstRecordRow;
     return ScanStockRecords(
         scan, descriptors, messages,

@@ -40,14 +40,14 @@ ShelfcountDialog::ShelfcountDialog(WindowServices services)
 bool ShelfcountDialog::ReadFolderOptions() {
     ReportSettings settings = Settings();
     const bool found = ReadStockStartFiles(settings, report_.State());
-    Display().SetHasDescriptor(settings.hasDescriptor);
+    Display().SetHasDescriptor(settings.hasDescriptor, settings.hasDescriptorChosen);
     return found;
 }
 
 void ShelfcountDialog::ReadReportFolderOptions() {
     ReportSettings settings = Settings();
     ReadReportFolderFiles(settings, report_.State());
-    Display().SetHasDescriptor(settings.hasDescriptor);
+    Display().SetHasDescriptor(settings.hasDescriptor, settings.hasDescriptorChosen);
 }
 
 void ShelfcountDialog::SortBy(std::optional<StockOrder> order) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ProgramReport.h"
 #include "ToolRun.h"
@@ -54,6 +55,65 @@ TEST_P(StockLayoutTool, WritesTheWorkbookOnlyWhereALayoutFits) {
         {"shelfcount", "-C", folder_.Path().string(), "--format", "xlsx", "-o", workbook});
     EXPECT_EQ(result.status, GetParam().noLayoutFits ? 1 : 0) << result.errors;
     EXPECT_EQ(std::filesystem::exists(workbook), !GetParam().noLayoutFits);
+}
+
+// 33 13-byte records, 429 bytes, every count of digits alone: the 33-byte layout reads clean
+// codes too. The fourth record's code holds a nibble A (byte 42, inside no 33-byte record's
+// code); only it and the 19th have a count.
+sample::Bytes DigitsOnlyWithOneOddCode() {
+    sample::Bytes bytes;
+    for (std::uint64_t plu = 1; plu <= 33; ++plu) {
+        const bool counted = plu == 4 || plu == 19;
+        test::AppendField(
+            bytes, test::StockRecord(plu, {0x00, counted ? 0x08 : 0x00, counted ? 0x45 : 0x00,
+                                           counted ? 0x34 : 0x00}));
+    }
+    bytes[42] = 0xA0;
+    return bytes;
+}
+
+struct GivenLayoutCase {
+    const char* name;
+    sample::Bytes report;
+    const char* hasDescriptor;
+    std::vector<std::string> stockLines;
+    std::string errors;
+};
+
+// --has-descriptor names the layout read, with no option file beside the report; a warning when
+// the file alone would have been read in the other layout.
+TEST(StockLayoutGiven, TheOptionsLayoutIsReadWhateverTheFile) {
+    const std::vector<GivenLayoutCase> cases = {
+        {"a minority of odd codes",
+         DigitsOnlyWithOneOddCode(),
+         "0",
+         {test::StockLineText(":00000000004", "", "845.34"),
+          test::StockLineText("19", "", "845.34")},
+         ""},
+        {"13-byte records read as 33",
+         test::ThreeShortRecords(),
+         "1",
+         {},
+         "ecrreport: warning: STOCK001.REP reads plainly better as 13-byte records; read as the "
+         "33-byte records of --has-descriptor 1\n"},
+    };
+    for (const GivenLayoutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::TempFolder folder;
+        folder.Write("STOCK001.REP", c.report);
+        folder.Write("plu.pgm", sample::Bytes{});
+        const test::ToolResult result =
+            test::RunTool({"shelfcount", "-C", folder.Path().string(), "--report", "STOCK001.REP",
+                           "--has-descriptor", c.hasDescriptor});
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.errors, c.errors);
+        std::string expected = test::kStockHeading + "\n" + test::kStockRule + "\n";
+        for (const std::string& line : c.stockLines) {
+            expected += line + "\n";
+        }
+        ASSERT_GE(result.output.size(), expected.size());
+        EXPECT_EQ(result.output.substr(result.output.size() - expected.size()), expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, StockLayoutTool, ::testing::ValuesIn(test::StockLayoutCases()),

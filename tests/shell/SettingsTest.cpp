@@ -193,6 +193,43 @@ TEST_F(Settings, SettingsOkWritesSwitchesThenCurrency) {
     EXPECT_EQ(ProfileText(), "[LAST]\nZEROSKIP1=0\nZEROSKIP2=1\nCURRENCY SYMBOL=$\n");
 }
 
+// Shelfcount's record layout is the user's where the profile or the dialog's OK gives it; the
+// option file's word read over it, or the default, is the register's.
+TEST_F(Settings, TheRecordLayoutIsChosenByTheProfileOrTheDialog) {
+    struct Case {
+        const char* profile;
+        bool optionFileRead;
+        bool confirmed;
+        bool chosen;
+    };
+    const Case cases[] = {
+        {"", false, false, false},
+        {"[LAST]\nHASDESCRIPTOR=\n", false, false, false},
+        {"[LAST]\nHASDESCRIPTOR=0\n", false, false, true},
+        {"[LAST]\nHASDESCRIPTOR=1\n", true, false, false},
+        {"", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.profile) + (c.optionFileRead ? " option file" : "") +
+                     (c.confirmed ? " OK" : ""));
+        std::filesystem::remove(profilePath_);
+        if (*c.profile != '\0') {
+            WriteProfile(c.profile);
+        }
+        DisplaySettings display(Program::Shelfcount, Profile());
+        if (c.optionFileRead) {
+            display.SetHasDescriptor(0, false);
+        }
+        if (c.confirmed) {
+            ASSERT_TRUE(display.Confirm(display.Values()));
+        }
+        EXPECT_EQ(display.HasDescriptorChosen(), c.chosen);
+        EXPECT_EQ(SettingsForReport(FileAssociateSettings(Program::Shelfcount, Profile()), display)
+                      .hasDescriptorChosen,
+                  c.chosen);
+    }
+}
+
 TEST_F(Settings, CurrencySymbolKeepsThreeCharacters) {
     DisplaySettings display(Program::Hourgrid, Profile());
     ASSERT_TRUE(display.Confirm({1, 1, 1,

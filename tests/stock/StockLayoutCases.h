@@ -57,20 +57,52 @@ inline sample::Bytes TwoLayoutsAlike() {
     return bytes;
 }
 
-// Thirteen 33-byte records named "ORANGE JUICE", 429 bytes: read as 13-byte records, codes run
-// into the names' letters ("J" is 0x4A).
+// Thirteen 33-byte records named "SMOKED SALMON", 429 bytes: read as 13-byte records, 19 of
+// the 33 codes run into the names' letters ("O" is 0x4F, "K" 0x4B, "N" 0x4E).
 inline sample::Bytes ThirteenNamedRecords() {
     sample::Bytes bytes;
     for (std::uint64_t plu = 1; plu <= 13; ++plu) {
         AppendField(bytes,
-                    StockRecordWithDescriptor(plu, "ORANGE JUICE", {0x00, 0x00, 0x01, 0x00}));
+                    StockRecordWithDescriptor(plu, "SMOKED SALMON", {0x00, 0x00, 0x01, 0x00}));
     }
     return bytes;
 }
 inline std::vector<StockEntryText> ThirteenNamedRecordsShown() {
     std::vector<StockEntryText> shown;
     for (int plu = 1; plu <= 13; ++plu) {
-        shown.push_back({std::to_string(plu), "ORANGE JUICE", "1.00"});
+        shown.push_back({std::to_string(plu), "SMOKED SALMON", "1.00"});
+    }
+    return shown;
+}
+
+// Two damaged codes among 28 13-byte records of the count 1.00, and a stray last byte: 365
+// bytes, neither layout's record size divides them. The register prints every record, the odd
+// nibbles as the characters 0x30 plus their values.
+inline constexpr int kFewOddCodesRecords = 28;
+inline sample::Bytes FewOddCodes() {
+    const std::initializer_list<int> one = {0x00, 0x00, 0x10, 0x0C};
+    sample::Bytes bytes;
+    for (int record = 1; record <= kFewOddCodesRecords; ++record) {
+        if (record == 10) {
+            sample::AppendBytes(bytes, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0A, 0x07});
+            sample::AppendBytes(bytes, one);
+        } else if (record == 20) {
+            sample::AppendBytes(bytes, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x1D, 0x08});
+            sample::AppendBytes(bytes, one);
+        } else {
+            AppendField(bytes, StockRecord(static_cast<std::uint64_t>(record), one));
+        }
+    }
+    bytes.push_back(0x00);
+    return bytes;
+}
+inline std::vector<StockEntryText> FewOddCodesShown() {
+    std::vector<StockEntryText> shown;
+    for (int record = 1; record <= kFewOddCodesRecords; ++record) {
+        const std::string code = record == 10   ? ":07"
+                                 : record == 20 ? "1=08"
+                                                : std::to_string(record);
+        shown.push_back({code, "", "1.00"});
     }
     return shown;
 }
@@ -105,6 +137,8 @@ inline std::vector<StockLayoutCase> StockLayoutCases() {
          {{"1", "", "2.00"}}},
         {"BothSizesFitButTheOptionsLayoutReadsLetters", kWithoutDescriptors, ThirteenNamedRecords(),
          ThirteenNamedRecordsShown()},
+        {"AFewOddCodesKeepTheOptionsLayout", kWithoutDescriptors, FewOddCodes(),
+         FewOddCodesShown()},
         {"ShortLastRecordKeepsTheOption", kWithoutDescriptors, cut, {{"1", "", "1.25"}}},
         {"CountFieldsOfOtherNibblesShowNoCount",
          kWithoutDescriptors,

@@ -86,6 +86,38 @@ TEST_P(StockLayout, TheWorkbookRowsAreReadInTheSameLayout) {
     EXPECT_EQ(sheet.cells.count({row, 1}), 0u) << "rows beyond the records";
 }
 
+// The layout the user chose in the settings dialog stands over the file's: three 13-byte records
+// read as one 33-byte record of the count 0, which zero skip leaves out. A file that neither
+// layout reads mostly cleanly is still no stock report.
+TEST(StockLayoutChosen, TheSettingsDialogsLayoutStands) {
+    struct Case {
+        const char* name;
+        sample::Bytes report;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"13-byte records", test::ThreeShortRecords(), {}},
+        {"erased memory", sample::Bytes(429, 0xFF), {"FILE FORMAT ERROR : STOCK001.REP"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder folder;
+        const test::InFolder inside(folder.Path());
+        folder.Write("STOCK001.REP", c.report);
+        ReportSettings settings;
+        settings.reportFile = settings.reportName = "STOCK001.REP";
+        settings.hasDescriptor = 1;
+        settings.hasDescriptorChosen = true;
+        StockReportState state;
+        test::RecordedMessages messages;
+        LineStore lines;
+        EXPECT_EQ(RebuildStockReport(settings, state, lines, messages), c.messages.empty());
+        ASSERT_EQ(lines.Count(), 2u);
+        EXPECT_EQ(lines.Text(1), test::kStockRule);
+        EXPECT_EQ(messages.texts, c.messages);
+    }
+}
+
 // The message is Windows-1252 text: the report's name joins it in its Windows-1252 form.
 TEST(StockLayoutMessage, NamesAReportOutsideAsciiInItsWindows1252Form) {
     test::TempFolder folder;
