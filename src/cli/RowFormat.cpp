@@ -3,7 +3,7 @@
 #include <array>
 
 #include "output/TextExport.h"
-#include "platform/Cp1252.h"
+#include "output/VisibleText.h"
 
 namespace ecr::cli {
 
@@ -12,7 +12,7 @@ void AppendLinesRow(std::string& out, std::span<const std::string_view> cells) {
         if (i > 0) {
             out += '\t';
         }
-        AppendCp1252AsUtf8(out, cells[i]);
+        AppendVisibleUtf8(out, cells[i]);
     }
     out += '\n';
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The formats in which the tool writes a report a row at a time: "lines" (UTF-8, LF; the two
-// cells of a two-column list joined by a TAB) and "text" (the bytes of the window's text export).
+// cells of a two-column list joined by a TAB; control bytes of the cells as AppendVisibleUtf8
+// shows them) and "text" (the bytes of the window's text export).
 #include <span>
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #include "output/TextExport.h"
 
+#include "output/VisibleText.h"
+
 namespace ecr {
 namespace {
 
@@ -8,7 +10,7 @@ constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
 }  // namespace
 
 void AppendTextExportLine(std::string& out, std::string_view text) {
-    out.append(text);
+    AppendVisibleCp1252(out, text);
     out.append("\r\n");
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The bytes of "Export to Text": each line's Windows-1252 bytes as the list holds them, each
-// followed by CR LF, the last one too. Two-column lists write their text column only.
+// followed by CR LF, the last one too; a control byte of the register's text shows as
+// AppendVisibleCp1252 shows it, so that a line of the file is a line of the list. Two-column
+// lists write their text column only.
 #include <functional>
 #include <string>
 #include <string_view>
