@@ -2,33 +2,37 @@
 // lines and text show each as one visible character and keep one record a line.
 #include <gtest/gtest.h>
 
-#include "ToolOnSample.h"
+#include <string>
+
+#include "ToolRun.h"
 #include "journal/JournalBytes.h"
+#include "support/TempFolder.h"
 
 namespace ecr {
 namespace {
 
-class ControlBytes : public test::ToolOnSample {
+class ControlBytes : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ToolOnSample::SetUp();
+    ControlBytes() {
         // A screen-clearing escape sequence and a window title ended by BEL; DEL, CR, LF, TAB
         // and two bytes Windows-1252 leaves undefined (0x81, 0x9D), the euro sign (0x80) beside
         // them.
-        sample::WriteFile(folder_.Path() / "ej_0001.rep",
-                          test::JournalOf({{"CASH \x1B[2J\x1B]0;x\x07 5.00", 0x01},
-                                           {"A\x7F"
-                                            "B\rC\nD\tE\x81"
-                                            "F\x9DG\x80",
-                                            0x01}}));
+        folder_.Write("ej_0001.rep", test::JournalOf({{"CASH \x1B[2J\x1B]0;x\x07 5.00", 0x01},
+                                                      {"A\x7F"
+                                                       "B\rC\nD\tE\x81"
+                                                       "F\x9DG\x80",
+                                                       0x01}}));
     }
 
     std::string Output(const char* format) const {
-        const test::ProgramResult run = Run({"tapescope", "--format", format});
+        const test::ToolResult run =
+            test::RunTool({"tapescope", "-C", folder_.Path().string(), "--format", format});
         EXPECT_EQ(run.status, 0) << run.errors;
         EXPECT_EQ(run.errors, "");
         return run.output;
     }
+
+    test::TempFolder folder_;
 };
 
 TEST_F(ControlBytes, LinesShowControlPictures) {
