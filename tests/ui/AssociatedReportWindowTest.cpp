@@ -255,6 +255,7 @@ TEST_F(AssociatedReportWindowTest, ShelfcountTakesOptionFileAndDescriptorFileAtS
     }
     EXPECT_EQ(descriptorShown, Q(InFolder("plu.pgm")));
     EXPECT_EQ(window.Settings().hasDescriptor, 0);
+    EXPECT_FALSE(window.Settings().hasDescriptorChosen) << "the register's word, not the user's";
     EXPECT_EQ(window.LoadTimer().interval(), 200);
 
     bool descriptorTicked = true;
@@ -271,6 +272,7 @@ TEST_F(AssociatedReportWindowTest, ShelfcountTakesOptionFileAndDescriptorFileAtS
     EXPECT_FALSE(descriptorTicked);
     EXPECT_TRUE(currencyHidden);
     EXPECT_EQ(window.Settings().hasDescriptor, 1);
+    EXPECT_TRUE(window.Settings().hasDescriptorChosen) << "the dialog's OK is the user's choice";
     const std::string profile = environment_.Profile("Shelfcount");
     EXPECT_NE(profile.find("HASDESCRIPTOR=1"), std::string::npos);
     EXPECT_NE(profile.find("ZEROSKIP2=1"), std::string::npos);
