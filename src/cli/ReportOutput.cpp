@@ -61,13 +61,33 @@ bool WriteWholeFile(const CliOptions& options, const FileWriter& write) {
     return CopyToStandardOutput(path);
 }
 
+// The finished workbook straight from its scratch file to standard output.
+bool WriteWorkbookToStandardOutput(const XlsxSheet& sheet) {
+    OutputStream out("");
+    std::string error;
+    const bool copied = sheet.WriteTo(
+        "standard output",
+        [&out](std::string_view bytes, std::string*) {
+            out.Pending().append(bytes);
+            out.FlushFull();
+            return !out.Failed();
+        },
+        &error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "ecrreport: %s\n", error.c_str());
+    }
+    return out.Finish() && copied;
+}
+
 // The workbook of "Export to Excel": nothing is written when the fill stops early.
 int WriteWorkbook(const CliOptions& options, Report& report, StderrMessages& messages) {
     if (!report.HasSheetExport()) {
         std::fprintf(stderr, "ecrreport: %s has no workbook\n", options.program.c_str());
         return 2;
     }
-    XlsxSheet sheet;
+    // The messages given here name the target and the system's reason, in place of the
+    // library's own lines.
+    XlsxSheet sheet(XlsxSheet::LibraryLines::Silenced);
     try {
         if (!report.FillSheet(sheet, messages, {})) {
             return 1;
@@ -77,9 +97,11 @@ int WriteWorkbook(const CliOptions& options, Report& report, StderrMessages& mes
         return 1;
     }
     const bool written =
-        WriteWholeFile(options, [&sheet](const std::string& path, std::string* error) {
-            return sheet.SaveAs(path, error);
-        });
+        options.ToStandardOutput()
+            ? WriteWorkbookToStandardOutput(sheet)
+            : WriteWholeFile(options, [&sheet](const std::string& path, std::string* error) {
+                  return sheet.SaveAs(path, error);
+              });
     return messages.Shown() || !written ? 1 : 0;
 }
 

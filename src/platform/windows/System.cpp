@@ -12,8 +12,10 @@
 #include <deque>
 #include <iostream>
 #include <random>
+#include <system_error>
 #include <utility>
 
+#include "platform/ErrorText.h"
 #include "platform/windows/WideText.h"
 
 namespace ecr {
@@ -297,8 +299,12 @@ std::string AbsolutePath(const std::string& path) {
     return Narrowed(absolute);
 }
 
-bool MakeCurrentFolder(const std::string& folder) {
-    return ::SetCurrentDirectoryW(Widened(folder).c_str()) != 0;
+bool MakeCurrentFolder(const std::string& folder, std::string* reason) {
+    if (::SetCurrentDirectoryW(Widened(folder).c_str()) == 0) {
+        SetError(reason, std::system_category().message(static_cast<int>(::GetLastError())));
+        return false;
+    }
+    return true;
 }
 
 long StartChildProcess(const std::function<int()>& work, const std::string& output,
@@ -329,6 +335,29 @@ void UseBinaryStandardStreams() {
 bool StandardErrorIsTerminal() {
     DWORD mode = 0;
     return ::GetConsoleMode(::GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
+}
+
+StandardErrorSilenced::StandardErrorSilenced() {
+    std::fflush(stderr);
+    const int null = ::_open("NUL", _O_WRONLY | _O_BINARY);
+    if (null < 0) {
+        return;
+    }
+    saved_ = ::_dup(2);
+    if (saved_ >= 0 && ::_dup2(null, 2) != 0) {
+        ::_close(saved_);
+        saved_ = -1;
+    }
+    ::_close(null);
+}
+
+StandardErrorSilenced::~StandardErrorSilenced() {
+    if (saved_ >= 0) {
+        std::fflush(stderr);
+        ::_dup2(saved_, 2);
+        ::_close(saved_);
+        ::_setmode(2, _O_BINARY);
+    }
 }
 
 }  // namespace ecr
