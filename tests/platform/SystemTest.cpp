@@ -9,6 +9,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -171,8 +172,12 @@ TEST(System, AChildsWorkLeavesTheFolderAndTheStreamsAsTheyWere) {
                      },
                      before, "", 0});
 #ifdef _WIN32
-    // The work runs in this process, which goes on: it ends as a child that did not exit.
-    cases.push_back({"throws", []() -> int { throw std::runtime_error("no memory"); }, "", "", 1});
+    // The work runs in this process, which goes on: it ends as a child that did not exit, and
+    // says why.
+    cases.push_back({"throws", []() -> int { throw std::runtime_error("no table"); }, "",
+                     "stopped by a failure: no table\n", 1});
+    cases.push_back({"runs out of memory", []() -> int { throw std::bad_alloc(); }, "",
+                     "stopped: not enough memory\n", 1});
 #endif
     std::map<long, const Case*> started;
     testing::internal::CaptureStdout();

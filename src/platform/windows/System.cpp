@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <cwctype>
 #include <deque>
+#include <exception>
 #include <iostream>
+#include <new>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -138,10 +140,16 @@ int RunRedirected(const KeptWork& kept) {
         const RedirectedDescriptor output(1, kept.output);
         const RedirectedDescriptor errors(2, kept.errors);
         if (output.Redirected() && errors.Redirected()) {
+            // An exception ends the work as a child that did not exit by itself, status 1, after
+            // a line that says what happened, on the work's own standard error.
             try {
                 status = kept.work();
+            } catch (const std::bad_alloc&) {
+                std::fprintf(stderr, "stopped: not enough memory\n");
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "stopped by a failure: %s\n", e.what());
             } catch (...) {
-                // ended as a child that did not exit by itself: status 1
+                std::fprintf(stderr, "stopped by an unknown failure\n");
             }
         }
         FlushStandardStreams();
