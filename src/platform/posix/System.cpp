@@ -16,6 +16,7 @@
 #include <system_error>
 
 #include "platform/ErrorText.h"
+#include "platform/WorkStatus.h"
 
 namespace ecr {
 
@@ -146,7 +147,7 @@ long StartChildProcess(const std::function<int()>& work, const std::string& outp
     if (pid == 0) {
         const bool redirected = std::freopen(output.c_str(), "wb", stdout) != nullptr &&
                                 std::freopen(errors.c_str(), "wb", stderr) != nullptr;
-        const int status = redirected ? work() : 1;
+        const int status = redirected ? StatusOfWork(work, "") : 1;
         std::fflush(nullptr);
         ::_exit(status);
     }

@@ -10,14 +10,13 @@
 #include <cstdio>
 #include <cwctype>
 #include <deque>
-#include <exception>
 #include <iostream>
-#include <new>
 #include <random>
 #include <system_error>
 #include <utility>
 
 #include "platform/ErrorText.h"
+#include "platform/WorkStatus.h"
 #include "platform/windows/WideText.h"
 
 namespace ecr {
@@ -142,15 +141,7 @@ int RunRedirected(const KeptWork& kept) {
         if (output.Redirected() && errors.Redirected()) {
             // An exception ends the work as a child that did not exit by itself, status 1, after
             // a line that says what happened, on the work's own standard error.
-            try {
-                status = kept.work();
-            } catch (const std::bad_alloc&) {
-                std::fprintf(stderr, "stopped: not enough memory\n");
-            } catch (const std::exception& e) {
-                std::fprintf(stderr, "stopped by a failure: %s\n", e.what());
-            } catch (...) {
-                std::fprintf(stderr, "stopped by an unknown failure\n");
-            }
+            status = StatusOfWork(kept.work, "");
         }
         FlushStandardStreams();
     }
