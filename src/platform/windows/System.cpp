@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cwctype>
 #include <deque>
 #include <iostream>
@@ -147,6 +148,26 @@ int RunRedirected(const KeptWork& kept) {
     }
     ::SetCurrentDirectoryW(folder.c_str());
     return status;
+}
+
+// The reason a folder cannot be entered in the C library's words where it has them, as a POSIX
+// system gives it; the system's own text for the rest.
+std::string FolderErrorText(DWORD error) {
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_NETPATH:
+            return std::strerror(ENOENT);
+        case ERROR_ACCESS_DENIED:
+            return std::strerror(EACCES);
+        case ERROR_DIRECTORY:
+            return std::strerror(ENOTDIR);
+        case ERROR_FILENAME_EXCED_RANGE:
+            return std::strerror(ENAMETOOLONG);
+        default:
+            return std::system_category().message(static_cast<int>(error));
+    }
 }
 
 }  // namespace
@@ -300,7 +321,7 @@ std::string AbsolutePath(const std::string& path) {
 
 bool MakeCurrentFolder(const std::string& folder, std::string* reason) {
     if (::SetCurrentDirectoryW(Widened(folder).c_str()) == 0) {
-        SetError(reason, std::system_category().message(static_cast<int>(::GetLastError())));
+        SetError(reason, FolderErrorText(::GetLastError()));
         return false;
     }
     return true;
