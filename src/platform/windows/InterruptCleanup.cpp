@@ -38,12 +38,16 @@ void InstallInterruptCleanup() {
 }
 
 void EndIfOutputPipeClosed() {
-    // The C library reports a write to a pipe without a reader as EPIPE or as EINVAL; the system
-    // names the cause.
-    const DWORD cause = ::GetLastError();
+    // The C library reports a write to a pipe without a reader as EPIPE or as EINVAL; the
+    // system's code that it keeps (_doserrno), or the thread's last error, names the cause: the
+    // pipe being closed or broken, or, under Wine, the end of the file.
+    const auto closedPipe = [](unsigned long code) {
+        return code == ERROR_NO_DATA || code == ERROR_BROKEN_PIPE ||
+               code == ERROR_PIPE_NOT_CONNECTED || code == ERROR_HANDLE_EOF;
+    };
     const bool readerGone =
         errno == EPIPE ||
-        (errno == EINVAL && (cause == ERROR_NO_DATA || cause == ERROR_BROKEN_PIPE));
+        (errno == EINVAL && (closedPipe(_doserrno) || closedPipe(::GetLastError())));
     if (!readerGone) {
         return;
     }
