@@ -8,6 +8,7 @@
 #include "platform/ErrorText.h"
 #include "platform/InterruptCleanup.h"
 #include "platform/RegisterFile.h"
+#include "platform/ShownName.h"
 
 namespace ecr::cli {
 
@@ -54,7 +55,7 @@ bool OutputStream::Finish() {
         }
     }
     if (Failed()) {
-        std::fprintf(stderr, "ecrreport: %s\n", error_.c_str());
+        std::fprintf(stderr, "ecrreport: %s\n", ShownName(error_).c_str());
         return false;
     }
     return true;

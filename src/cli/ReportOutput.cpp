@@ -13,6 +13,7 @@
 #include "output/xlsx/XlsxSheet.h"
 #include "platform/Format.h"
 #include "platform/ScratchFolder.h"
+#include "platform/ShownName.h"
 #include "platform/System.h"
 
 namespace ecr::cli {
@@ -43,7 +44,7 @@ bool WriteWholeFile(const CliOptions& options, const FileWriter& write) {
     std::string error;
     if (!options.ToStandardOutput()) {
         if (!write(options.output, &error)) {
-            std::fprintf(stderr, "ecrreport: %s\n", error.c_str());
+            std::fprintf(stderr, "ecrreport: %s\n", ShownName(error).c_str());
             return false;
         }
         return true;
@@ -55,7 +56,7 @@ bool WriteWholeFile(const CliOptions& options, const FileWriter& write) {
     }
     const std::string path = scratch.Path() + "/report." + options.format;
     if (!write(path, &error)) {
-        std::fprintf(stderr, "ecrreport: %s\n", error.c_str());
+        std::fprintf(stderr, "ecrreport: %s\n", ShownName(error).c_str());
         return false;
     }
     return CopyToStandardOutput(path);
@@ -74,7 +75,7 @@ bool WriteWorkbookToStandardOutput(const XlsxSheet& sheet) {
         },
         &error);
     if (!error.empty()) {
-        std::fprintf(stderr, "ecrreport: %s\n", error.c_str());
+        std::fprintf(stderr, "ecrreport: %s\n", ShownName(error).c_str());
     }
     return out.Finish() && copied;
 }

@@ -127,6 +127,24 @@ TEST_F(FailureMessagesOnSample, AWorkbookThatCannotBeMadeSaysWhyOnce) {
     }
 }
 
+// An output that cannot be written to a name with a line feed and an escape: one line, the name
+// escaped.
+TEST_F(FailureMessagesOnSample, AnOutputNameWithControlCharactersTakesOneLine) {
+    const std::string output = out_.File("no\nsuch\x1b[2J") + "/hours";
+    for (const char* format : {"text", "xlsx", "csv"}) {
+        SCOPED_TRACE(format);
+        const test::ProgramResult result =
+            test::RunProgram({ECRREPORT, "hourgrid", "-C", sample_.Path().string(), "--format",
+                              format, "-o", output + "." + format});
+        EXPECT_EQ(result.status, 1);
+        ASSERT_FALSE(result.errors.empty());
+        EXPECT_EQ(result.errors.find('\n'), result.errors.size() - 1) << result.errors;
+        EXPECT_EQ(result.errors.find('\x1b'), std::string::npos) << result.errors;
+        EXPECT_NE(result.errors.find(out_.File("no\\nsuch\\x1b[2J/")), std::string::npos)
+            << result.errors;
+    }
+}
+
 // A program file that cannot be opened is asked for once per period: the message comes once.
 TEST_F(FailureMessagesOnSample, AMissingProgramFileIsNamedOnce) {
     for (const char* format : {"lines", "csv", "jsonl", "xlsx", "pdf"}) {
