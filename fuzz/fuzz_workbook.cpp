@@ -196,8 +196,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     const bool saved = workbook.SaveAs(path, &error);
     if (expected.Outside()) {
-        fuzz::Require(!saved && error == "the report has more rows than a worksheet can hold",
-                      "a workbook with a cell outside the worksheet saved");
+        fuzz::Require(
+            !saved && error.starts_with("the report has more rows than a worksheet can hold"),
+            "a workbook with a cell outside the worksheet saved");
         fuzz::Require(!std::filesystem::exists(path), "a refused workbook left a file");
         return 0;
     }

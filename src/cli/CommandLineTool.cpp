@@ -16,6 +16,7 @@
 #include "journal/JournalDataRows.h"
 #include "keylog/KeytrailDataRows.h"
 #include "platform/Cp1252.h"
+#include "platform/ShownName.h"
 #include "platform/System.h"
 #include "stock/StockDataRows.h"
 
@@ -158,8 +159,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
 }
 
 int RunInFolder(const CliOptions& o) {
-    if (!o.folder.empty() && !MakeCurrentFolder(o.folder)) {
-        std::fprintf(stderr, "ecrreport: cannot enter the folder %s\n", o.folder.c_str());
+    std::string reason;
+    if (!o.folder.empty() && !MakeCurrentFolder(o.folder, &reason)) {
+        std::fprintf(stderr, "ecrreport: cannot enter the folder %s: %s\n",
+                     ShownName(o.folder).c_str(), reason.c_str());
         return 2;
     }
     if (o.program == "hourgrid") {

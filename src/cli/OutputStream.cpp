@@ -5,11 +5,20 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ErrorText.h"
+#include "platform/InterruptCleanup.h"
 #include "platform/RegisterFile.h"
+#include "platform/ShownName.h"
 
 namespace ecr::cli {
 
 OutputStream::OutputStream(std::string path) : path_(std::move(path)) {}
+
+void OutputStream::StandardOutputFailed() {
+    // A reader that has gone, as `head` goes once it has its lines, ends the program quietly.
+    EndIfOutputPipeClosed();
+    error_ = SystemError("cannot write the report to standard output");
+}
 
 void OutputStream::Flush() {
     if (Failed()) {
@@ -18,7 +27,7 @@ void OutputStream::Flush() {
     }
     if (path_.empty()) {
         if (std::fwrite(pending_.data(), 1, pending_.size(), stdout) != pending_.size()) {
-            error_ = "cannot write the report to standard output";
+            StandardOutputFailed();
         }
     } else {
         if (!file_) {
@@ -39,14 +48,14 @@ bool OutputStream::Finish() {
     if (!Failed()) {
         if (path_.empty()) {
             if (std::fflush(stdout) != 0) {
-                error_ = "cannot write the report to standard output";
+                StandardOutputFailed();
             }
         } else {
             static_cast<void>(file_->Commit(&error_));  // as Write
         }
     }
     if (Failed()) {
-        std::fprintf(stderr, "ecrreport: %s\n", error_.c_str());
+        std::fprintf(stderr, "ecrreport: %s\n", ShownName(error_).c_str());
         return false;
     }
     return true;

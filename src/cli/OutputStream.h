@@ -34,6 +34,9 @@ class OutputStream {
     static constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
 
     void Flush();
+    // After a failed write to standard output: ends the program when the pipe's reader has gone,
+    // else keeps the reason.
+    void StandardOutputFailed();
 
     std::string path_;
     std::optional<AtomicFile> file_;

@@ -13,6 +13,7 @@
 #include "output/xlsx/XlsxSheet.h"
 #include "platform/Format.h"
 #include "platform/ScratchFolder.h"
+#include "platform/ShownName.h"
 #include "platform/System.h"
 
 namespace ecr::cli {
@@ -43,7 +44,7 @@ bool WriteWholeFile(const CliOptions& options, const FileWriter& write) {
     std::string error;
     if (!options.ToStandardOutput()) {
         if (!write(options.output, &error)) {
-            std::fprintf(stderr, "ecrreport: %s\n", error.c_str());
+            std::fprintf(stderr, "ecrreport: %s\n", ShownName(error).c_str());
             return false;
         }
         return true;
@@ -55,10 +56,28 @@ bool WriteWholeFile(const CliOptions& options, const FileWriter& write) {
     }
     const std::string path = scratch.Path() + "/report." + options.format;
     if (!write(path, &error)) {
-        std::fprintf(stderr, "ecrreport: %s\n", error.c_str());
+        std::fprintf(stderr, "ecrreport: %s\n", ShownName(error).c_str());
         return false;
     }
     return CopyToStandardOutput(path);
+}
+
+// The finished workbook straight from its scratch file to standard output.
+bool WriteWorkbookToStandardOutput(const XlsxSheet& sheet) {
+    OutputStream out("");
+    std::string error;
+    const bool copied = sheet.WriteTo(
+        "standard output",
+        [&out](std::string_view bytes, std::string*) {
+            out.Pending().append(bytes);
+            out.FlushFull();
+            return !out.Failed();
+        },
+        &error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "ecrreport: %s\n", ShownName(error).c_str());
+    }
+    return out.Finish() && copied;
 }
 
 // The workbook of "Export to Excel": nothing is written when the fill stops early.
@@ -67,7 +86,9 @@ int WriteWorkbook(const CliOptions& options, Report& report, StderrMessages& mes
         std::fprintf(stderr, "ecrreport: %s has no workbook\n", options.program.c_str());
         return 2;
     }
-    XlsxSheet sheet;
+    // The messages given here name the target and the system's reason, in place of the
+    // library's own lines.
+    XlsxSheet sheet(XlsxSheet::LibraryLines::Silenced);
     try {
         if (!report.FillSheet(sheet, messages, {})) {
             return 1;
@@ -77,9 +98,11 @@ int WriteWorkbook(const CliOptions& options, Report& report, StderrMessages& mes
         return 1;
     }
     const bool written =
-        WriteWholeFile(options, [&sheet](const std::string& path, std::string* error) {
-            return sheet.SaveAs(path, error);
-        });
+        options.ToStandardOutput()
+            ? WriteWorkbookToStandardOutput(sheet)
+            : WriteWholeFile(options, [&sheet](const std::string& path, std::string* error) {
+                  return sheet.SaveAs(path, error);
+              });
     return messages.Shown() || !written ? 1 : 0;
 }
 

@@ -7,6 +7,7 @@
 #include "grouptime/GroupTimeReport.h"
 #include "output/LineStore.h"
 #include "platform/Cp1252.h"
+#include "platform/ShownName.h"
 #include "shell/ReportSettings.h"
 
 namespace ecr::cli {
@@ -32,7 +33,7 @@ int WriteChart(const CliOptions& options, grouptime::GroupTimeReport& groupTime)
     std::string error;
     if (!chartfile::WriteDayChart(groupTime.State().day, lines.Caption(), options.language,
                                   *options.chart, &error)) {
-        std::fprintf(stderr, "ecrreport: %s\n", error.c_str());
+        std::fprintf(stderr, "ecrreport: %s\n", ShownName(error).c_str());
         return 1;
     }
     return messages.Shown() || !GivenFilesOpen(options, messages) ? 1 : 0;

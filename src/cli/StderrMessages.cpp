@@ -4,12 +4,18 @@
 #include <cstdio>
 
 #include "platform/Cp1252.h"
+#include "platform/ShownName.h"
 
 namespace ecr::cli {
 
 void StderrMessages::ShowMessage(std::string_view text) {
+    // A report asks for a file that cannot be opened at every use (once per period): the message
+    // says it once.
+    if (std::find(shown_.begin(), shown_.end(), text) != shown_.end()) {
+        return;
+    }
     shown_.emplace_back(text);
-    const std::string utf8 = Cp1252ToUtf8(text);
+    const std::string utf8 = ShownName(Cp1252ToUtf8(text));
     std::fprintf(stderr, "%s\n", utf8.c_str());
 }
 

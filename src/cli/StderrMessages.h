@@ -1,5 +1,6 @@
 #pragma once
-// The report's messages on standard error, one a line, in UTF-8.
+// The report's messages on standard error, one a line, in UTF-8, each once; the control
+// characters of the names in them escaped (ShownName.h).
 #include <string>
 #include <string_view>
 #include <vector>

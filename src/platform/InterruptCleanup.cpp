@@ -16,24 +16,35 @@ constexpr std::size_t kLongestPath = 4096;
 
 struct Entry {
     std::atomic<int> state{kFree};
+    Removal removal = Removal::File;
     char path[kLongestPath]{};
 };
 static_assert(std::atomic<int>::is_always_lock_free, "the handler reads the states");
 
-// A few files at once: an export writes one temporary at a time.
+// A few paths at once: an export writes one temporary at a time, in a scratch folder or two.
 std::array<Entry, 8> entries;
 
 }  // namespace
 
-void ForEachListedPath(void (*remove)(const char* path)) noexcept {
-    for (Entry& entry : entries) {
-        if (entry.state.load(std::memory_order_acquire) == kListed) {
-            remove(entry.path);
+void RemoveListedPaths(void (*removeFile)(const char* path),
+                       void (*removeFolder)(const char* path)) noexcept {
+    for (const Removal removal : {Removal::File, Removal::Folder}) {
+        for (Entry& entry : entries) {
+            if (entry.state.load(std::memory_order_acquire) == kListed &&
+                entry.removal == removal) {
+                (removal == Removal::File ? removeFile : removeFolder)(entry.path);
+            }
         }
     }
 }
 
-RemovedOnInterrupt::RemovedOnInterrupt(const std::string& path) {
+void ForgetListedPaths() noexcept {
+    for (Entry& entry : entries) {
+        entry.state.store(kFree, std::memory_order_release);
+    }
+}
+
+RemovedOnInterrupt::RemovedOnInterrupt(const std::string& path, Removal removal) {
     if (path.size() >= kLongestPath) {
         return;
     }
@@ -41,6 +52,7 @@ RemovedOnInterrupt::RemovedOnInterrupt(const std::string& path) {
         int expected = kFree;
         if (entries[i].state.compare_exchange_strong(expected, kClaimed,
                                                      std::memory_order_acquire)) {
+            entries[i].removal = removal;
             std::memcpy(entries[i].path, path.c_str(), path.size() + 1);
             entries[i].state.store(kListed, std::memory_order_release);
             entry_ = static_cast<int>(i);

@@ -11,7 +11,7 @@ namespace ecr {
 ScratchFolder::ScratchFolder(const std::string& prefix)
     : path_(MakeScratchFolder(prefix + "-").value_or("")) {
     if (!path_.empty()) {
-        removedOnInterrupt_ = std::make_unique<RemovedOnInterrupt>(path_);
+        removedOnInterrupt_ = std::make_unique<RemovedOnInterrupt>(path_, Removal::Folder);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A private folder for the files of one run, made in the temporary folder ($TMPDIR, else /tmp; on
-// Windows %TEMP%) and removed with all it holds when the object goes. An interrupt removes it
-// where it is empty by then (InterruptCleanup.h: list the files made in it there).
+// Windows %TEMP%) and removed with all it holds when the object goes, and as well when a signal
+// ends the program first (InterruptCleanup.h): the one owner of every scratch file, whatever the
+// way out. What it holds lies in it or in folders at most two levels below it.
 #include <memory>
 #include <string>
 

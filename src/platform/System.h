@@ -62,8 +62,9 @@ bool MakePrivateFolder(const std::string& path);
 std::optional<std::string> MakeScratchFolder(std::string_view prefix);
 // `path` taken from the current folder; `path` itself when the system cannot tell.
 std::string AbsolutePath(const std::string& path);
-// Makes `folder` the current folder. False when it cannot be entered.
-bool MakeCurrentFolder(const std::string& folder);
+// Makes `folder` the current folder. False, with the system's reason in `reason` where asked
+// ("Not a directory", "Permission denied"), when it cannot be entered.
+bool MakeCurrentFolder(const std::string& folder, std::string* reason = nullptr);
 
 // A child process that runs `work`, its standard output and error written to the files `output`
 // and `errors`, and ends with the status `work` returns: its id, or -1 when none can be started.
@@ -83,5 +84,19 @@ void UseBinaryStandardStreams();
 
 // Whether standard error is a terminal (or, on Windows, a console).
 bool StandardErrorIsTerminal();
+
+// Standard error goes to the null device while the object lives: for a library call that prints
+// its own lines there, where the caller gives its own message with the reason instead. Only
+// where no other thread writes to standard error meanwhile (the command-line tool).
+class StandardErrorSilenced {
+  public:
+    StandardErrorSilenced();
+    ~StandardErrorSilenced();
+    StandardErrorSilenced(const StandardErrorSilenced&) = delete;
+    StandardErrorSilenced& operator=(const StandardErrorSilenced&) = delete;
+
+  private:
+    int saved_ = -1;  // standard error's own descriptor, -1 when it was left as it was
+};
 
 }  // namespace ecr

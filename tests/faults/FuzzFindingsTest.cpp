@@ -60,7 +60,10 @@ TEST(FuzzFindings, AWorkbookPastItsLastRowKeepsNoMoreCells) {
     test::TempFolder folder;
     std::string error;
     EXPECT_FALSE(sheet.SaveAs(folder.File("report.xlsx"), &error));
-    EXPECT_EQ(error, "the report has more rows than a worksheet can hold");
+    EXPECT_EQ(error,
+              "the report has more rows than a worksheet can hold (1048576): nothing is written "
+              "to " +
+                  folder.File("report.xlsx"));
     EXPECT_FALSE(std::filesystem::exists(folder.File("report.xlsx")));
 }
 

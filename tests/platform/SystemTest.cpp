@@ -9,6 +9,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -170,10 +171,13 @@ TEST(System, AChildsWorkLeavesTheFolderAndTheStreamsAsTheyWere) {
                          return 0;
                      },
                      before, "", 0});
-#ifdef _WIN32
-    // The work runs in this process, which goes on: it ends as a child that did not exit.
-    cases.push_back({"throws", []() -> int { throw std::runtime_error("no memory"); }, "", "", 1});
-#endif
+    // A work that throws ends as a child that did not exit by itself, and says why; the
+    // exception never reaches the caller's objects (on Windows the work runs in this process,
+    // which goes on).
+    cases.push_back({"throws", []() -> int { throw std::runtime_error("no table"); }, "",
+                     "stopped by a failure: no table\n", 1});
+    cases.push_back({"runs out of memory", []() -> int { throw std::bad_alloc(); }, "",
+                     "stopped: not enough memory\n", 1});
     std::map<long, const Case*> started;
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();

@@ -145,5 +145,35 @@ compare_batch() {
 compare_batch batch-csv no shelfcount --format csv
 compare_batch batch-text yes hourgrid --format text
 
+# A reader that goes after the first byte (`| head -c1`) ends the tool quietly, with the status a
+# shell shows for SIGPIPE, 141, and nothing left in the temporary folder.
+closed_pipe() {
+    local side=$1 tool=("$linux_build/src/cli/ecrreport")
+    local temporary="$folder/$side/temporary"
+    [ "$side" = windows ] && tool=(wine "$windows_tool")
+    mkdir -p "$temporary"
+    (
+        set +e +o pipefail
+        cd "$folder"
+        TMPDIR="$temporary" TMP="$(windows_path "$temporary")" TEMP="$(windows_path "$temporary")" \
+            "${tool[@]}" tapescope --format csv sample sample sample sample sample \
+            2>"$side/closed-pipe.stderr" | head -c1 >/dev/null
+        echo "${PIPESTATUS[0]}" >"$side/closed-pipe.status"
+    )
+    # Wine keeps a folder of its own there.
+    ls -A "$temporary" | { grep -v '^wine-' || true; } >"$folder/$side/closed-pipe.scratch"
+}
+closed_pipe linux
+closed_pipe windows
+for part in status stderr scratch; do
+    compare "| head -c1: its $part" "$folder/linux/closed-pipe.$part" \
+        "$folder/windows/closed-pipe.$part"
+    cases=$((cases + 1))
+done
+if [ "$(cat "$folder/windows/closed-pipe.status")" != 141 ]; then
+    echo "FAILED | head -c1: ecrreport.exe ended with $(cat "$folder/windows/closed-pipe.status")"
+    failures=$((failures + 1))
+fi
+
 echo "$((cases - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

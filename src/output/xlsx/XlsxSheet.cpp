@@ -2,14 +2,20 @@
 
 #include <xlsxwriter.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
+#include "platform/ErrorText.h"
+#include "platform/Format.h"
 #include "platform/ScopedCLocale.h"
+#include "platform/System.h"
 
 namespace ecr {
 namespace {
@@ -90,26 +96,41 @@ void InsertColumnChart(lxw_workbook* workbook, lxw_worksheet* sheet,
 
 }  // namespace
 
-XlsxSheet::XlsxSheet() : scratch_("ecrsheet") {
+XlsxSheet::XlsxSheet(LibraryLines libraryLines)
+    : libraryLines_(libraryLines), scratch_("ecrsheet") {
     if (scratch_.Path().empty()) {
+        createReason_ = SystemError("no scratch folder");
         return;
     }
     path_ = scratch_.Path() + "/sheet.xlsx";
-    removedOnInterrupt_.emplace(path_);
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.tmpdir = const_cast<char*>(scratch_.Path().c_str());
     options.use_zip64 = LXW_TRUE;
     workbook_ = workbook_new_opt(path_.c_str(), &options);
-    if (workbook_ != nullptr) {
+    if (workbook_ == nullptr) {
+        createReason_ = SystemError("the workbook library cannot begin one");
+    } else {
         worksheet_ = workbook_add_worksheet(workbook_, nullptr);
     }
 }
 
 XlsxSheet::~XlsxSheet() {
     if (workbook_ != nullptr && !finished_) {
-        workbook_close(workbook_);
+        CloseWorkbook();
     }
+}
+
+int XlsxSheet::CloseWorkbook() const {
+    std::optional<StandardErrorSilenced> silenced;
+    if (libraryLines_ == LibraryLines::Silenced) {
+        silenced.emplace();
+    }
+    const lxw_error result = workbook_close(workbook_);
+    const int cause = errno;  // the silence's end must not hide the cause of a failure
+    silenced.reset();
+    errno = cause;
+    return result;
 }
 
 XlsxSheet::Cell* XlsxSheet::At(int row, int column) {
@@ -246,35 +267,39 @@ void XlsxSheet::AddColumnChart(const SheetColumnChart& chart) {
     }
 }
 
-bool XlsxSheet::Finish(std::string* error) const {
+bool XlsxSheet::Finish(std::string* reason) const {
     if (!finished_) {
         finished_ = true;
         if (workbook_ == nullptr) {
-            finishError_ = "cannot create the workbook";
+            finishReason_ = createReason_;
         } else {
             WriteRow();
             const ScopedCLocale numbers;
-            const lxw_error result = workbook_close(workbook_);
+            errno = 0;
+            const auto result = static_cast<lxw_error>(CloseWorkbook());
+            const int cause = errno;
+            // The library's own code names the step; the system's errno, where it set one, the
+            // cause (a full disk, a file too large).
             if (result != LXW_NO_ERROR) {
-                finishError_ = std::string("cannot write the workbook: ") + lxw_strerror(result);
+                finishReason_ = cause != 0 ? std::strerror(cause) : lxw_strerror(result);
             }
         }
     }
-    *error = finishError_;
-    return finishError_.empty();
+    *reason = finishReason_;
+    return finishReason_.empty();
 }
 
-bool XlsxSheet::SaveAs(const std::string& path, std::string* error) const {
+bool XlsxSheet::WriteTo(const std::string& target, const BytesWriter& write,
+                        std::string* error) const {
     if (outside_) {
-        *error = "the report has more rows than a worksheet can hold";
+        *error = Format(
+            "the report has more rows than a worksheet can hold (%d): nothing is written to %s",
+            kMaxRows, target.c_str());
         return false;
     }
-    if (!Finish(error)) {
-        *error += " " + path;
-        return false;
-    }
-    AtomicFile target(path);
-    if (!target.Open(error)) {
+    std::string reason;
+    if (!Finish(&reason)) {
+        *error = "cannot make the workbook for " + target + ": " + reason;
         return false;
     }
     std::ifstream workbook(path_, std::ios::binary);
@@ -282,15 +307,28 @@ bool XlsxSheet::SaveAs(const std::string& path, std::string* error) const {
     while (workbook) {
         workbook.read(block.data(), static_cast<std::streamsize>(block.size()));
         const auto got = static_cast<std::size_t>(workbook.gcount());
-        if (got > 0 && !target.Write(std::string_view(block.data(), got), error)) {
+        if (got > 0 && !write(std::string_view(block.data(), got), error)) {
             return false;
         }
     }
     if (!workbook.eof()) {
-        *error = "cannot read back the workbook for " + path;
+        *error = "cannot read back the workbook for " + target;
         return false;
     }
-    return target.Commit(error);
+    return true;
+}
+
+bool XlsxSheet::SaveAs(const std::string& path, std::string* error) const {
+    AtomicFile target(path);
+    bool opened = false;  // once the workbook is made: a failed one leaves no temporary either
+    const bool written = WriteTo(
+        path,
+        [&target, &opened](std::string_view bytes, std::string* why) {
+            opened = opened || target.Open(why);
+            return opened && target.Write(bytes, why);
+        },
+        error);
+    return written && target.Commit(error);
 }
 
 }  // namespace ecr

@@ -6,9 +6,10 @@
 // a cell of a row before it is not written. A fill that stops early simply never saves. Charts
 // are the workbook's own, drawn by the spreadsheet program from the cells they name.
 #include <cstdint>
+#include <functional>
 #include <map>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -23,7 +24,11 @@ namespace ecr {
 
 class XlsxSheet final : public Sheet {
   public:
-    XlsxSheet();
+    // Whether the workbook library's own lines about a failed save reach standard error; only a
+    // program without other threads that write there may silence them (StandardErrorSilenced).
+    enum class LibraryLines : std::uint8_t { Shown, Silenced };
+
+    explicit XlsxSheet(LibraryLines libraryLines = LibraryLines::Shown);
     ~XlsxSheet() override;
     XlsxSheet(const XlsxSheet&) = delete;
     XlsxSheet& operator=(const XlsxSheet&) = delete;
@@ -38,10 +43,18 @@ class XlsxSheet final : public Sheet {
     void StartWorksheet(std::string_view name) override;
     void AddColumnChart(const SheetColumnChart& chart) override;
 
+    // Where the workbook's bytes go, a block at a time: false, with `error` set where the writer
+    // has a reason to give, when they cannot be written.
+    using BytesWriter = std::function<bool(std::string_view bytes, std::string* error)>;
+
     // Writes the workbook to `path`, replacing it only once complete; the first
     // call finishes the workbook, each copies it. False with `error` set when it cannot be
     // written or holds more than a worksheet can.
     [[nodiscard]] bool SaveAs(const std::string& path, std::string* error) const;
+    // As SaveAs, the bytes handed to `write`; `target` names where they go in the messages
+    // ("standard output").
+    [[nodiscard]] bool WriteTo(const std::string& target, const BytesWriter& write,
+                               std::string* error) const;
 
   private:
     enum class Kind : std::uint8_t { Blank, Text, Number };
@@ -61,19 +74,23 @@ class XlsxSheet final : public Sheet {
     // Writes the row being filled into the workbook.
     void WriteRow() const;
     lxw_format* FormatFor(const Cell& cell) const;
-    // Writes the last row and closes the workbook, once; false with `error` set on failure.
-    bool Finish(std::string* error) const;
+    // workbook_close, the library's lines silenced where asked: its lxw_error, errno kept.
+    int CloseWorkbook() const;
+    // Writes the last row and closes the workbook, once; false with the system's or the
+    // library's `reason` on failure.
+    bool Finish(std::string* reason) const;
 
+    LibraryLines libraryLines_;
     ScratchFolder scratch_;
     std::string path_;  // the workbook in the scratch folder
-    std::optional<RemovedOnInterrupt> removedOnInterrupt_;
     lxw_workbook* workbook_ = nullptr;
     lxw_worksheet* worksheet_ = nullptr;  // the worksheet being filled
     // The row being filled; SaveAs writes it and closes the workbook, hence mutable.
     int row_ = 0;
     mutable std::vector<Cell> cells_;
     mutable bool finished_ = false;
-    mutable std::string finishError_;
+    std::string createReason_;  // why there is no workbook
+    mutable std::string finishReason_;
     mutable std::map<std::tuple<bool, int, int>, lxw_format*> formats_;
     std::vector<std::string> numberFormats_;
     bool outside_ = false;  // a cell outside the worksheet's limits was set

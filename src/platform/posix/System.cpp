@@ -11,8 +11,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include "platform/ErrorText.h"
+#include "platform/WorkStatus.h"
 
 namespace ecr {
 
@@ -128,8 +132,12 @@ std::string AbsolutePath(const std::string& path) {
     return error ? path : absolute.string();
 }
 
-bool MakeCurrentFolder(const std::string& folder) {
-    return ::chdir(folder.c_str()) == 0;
+bool MakeCurrentFolder(const std::string& folder, std::string* reason) {
+    if (::chdir(folder.c_str()) != 0) {
+        SetError(reason, std::strerror(errno));
+        return false;
+    }
+    return true;
 }
 
 long StartChildProcess(const std::function<int()>& work, const std::string& output,
@@ -139,7 +147,7 @@ long StartChildProcess(const std::function<int()>& work, const std::string& outp
     if (pid == 0) {
         const bool redirected = std::freopen(output.c_str(), "wb", stdout) != nullptr &&
                                 std::freopen(errors.c_str(), "wb", stderr) != nullptr;
-        const int status = redirected ? work() : 1;
+        const int status = redirected ? StatusOfWork(work, "") : 1;
         std::fflush(nullptr);
         ::_exit(status);
     }
@@ -157,6 +165,28 @@ void UseBinaryStandardStreams() {}  // a POSIX system has no text mode
 
 bool StandardErrorIsTerminal() {
     return ::isatty(STDERR_FILENO) == 1;
+}
+
+StandardErrorSilenced::StandardErrorSilenced() {
+    std::fflush(stderr);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null < 0) {
+        return;
+    }
+    saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (saved_ >= 0 && ::dup2(null, STDERR_FILENO) < 0) {
+        ::close(saved_);
+        saved_ = -1;
+    }
+    ::close(null);
+}
+
+StandardErrorSilenced::~StandardErrorSilenced() {
+    if (saved_ >= 0) {
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
 }
 
 }  // namespace ecr

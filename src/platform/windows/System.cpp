@@ -8,12 +8,16 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cwctype>
 #include <deque>
 #include <iostream>
 #include <random>
+#include <system_error>
 #include <utility>
 
+#include "platform/ErrorText.h"
+#include "platform/WorkStatus.h"
 #include "platform/windows/WideText.h"
 
 namespace ecr {
@@ -136,16 +140,34 @@ int RunRedirected(const KeptWork& kept) {
         const RedirectedDescriptor output(1, kept.output);
         const RedirectedDescriptor errors(2, kept.errors);
         if (output.Redirected() && errors.Redirected()) {
-            try {
-                status = kept.work();
-            } catch (...) {
-                // ended as a child that did not exit by itself: status 1
-            }
+            // An exception ends the work as a child that did not exit by itself, status 1, after
+            // a line that says what happened, on the work's own standard error.
+            status = StatusOfWork(kept.work, "");
         }
         FlushStandardStreams();
     }
     ::SetCurrentDirectoryW(folder.c_str());
     return status;
+}
+
+// The reason a folder cannot be entered in the C library's words where it has them, as a POSIX
+// system gives it; the system's own text for the rest.
+std::string FolderErrorText(DWORD error) {
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_NETPATH:
+            return std::strerror(ENOENT);
+        case ERROR_ACCESS_DENIED:
+            return std::strerror(EACCES);
+        case ERROR_DIRECTORY:
+            return std::strerror(ENOTDIR);
+        case ERROR_FILENAME_EXCED_RANGE:
+            return std::strerror(ENAMETOOLONG);
+        default:
+            return std::system_category().message(static_cast<int>(error));
+    }
 }
 
 }  // namespace
@@ -297,8 +319,12 @@ std::string AbsolutePath(const std::string& path) {
     return Narrowed(absolute);
 }
 
-bool MakeCurrentFolder(const std::string& folder) {
-    return ::SetCurrentDirectoryW(Widened(folder).c_str()) != 0;
+bool MakeCurrentFolder(const std::string& folder, std::string* reason) {
+    if (::SetCurrentDirectoryW(Widened(folder).c_str()) == 0) {
+        SetError(reason, FolderErrorText(::GetLastError()));
+        return false;
+    }
+    return true;
 }
 
 long StartChildProcess(const std::function<int()>& work, const std::string& output,
@@ -329,6 +355,29 @@ void UseBinaryStandardStreams() {
 bool StandardErrorIsTerminal() {
     DWORD mode = 0;
     return ::GetConsoleMode(::GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
+}
+
+StandardErrorSilenced::StandardErrorSilenced() {
+    std::fflush(stderr);
+    const int null = ::_open("NUL", _O_WRONLY | _O_BINARY);
+    if (null < 0) {
+        return;
+    }
+    saved_ = ::_dup(2);
+    if (saved_ >= 0 && ::_dup2(null, 2) != 0) {
+        ::_close(saved_);
+        saved_ = -1;
+    }
+    ::_close(null);
+}
+
+StandardErrorSilenced::~StandardErrorSilenced() {
+    if (saved_ >= 0) {
+        std::fflush(stderr);
+        ::_dup2(saved_, 2);
+        ::_close(saved_);
+        ::_setmode(2, _O_BINARY);
+    }
 }
 
 }  // namespace ecr
