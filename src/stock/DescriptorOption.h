@@ -3,9 +3,9 @@
 // of the PLU stock report carry the 20-byte descriptor. Every other bit and byte is ignored.
 #include <string>
 
-namespace ecr {
+#include "register/UsualFiles.h"
 
-inline constexpr char kDescriptorOptionName[] = "SMODE_OPT.PGM";
+namespace ecr {
 
 // Sets `hasDescriptor` to 1 or 0 from the option file at `path`. A file that cannot be opened,
 // or an empty one, leaves it as it was.
