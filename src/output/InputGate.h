@@ -1,5 +1,5 @@
 #pragma once
-// The input gate: no output of a run lands on a file of any register folder of the run, nor on a
+// The input gate: no output of a run lands on a register file of any folder of the run, nor on a
 // file an option names. It goes by the register's names and patterns and by the files'
 // identities, so it refuses a register file whether the run has read it yet or will only read it
 // later (a program file is read on first use), under whatever name or link leads to it; and a new
