@@ -1,6 +1,6 @@
 // The windows only read the register's files: an export or a print to a file that names one of
-// the files the report was read from, directly or through a symbolic link, shows a message
-// naming the file and writes nothing.
+// the files the report was read from, directly or through a symbolic link, or any other register
+// file of the window's folder, shows a message naming the file and writes nothing.
 #include <gtest/gtest.h>
 
 #include "OutputDoubles.h"
@@ -67,6 +67,46 @@ TEST_F(OutputOntoReadFileTest, IsRefusedWithAMessageAndTheFileKeepsItsBytes) {
         EXPECT_EQ(FileNamesIn(sample_.Path()), sampleFiles);
         if (c.throughLink) {
             EXPECT_TRUE(fs::is_symlink(output));
+        }
+    }
+}
+
+// So is one that names a register file of the window's folder that its report does not read,
+// or a name the register would take for one of its files there.
+TEST_F(OutputOntoReadFileTest, IsRefusedOntoAnyRegisterFileOfTheFolder) {
+    struct Case {
+        Program program;
+        OutputButton command;
+        const char* name;     // in the sample folder
+        const char* refusal;  // what the message says after the name
+    };
+    const Case cases[] = {
+        {Program::Tapescope, OutputButton::ExportText, "plu.pgm", " is a file of the register"},
+        {Program::Hourgrid, OutputButton::ExportSheet, "EJ_0002.REP", ": the register folder "},
+        {Program::Keytrail, OutputButton::Print, "SMODE_OPT.PGM", " is a file of the register"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " from " + ui::InfoFor(c.program).name);
+        auto window = Start(c.program);
+        ASSERT_NE(window, nullptr);
+        const std::string output = sample_.File(c.name);
+        const std::string before = fs::exists(output) ? FileBytes(output) : std::string();
+        const std::vector<std::string> sampleFiles = FileNamesIn(sample_.Path());
+        messages_.texts.clear();
+        if (c.command == OutputButton::Print) {
+            outputs_.printers.Answer(output);
+        } else {
+            outputs_.files.Answer(output);
+        }
+        Click(*window, ButtonId(c.program, c.command));
+
+        ASSERT_EQ(messages_.texts.size(), 1u);
+        EXPECT_NE(messages_.texts.front().find(std::string("/") + c.name + c.refusal),
+                  std::string::npos)
+            << messages_.texts.front();
+        EXPECT_EQ(FileNamesIn(sample_.Path()), sampleFiles);
+        if (!before.empty()) {
+            EXPECT_EQ(FileBytes(output), before);
         }
     }
 }
