@@ -1,5 +1,7 @@
 #include "output/InputGate.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "platform/AtomicFile.h"
@@ -7,6 +9,7 @@
 #include "platform/FilesRead.h"
 #include "platform/RegisterFile.h"
 #include "platform/System.h"
+#include "platform/Utf8Path.h"
 #include "register/UsualFiles.h"
 
 namespace ecr {
@@ -28,6 +31,14 @@ bool HoldsAsRegisterFile(const std::string& folder, const FileIdentity& target) 
     return false;
 }
 
+// Whether the file `path` may have other names: the folders are looked through for it only then.
+// (The Windows C library counts one name for every file: there a hard link made elsewhere to a
+// register file not read yet goes through.)
+bool MayHaveOtherNames(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::hard_link_count(PathFromUtf8(path), error) != 1;
+}
+
 }  // namespace
 
 std::optional<std::string> InputGateRefusal(const RunInputs& inputs, const std::string& target) {
@@ -37,10 +48,11 @@ std::optional<std::string> InputGateRefusal(const RunInputs& inputs, const std::
     const std::optional<FileIdentity> folder =
         IdentityOfPath(folderLength == 0 ? std::string(".") : real.substr(0, folderLength));
     const std::optional<FileIdentity> file = IdentityOfPath(real);
+    const bool linked = file && MayHaveOtherNames(real);
     for (const std::string& registerFolder : inputs.folders) {
         const bool named =
             folder && IsRegisterFileName(name) && IdentityOfPath(registerFolder) == folder;
-        if ((named && file) || (file && HoldsAsRegisterFile(registerFolder, *file))) {
+        if ((named && file) || (linked && HoldsAsRegisterFile(registerFolder, *file))) {
             return real + " is a file of the register folder " + registerFolder +
                    ": it is not replaced";
         }
