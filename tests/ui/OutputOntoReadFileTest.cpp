@@ -13,7 +13,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using OutputOntoReadFileTest = SampleWindowTest;
+class OutputOntoReadFileTest : public SampleWindowTest {
+  protected:
+    // Answers the dialog of `command` with `output` and clicks it; the messages shown then.
+    std::vector<std::string> WriteTo(ui::ReportDialog& window, Program program,
+                                     OutputButton command, const std::string& output) {
+        messages_.texts.clear();
+        if (command == OutputButton::Print) {
+            outputs_.printers.Answer(output);
+        } else {
+            outputs_.files.Answer(output);
+        }
+        Click(window, ButtonId(program, command));
+        return messages_.texts;
+    }
+};
 
 struct OntoReadFileCase {
     Program program;
@@ -49,16 +63,10 @@ TEST_F(OutputOntoReadFileTest, IsRefusedWithAMessageAndTheFileKeepsItsBytes) {
             fs::create_symlink(registerPath, output);
         }
         const std::vector<std::string> sampleFiles = FileNamesIn(sample_.Path());
-        messages_.texts.clear();
-        if (c.command == OutputButton::Print) {
-            outputs_.printers.Answer(output);
-        } else {
-            outputs_.files.Answer(output);
-        }
-        Click(*window, ButtonId(c.program, c.command));
+        const std::vector<std::string> messages = WriteTo(*window, c.program, c.command, output);
 
-        EXPECT_EQ(messages_.texts.size(), 1u);
-        const std::string shown = messages_.texts.empty() ? "" : messages_.texts.front();
+        EXPECT_EQ(messages.size(), 1u);
+        const std::string shown = messages.empty() ? "" : messages.front();
         EXPECT_NE(
             shown.find(std::string("/") + c.registerFile + ": the report was read from this file"),
             std::string::npos)
@@ -92,18 +100,11 @@ TEST_F(OutputOntoReadFileTest, IsRefusedOntoAnyRegisterFileOfTheFolder) {
         const std::string output = sample_.File(c.name);
         const std::string before = fs::exists(output) ? FileBytes(output) : std::string();
         const std::vector<std::string> sampleFiles = FileNamesIn(sample_.Path());
-        messages_.texts.clear();
-        if (c.command == OutputButton::Print) {
-            outputs_.printers.Answer(output);
-        } else {
-            outputs_.files.Answer(output);
-        }
-        Click(*window, ButtonId(c.program, c.command));
+        const std::vector<std::string> messages = WriteTo(*window, c.program, c.command, output);
 
-        ASSERT_EQ(messages_.texts.size(), 1u);
-        EXPECT_NE(messages_.texts.front().find(std::string("/") + c.name + c.refusal),
-                  std::string::npos)
-            << messages_.texts.front();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages.front().find(std::string("/") + c.name + c.refusal), std::string::npos)
+            << messages.front();
         EXPECT_EQ(FileNamesIn(sample_.Path()), sampleFiles);
         if (!before.empty()) {
             EXPECT_EQ(FileBytes(output), before);
