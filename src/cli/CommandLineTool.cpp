@@ -11,6 +11,7 @@
 #include "cli/Commands.h"
 #include "cli/FolderBatch.h"
 #include "cli/HelpExamples.h"
+#include "cli/InputFiles.h"
 #include "cli/StreamedDataRows.h"
 #include "grouptime/GroupDataRows.h"
 #include "journal/JournalDataRows.h"
@@ -231,6 +232,8 @@ int RunCommandLineTool(int argc, const char* const* argv) {
     if (o.chart) {
         MakeAbsolute(*o.chart);
     }
+    // The folders' children inherit the gate.
+    InstallInputGate(InputsOfRun(o, folders));
     if (batch) {
         if (o.jobs == 0) {
             o.jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));

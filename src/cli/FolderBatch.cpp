@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -11,6 +12,7 @@
 #include "cli/FolderProgressLine.h"
 #include "cli/OutputStream.h"
 #include "cli/StreamedDataRows.h"
+#include "platform/FilesRead.h"
 #include "platform/ScratchFolder.h"
 #include "platform/System.h"
 #include "platform/Utf8Path.h"
@@ -156,21 +158,20 @@ const char* Extension(const std::string& format) {
     return it == kExtensions.end() ? "" : it->second;
 }
 
-// Whether an -o file that exists already lies in one of the register folders: it may be a file
-// a folder's process reads, which the stream must never replace.
-const std::string* FolderHoldingOutput(const CliOptions& options,
-                                       const std::vector<std::string>& folders) {
-    std::error_code error;
-    if (options.ToStandardOutput() || !fs::exists(PathFromUtf8(options.output), error)) {
-        return nullptr;
-    }
-    const fs::path parent = PathFromUtf8(options.output).parent_path();
-    for (const std::string& folder : folders) {
-        if (fs::equivalent(parent, PathFromUtf8(folder), error)) {
-            return &folder;
+// Why the input gate refuses an output of the run, -o or a file of --output-dir, before any
+// folder is read; nothing when it refuses none.
+std::optional<std::string> RefusedOutput(const CliOptions& options,
+                                         const std::vector<std::string>& folders) {
+    if (!options.outputDir.empty()) {
+        for (const std::string& folder : folders) {
+            if (auto refusal =
+                    OutputRefusal(OutputDirFile(options.outputDir, folder, options.format))) {
+                return refusal;
+            }
         }
+        return std::nullopt;
     }
-    return nullptr;
+    return options.ToStandardOutput() ? std::nullopt : OutputRefusal(options.output);
 }
 
 }  // namespace
@@ -182,10 +183,8 @@ std::string OutputDirFile(const std::string& outputDir, const std::string& folde
 }
 
 int RunFolderBatch(const CliOptions& options, const std::vector<std::string>& folders) {
-    if (const std::string* folder = FolderHoldingOutput(options, folders)) {
-        std::fprintf(stderr,
-                     "ecrreport: %s is a file of the register folder %s: it is not replaced\n",
-                     options.output.c_str(), folder->c_str());
+    if (const std::optional<std::string> refusal = RefusedOutput(options, folders)) {
+        std::fprintf(stderr, "ecrreport: %s\n", refusal->c_str());
         return 1;
     }
     if (!options.outputDir.empty()) {

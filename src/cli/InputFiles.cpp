@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "platform/RegisterFile.h"
+#include "platform/Utf8Path.h"
+#include "register/ReportHeader.h"
 
 namespace ecr::cli {
 namespace {
@@ -22,6 +24,13 @@ std::string CurrentFolder() {
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::current_path(error);
     return error ? std::string(".") : folder.string();
+}
+
+// `folder` taken from the current folder, without a "." or ".." in it.
+std::string AbsoluteFolder(const std::string& folder) {
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::absolute(PathFromUtf8(folder), error);
+    return error ? folder : Utf8FromPath(path.lexically_normal());
 }
 
 struct FileOption {
@@ -70,6 +79,30 @@ std::string FileOrDefault(const std::optional<std::string>& given,
         return *given;
     }
     return FirstPresentName("", names).value_or(names.front());
+}
+
+RunInputs InputsOfRun(const CliOptions& options, const std::vector<std::string>& folders) {
+    namespace fs = std::filesystem;
+    RunInputs inputs;
+    for (const std::string& folder : folders.empty() ? std::vector<std::string>{"."} : folders) {
+        inputs.folders.push_back(AbsoluteFolder(folder));
+    }
+    const std::vector<std::string> registerFolders = inputs.folders;
+    for (const FileOption& given : kFileOptions) {
+        const std::optional<std::string>& file = options.*given.file;
+        if (!file) {
+            continue;
+        }
+        for (const std::string& folder : registerFolders) {
+            const fs::path path = (PathFromUtf8(folder) / PathFromUtf8(*file)).lexically_normal();
+            inputs.files.push_back(Utf8FromPath(path));
+            if (given.file == &CliOptions::report) {
+                inputs.files.push_back(HeaderFilePath(inputs.files.back()));
+                inputs.folders.push_back(Utf8FromPath(path.parent_path()));
+            }
+        }
+    }
+    return inputs;
 }
 
 bool GivenFilesOpen(const CliOptions& options, const StderrMessages& messages) {

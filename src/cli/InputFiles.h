@@ -9,6 +9,7 @@
 
 #include "cli/CliOptions.h"
 #include "cli/StderrMessages.h"
+#include "output/InputGate.h"
 #include "register/UsualFiles.h"
 
 namespace ecr::cli {
@@ -39,6 +40,12 @@ FoundReport FindReport(const std::optional<std::string>& given, const ReportKind
 // folder (matched without regard to case), else the first name.
 std::string FileOrDefault(const std::optional<std::string>& given,
                           std::span<const char* const> names);
+
+// What a run of `options` over `folders` (as given; none: the current folder) reads, for the
+// input gate: the folders, and every file an option names, a relative name taken in each folder,
+// with the report's header file; the folder of a report named with --report is a register folder
+// too, for the program and option files beside it.
+RunInputs InputsOfRun(const CliOptions& options, const std::vector<std::string>& folders);
 
 // True when every file an option names (--report, --file-table, ...) can be opened. Says on
 // standard error which cannot, but for those a message of the report has named already.

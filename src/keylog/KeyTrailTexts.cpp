@@ -4,6 +4,7 @@
 #include "keylog/FunctionKeyText.h"
 #include "platform/Format.h"
 #include "register/PluProgram.h"
+#include "register/UsualFiles.h"
 
 namespace ecr::keylog {
 namespace {
@@ -28,9 +29,9 @@ std::string UnnamedPluText(const std::uint8_t* code) {
 
 KeyTrailTexts::KeyTrailTexts(const RecordSizes& sizes, int languageIndex)
     : languageIndex_(languageIndex),
-      funcKeys_("funckey.pgm", sizes.funcKeyRecordSize, kFuncKeyRecordLimit),
-      nlu_("nlu.pgm", sizes.nluRecordSize, kNluRecordLimit),
-      rkbdNlu_("RKBDNLU.pgm", sizes.rkbdNluRecordSize, kRkbdNluRecordLimit),
+      funcKeys_(kFunctionKeyName, sizes.funcKeyRecordSize, kFuncKeyRecordLimit),
+      nlu_(kNluName, sizes.nluRecordSize, kNluRecordLimit),
+      rkbdNlu_(kRkbdNluName, sizes.rkbdNluRecordSize, kRkbdNluRecordLimit),
       // The lookup holds a PLU record in 200 bytes: larger records cannot be searched.
       plus_(kPluProgramName, sizes.pluRecordSize <= kLargestRecordSize ? sizes.pluRecordSize : 0),
       keyTexts_(kCodeCount) {}

@@ -9,11 +9,10 @@
 #include "keylog/KeyTrailReader.h"
 #include "keylog/KeyTrailTexts.h"
 #include "platform/RegisterFile.h"
+#include "register/UsualFiles.h"
 
 namespace ecr::keylog {
 namespace {
-
-constexpr const char* kKeyTrailNames[] = {"keytrail.pgm", "keytrail_.rep"};
 
 // The first of the two files that opens, and its name.
 std::optional<RegisterFile> OpenKeyTrail(std::string& name) {

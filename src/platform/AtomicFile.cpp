@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/ErrorText.h"
+#include "platform/FilesRead.h"
 #include "platform/System.h"
 
 namespace ecr {
@@ -44,6 +45,16 @@ bool AtomicFile::MakeNamed(const std::function<bool(const std::string& candidate
             return false;
         }
     }
+    return false;
+}
+
+bool AtomicFile::PassesOutputCheck(std::string* error) {
+    const std::optional<std::string> refusal = OutputRefusal(target_);
+    if (!refusal) {
+        return true;
+    }
+    targetWasRead_ = true;
+    SetError(error, *refusal);
     return false;
 }
 

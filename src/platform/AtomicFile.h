@@ -8,8 +8,12 @@
 // target name the filesystem takes can be written.
 // A replaced file keeps its permission bits. A symbolic link is written through, never replaced:
 // the file it names is written, or made when it does not exist yet.
-// Open refuses a target that is read-only or not a plain file (a folder, a device), one of the
-// register files the process has read (FilesRead.h), and links that go round in a loop.
+// A target that exists and is neither a plain file nor a folder (a device, a pipe, standard
+// output as "/dev/stdout") takes the bytes straight, as they are written: there is nothing to
+// replace; a pipe that nothing reads is refused. On Windows such a target is refused.
+// Open refuses a target that is read-only or a folder, links that go round in a loop, and one
+// that OutputRefusal refuses (FilesRead.h: a register file read, or one of the run's inputs);
+// Commit asks OutputRefusal again just before the rename.
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,16 +33,18 @@ class AtomicFile {
 
     // Creates the temporary file. False with `error` set when it cannot be created.
     [[nodiscard]] bool Open(std::string* error);
-    // Whether Open refused the target as one of the register files read.
+    // Whether Open or Commit refused the target as a register file (OutputRefusal).
     bool TargetWasRead() const { return targetWasRead_; }
-    // A path that opens the temporary file, for writers that take a file name (the workbook and
-    // PDF writers): the process's own "/proc/self/fd/N" while the file has no name.
+    // A path that opens the temporary file, for writers that take a file name: the process's own
+    // "/proc/self/fd/N" while the file has no name; the target itself when written straight.
     const std::string& TemporaryPath() const { return temporaryPath_; }
     [[nodiscard]] bool Write(std::string_view bytes, std::string* error);
     // Flushes to disk and renames over the target. False with `error` set on any failure.
     [[nodiscard]] bool Commit(std::string* error);
 
   private:
+    // Sets `error` and TargetWasRead when OutputRefusal refuses the target; false then.
+    bool PassesOutputCheck(std::string* error);
     // Tries `make` on fresh temporary names beside the target until one is not taken (it fails
     // with errno EEXIST); the name made is kept and listed for removal on an interrupt.
     bool MakeNamed(const std::function<bool(const std::string& candidate)>& make);
@@ -50,7 +56,14 @@ class AtomicFile {
     int fd_ = -1;
     bool committed_ = false;
     bool targetWasRead_ = false;
+    bool straight_ = false;  // POSIX: written to the target itself, not through a temporary
 };
+
+// The file a write to `target` lands in: on POSIX systems its symbolic links followed, link by
+// link, to a file that need not exist yet (a relative link taken from the link's own folder); on
+// Windows the target itself. Nothing, with `error` set, when the links go round in a loop or
+// cannot be read.
+std::optional<std::string> WrittenPath(const std::string& target, std::string* error);
 
 // The whole of `bytes` into `path`, atomically. False with `error` set on failure.
 [[nodiscard]] bool WriteFileAtomically(const std::string& path, std::string_view bytes,

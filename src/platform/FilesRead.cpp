@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <set>
+#include <utility>
 
 #include "platform/FileIdentity.h"
 
@@ -11,6 +12,7 @@ namespace {
 struct Record {
     std::mutex mutex;
     std::set<FileIdentity> files;
+    OutputTargetCheck check;
 };
 
 Record& TheRecord() {
@@ -42,6 +44,25 @@ bool IsFileRead(const std::string& path) {
 
 std::string FileReadRefusal(const std::string& path) {
     return path + ": the report was read from this file; choose another name";
+}
+
+void SetOutputTargetCheck(OutputTargetCheck check) {
+    Record& record = TheRecord();
+    const std::lock_guard lock(record.mutex);
+    record.check = std::move(check);
+}
+
+std::optional<std::string> OutputRefusal(const std::string& target) {
+    if (IsFileRead(target)) {
+        return FileReadRefusal(target);
+    }
+    OutputTargetCheck check;
+    {
+        Record& record = TheRecord();
+        const std::lock_guard lock(record.mutex);
+        check = record.check;
+    }
+    return check ? check(target) : std::nullopt;
 }
 
 }  // namespace ecr

@@ -1,6 +1,11 @@
 #include "register/UsualFiles.h"
 
+#include <algorithm>
+
 #include "platform/RegisterFile.h"
+#include "platform/System.h"
+#include "register/RegisterFileList.h"
+#include "register/ReportHeader.h"
 
 namespace ecr {
 namespace {
@@ -15,7 +20,36 @@ std::string OneReport(const std::string& folder, const std::vector<std::string>&
     return found.size() == 1 ? found.front() : std::string();
 }
 
+// The names and patterns of every file the register keeps in its folder; a report's header file
+// is named from the report's own name (ReportHeader.h).
+std::vector<std::string> RegisterFilePatterns() {
+    std::vector<std::string> patterns;
+    for (const auto* names : {&kFileTableNames, &kKeyTrailNames}) {
+        patterns.insert(patterns.end(), names->begin(), names->end());
+    }
+    for (const char* name :
+         {kTimePeriodNames[0], kGroupNames[0], kDescriptorNames[0], kRegisterFileListName,
+          kDescriptorOptionName, kFunctionKeyName, kNluName, kRkbdNluName}) {
+        patterns.emplace_back(name);
+    }
+    for (const auto* reports : {&kGroupReportPatterns, &kStockReportPatterns}) {
+        for (const std::string& report : *reports) {
+            patterns.push_back(report);
+            patterns.push_back(HeaderFilePath(report));
+        }
+    }
+    patterns.insert(patterns.end(), kJournalPatterns.begin(), kJournalPatterns.end());
+    return patterns;
+}
+
 }  // namespace
+
+bool IsRegisterFileName(const std::string& name) {
+    static const std::vector<std::string> patterns = RegisterFilePatterns();
+    return std::any_of(patterns.begin(), patterns.end(), [&name](const std::string& pattern) {
+        return MatchesPatternIgnoringCase(pattern, name);
+    });
+}
 
 std::optional<std::string> FirstPresentName(const std::string& folder,
                                             std::span<const char* const> names) {

@@ -3,11 +3,10 @@
 // of the PLU stock report carry the 20-byte descriptor. Every other bit and byte is ignored.
 #include <string>
 
+#include "register/UsualFiles.h"
 #include "shell/ReportSettings.h"
 
 namespace ecr {
-
-inline constexpr char kDescriptorOptionName[] = "SMODE_OPT.PGM";
 
 // Sets `settings.hasDescriptor` to 1 or 0 from the option file at `path`, the register's word
 // and no longer the user's choice. A file that cannot be opened, or an empty one, leaves the

@@ -15,12 +15,16 @@ namespace ecr::ui {
 bool RefusesFileRead(const QPrinter& printer, UserMessages& messages) {
     // Printing to a file writes the file in place: never onto one the report was read from.
     const std::string file = QFile::encodeName(printer.outputFileName()).toStdString();
-    if (file.empty() || !IsFileRead(file)) {
+    if (file.empty()) {
         return false;
     }
     std::error_code ec;
     const std::filesystem::path real = std::filesystem::canonical(file, ec);
-    messages.ShowMessage(Utf8ToCp1252(FileReadRefusal(ec ? file : real.string())));
+    const std::optional<std::string> refusal = OutputRefusal(ec ? file : real.string());
+    if (!refusal) {
+        return false;
+    }
+    messages.ShowMessage(Utf8ToCp1252(*refusal));
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <new>
 #include <utility>
 
+#include "output/InputGate.h"
 #include "platform/Cp1252.h"
 #include "platform/Format.h"
 #include "platform/IniProfile.h"
@@ -160,6 +161,8 @@ void ReportDialog::EnterRegisterFolder(const std::string& folder) {
     std::error_code failed;
     const std::filesystem::path absolute = std::filesystem::absolute(folder, failed);
     registerFolder_ = failed ? folder : absolute.lexically_normal().native();
+    // No export or print to a file lands on a register file of the folder, read yet or not.
+    InstallInputGate({{registerFolder_}, {}});
     CommandLineOptions entered;
     entered.folder = folder;
     EnterFolder(entered);

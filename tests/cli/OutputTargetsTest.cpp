@@ -1,8 +1,14 @@
 // Where ecrreport's output lands: the file named with -o, whatever bytes its name holds, or
-// standard output for "-o -"; nothing at all when there is nothing to print.
+// standard output for "-o -"; nothing at all when there is nothing to print. What is not a plain
+// file (a device, a pipe, standard output by its name) takes the bytes straight.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <thread>
 
 #include "ToolOnSample.h"
 #include "support/OutputReaders.h"
@@ -101,6 +107,85 @@ TEST_F(OutputTargets, DashIsStandardOutputInEveryFormat) {
         std::filesystem::remove(file);
     }
     std::filesystem::current_path(here);
+}
+
+// What a pipe brings while `run` runs: read as another program would, from its first write on.
+std::string ReadFromPipe(const std::string& pipe, const std::function<void()>& run) {
+    std::string read;
+    std::thread reader([&] {
+        const int fd = ::open(pipe.c_str(), O_RDONLY);
+        char block[4096];
+        for (ssize_t got; (got = ::read(fd, block, sizeof block)) > 0;) {
+            read.append(block, static_cast<std::size_t>(got));
+        }
+        ::close(fd);
+    });
+    run();
+    // A reader still waiting for a writer that never came is let go.
+    const int unblock = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+    if (unblock >= 0) {
+        ::close(unblock);
+    }
+    reader.join();
+    return read;
+}
+
+TEST_F(OutputTargets, WhatIsNoPlainFileTakesTheBytesStraight) {
+    const std::string pipe = out_.File("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const char* format : {"lines", "text", "csv", "xlsx", "pdf"}) {
+        SCOPED_TRACE(format);
+        const test::ProgramResult piped = Run({"shelfcount", "--format", format, "-o", "-"});
+        ASSERT_EQ(piped.status, 0) << piped.errors;
+        const std::size_t size = piped.output.size();
+        const bool stable = std::string(format) != "xlsx";  // a workbook holds its time
+
+        const test::ProgramResult toNull =
+            Run({"shelfcount", "--format", format, "-o", "/dev/null"});
+        EXPECT_EQ(toNull.status, 0) << toNull.errors;
+        for (const char* name : {"/dev/stdout", "/dev/fd/1"}) {
+            const test::ProgramResult named = Run({"shelfcount", "--format", format, "-o", name});
+            EXPECT_EQ(named.status, 0) << named.errors;
+            EXPECT_EQ(named.output.size(), size) << name;
+            if (stable) {
+                EXPECT_EQ(named.output, piped.output) << name;
+            }
+        }
+        test::ProgramResult toPipe;
+        const std::string read = ReadFromPipe(pipe, [&] {
+            toPipe = Run({"shelfcount", "--format", format, "-o", pipe});
+        });
+        EXPECT_EQ(toPipe.status, 0) << toPipe.errors;
+        EXPECT_EQ(read.size(), size);
+        if (stable) {
+            EXPECT_EQ(read, piped.output);
+        }
+        EXPECT_EQ(test::FileNamesIn(out_.Path()), std::vector<std::string>{"pipe"});
+    }
+}
+
+// Still refused: a folder; a pipe that nothing reads; and in a register folder a pipe under a
+// name the register takes for one of its files, which would otherwise be waited on.
+TEST_F(OutputTargets, NoPlainFileRefusedWhereNothingCanTakeTheBytes) {
+    const std::string lonely = out_.File("lonely");
+    ASSERT_EQ(::mkfifo(lonely.c_str(), 0600), 0);
+    const std::string inFolder = File("stock002.rep");
+    ASSERT_EQ(::mkfifo(inFolder.c_str(), 0600), 0);
+    struct Case {
+        std::string target;
+        std::string error;
+    };
+    const Case cases[] = {
+        {out_.Path().string(), out_.Path().string() + ": not a plain file"},
+        {lonely, lonely + ": nothing reads from the pipe"},
+        {inFolder, inFolder + " is a file of the register folder " + Folder()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        const test::ProgramResult result = Run({"hourgrid", "--format", "text", "-o", c.target});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.errors.rfind("ecrreport: " + c.error, 0), 0U) << result.errors;
+    }
 }
 
 }  // namespace

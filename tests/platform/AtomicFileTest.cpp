@@ -1,5 +1,6 @@
 #include "platform/AtomicFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "platform/FilesRead.h"
 #include "platform/InterruptCleanup.h"
 #include "platform/RegisterFile.h"
 #include "support/SignalAtCall.h"
@@ -253,6 +255,70 @@ TEST(AtomicFile, RefusesAFileTheReportWasReadFrom) {
     }
 }
 
+// What a register folder's run refuses besides (FilesRead.h's check): asked before the first
+// byte and again just before the rename, with the target's real path.
+TEST(AtomicFile, AsksTheOutputCheckAtOpenAndAtCommit) {
+    test::TempFolder folder;
+    const std::string target = fs::canonical(folder.Write("report.txt", "old")).string();
+    fs::create_symlink("report.txt", folder.File("latest.txt"));
+    std::vector<std::string> asked;
+    bool refuse = false;
+    SetOutputTargetCheck([&](const std::string& path) -> std::optional<std::string> {
+        asked.push_back(path);
+        return refuse ? std::optional<std::string>(path + ": refused") : std::nullopt;
+    });
+    std::string error;
+    {
+        AtomicFile file(folder.File("latest.txt"));
+        ASSERT_TRUE(file.Open(&error)) << error;
+        ASSERT_TRUE(file.Write("new", &error)) << error;
+        refuse = true;
+        EXPECT_FALSE(file.Commit(&error));
+        EXPECT_TRUE(file.TargetWasRead());
+        EXPECT_EQ(error, target + ": refused");
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{target, target}));
+    EXPECT_EQ(Contents(target), "old");
+    EXPECT_EQ(test::FileNamesIn(folder.Path()),
+              (std::vector<std::string>{"latest.txt", "report.txt"}));
+
+    AtomicFile refused(folder.File("next.txt"));
+    EXPECT_FALSE(refused.Open(&error));
+    EXPECT_TRUE(refused.TargetWasRead());
+    EXPECT_EQ(error, folder.File("next.txt") + ": refused");
+    SetOutputTargetCheck({});
+    EXPECT_TRUE(WriteFileAtomically(target, "new", &error)) << error;
+}
+
+// What is not a plain file has nothing to replace: the bytes go to it as they are written, and
+// nothing is made beside it.
+TEST(AtomicFile, WritesStraightToWhatIsNoPlainFile) {
+    test::TempFolder folder;
+    const std::string pipe = folder.File("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_symlink("pipe", folder.File("link"));
+    std::string error;
+    EXPECT_TRUE(WriteFileAtomically("/dev/null", "new", &error)) << error;
+    for (const std::string& target : {pipe, folder.File("link")}) {
+        SCOPED_TRACE(target);
+        std::string read;
+        const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(reader, 0);
+        AtomicFile file(target);
+        ASSERT_TRUE(file.Open(&error)) << error;
+        EXPECT_EQ(file.TemporaryPath(), target);
+        ASSERT_TRUE(file.Write("line 1\n", &error) && file.Write("line 2\n", &error)) << error;
+        char bytes[64];
+        const ssize_t got = ::read(reader, bytes, sizeof bytes);
+        EXPECT_EQ(std::string(bytes, got > 0 ? static_cast<std::size_t>(got) : 0),
+                  "line 1\nline 2\n")
+            << "written before the commit";
+        EXPECT_TRUE(file.Commit(&error)) << error;
+        ::close(reader);
+    }
+    EXPECT_EQ(test::FileNamesIn(folder.Path()), (std::vector<std::string>{"link", "pipe"}));
+}
+
 TEST(AtomicFile, RefusesTargetsThatAreNotWritablePlainFiles) {
     test::TempFolder folder;
     const std::string readOnly = folder.Write("export.txt", "kept");
@@ -268,8 +334,8 @@ TEST(AtomicFile, RefusesTargetsThatAreNotWritablePlainFiles) {
     const std::vector<Case> cases = {
         {readOnly, readOnly + ": the file is read-only"},
         {folder.File("folder"), folder.File("folder") + ": not a plain file"},
-        {pipe, pipe + ": not a plain file"},
-        {"/dev/full", "/dev/full: not a plain file"},
+        {pipe, pipe + ": nothing reads from the pipe"},
+        {"/dev/full", "cannot write /dev/full: No space left on device"},
         {folder.File("missing/x.txt"),
          "cannot create a file in " + folder.File("missing/") + ": No such file or directory"},
         {folder.Path().string() + "/", folder.Path().string() + "/: not a file name"},

@@ -1,5 +1,6 @@
 // The register folder's usual files, as the file-association dialog is offered them: the names
-// in any case, the second file-table name, the one report of the program's patterns.
+// in any case, the second file-table name, the one report of the program's patterns; and every
+// name the register would take for one of its files.
 #include "register/UsualFiles.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, UsualFiles, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<UsualCase>& info) {
                              return "Case" + std::to_string(info.index);
                          });
+
+// Each of the register's names and patterns, in the cases a Windows tool leaves them, and the
+// names just beside them that no reader of the register takes.
+TEST(RegisterFileName, IsEveryNameAndPatternOfTheRegisterInAnyCase) {
+    const char* const registers[] = {
+        "file_tab.pgm", "FILETAB.DAT",   "time_per.pgm", "Group.pgm",    "PLU.PGM",
+        "1000.dat",     "smode_opt.pgm", "funckey.pgm",  "NLU.pgm",      "rkbdnlu.pgm",
+        "keytrail.pgm", "KEYTRAIL_.REP", "gr_tm001.rep", "GR_TM.REX",    "gr_tm7.frt",
+        "GR_TM001.inf", "stock001.REP",  "stock.frt",    "STOCK001.INF", "ej_0001.rep",
+        "EJ_.REP",      "ej_2.Rep",
+    };
+    for (const char* name : registers) {
+        EXPECT_TRUE(IsRegisterFileName(name)) << name;
+    }
+    const char* const others[] = {
+        "report.txt",   "file_tab.txt", "plu.pgm.bak",   "xplu.pgm",    "1000.txt",
+        "keytrail.csv", "gr_tm001.re",  "gr_tm001.xlsx", "gr_t001.rep", "stock001.txt",
+        "ej_0001.txt",  "ej0001.rep",   "ej_0001.inf",   "journal.rep", "",
+    };
+    for (const char* name : others) {
+        EXPECT_FALSE(IsRegisterFileName(name)) << name;
+    }
+}
 
 }  // namespace
 }  // namespace ecr

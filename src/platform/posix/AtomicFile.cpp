@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "platform/ErrorText.h"
-#include "platform/FilesRead.h"
 #include "platform/System.h"
 
 namespace ecr {
@@ -18,36 +17,6 @@ namespace {
 
 // The kernel's own limit on the links followed in one path.
 constexpr int kMostLinksFollowed = 40;
-
-// The file a write to `target` lands in, so that a symbolic link stays: a link is followed, link
-// by link, to the file it names, which need not exist yet; a relative link is taken from the
-// link's own folder. Nothing, with `error` set, when the links go round in a loop or cannot be
-// read.
-std::optional<std::string> RealTarget(const std::string& target, std::string* error) {
-    namespace fs = std::filesystem;
-    fs::path path = target;
-    for (int followed = 0;; ++followed) {
-        std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(path, ec))) {
-            if (followed == 0) {
-                return target;
-            }
-            const fs::path real = fs::weakly_canonical(path, ec);
-            return ec ? path.string() : real.string();
-        }
-        if (followed == kMostLinksFollowed) {
-            errno = ELOOP;
-            SetError(error, SystemError(target));
-            return std::nullopt;
-        }
-        const fs::path next = fs::read_symlink(path, ec);
-        if (ec) {
-            SetError(error, target + ": " + ec.message());
-            return std::nullopt;
-        }
-        path = next.is_absolute() ? next : path.parent_path() / next;
-    }
-}
 
 // The folder part of `path` with its final "/", or "" for a bare name.
 std::string FolderOf(const std::string& path) {
@@ -85,7 +54,40 @@ bool OpenUnnamed(const std::string& folder, mode_t mode, int& fd, std::string& p
     return true;
 }
 
+// Whether `path` names something that exists and is neither a plain file nor a folder: what the
+// kernel itself finds, for "/dev/stdout" leads through /proc to a pipe that has no path.
+bool NamesNoPlainFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+}
+
 }  // namespace
+
+std::optional<std::string> WrittenPath(const std::string& target, std::string* error) {
+    namespace fs = std::filesystem;
+    fs::path path = target;
+    for (int followed = 0;; ++followed) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) {
+            if (followed == 0) {
+                return target;
+            }
+            const fs::path real = fs::weakly_canonical(path, ec);
+            return ec ? path.string() : real.string();
+        }
+        if (followed == kMostLinksFollowed) {
+            errno = ELOOP;
+            SetError(error, SystemError(target));
+            return std::nullopt;
+        }
+        const fs::path next = fs::read_symlink(path, ec);
+        if (ec) {
+            SetError(error, target + ": " + ec.message());
+            return std::nullopt;
+        }
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+}
 
 AtomicFile::~AtomicFile() {
     if (fd_ >= 0) {
@@ -101,7 +103,29 @@ bool AtomicFile::Open(std::string* error) {
         SetError(error, target_ + ": already open");
         return false;
     }
-    const std::optional<std::string> real = RealTarget(target_, error);
+    if (NamesNoPlainFile(target_)) {
+        // Nothing to replace: the bytes go straight to the device or the pipe.
+        if (!PassesOutputCheck(error)) {
+            return false;
+        }
+        // A pipe that nothing reads yet is refused at once rather than waited on.
+        fd_ = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+        if (fd_ < 0) {
+            SetError(error, errno == ENXIO ? target_ + ": nothing reads from the pipe"
+                                           : SystemError("cannot open " + target_));
+            return false;
+        }
+        // The writes wait for the reader as any others.
+        const int flags = ::fcntl(fd_, F_GETFL);
+        if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+            SetError(error, SystemError("cannot open " + target_));
+            return false;
+        }
+        straight_ = true;
+        temporaryPath_ = target_;
+        return true;
+    }
+    const std::optional<std::string> real = WrittenPath(target_, error);
     if (!real) {
         return false;
     }
@@ -113,18 +137,16 @@ bool AtomicFile::Open(std::string* error) {
         return false;
     }
 
-    // An existing target must be a plain file open to writing, and none of the files read: the
-    // rename would otherwise replace a register file, a folder, a device or a file its owner
+    // The target must be none of the run's inputs, and an existing one a plain file open to
+    // writing: the rename would otherwise replace a register file, a folder or a file its owner
     // marked read-only.
+    if (!PassesOutputCheck(error)) {
+        return false;
+    }
     mode_t mode = 0666;
     struct stat info {};
     const bool replacing = ::stat(target_.c_str(), &info) == 0;
     if (replacing) {
-        if (IsFileRead(target_)) {
-            targetWasRead_ = true;
-            SetError(error, FileReadRefusal(target_));
-            return false;
-        }
         if (!S_ISREG(info.st_mode)) {
             SetError(error, target_ + ": not a plain file");
             return false;
@@ -165,6 +187,15 @@ bool AtomicFile::Commit(std::string* error) {
         SetError(error, target_ + ": not open");
         return false;
     }
+    if (straight_) {
+        // A close can report a lost write; there is nothing to put in place.
+        if (::close(std::exchange(fd_, -1)) != 0) {
+            SetError(error, SystemError("cannot write " + target_));
+            return false;
+        }
+        committed_ = true;
+        return true;
+    }
     // The sync covers what a writer given TemporaryPath wrote through its own descriptor.
     bool written = ::fsync(fd_) == 0;
     if (written && temporaryName_.empty()) {
@@ -178,6 +209,9 @@ bool AtomicFile::Commit(std::string* error) {
     written = written && ::close(std::exchange(fd_, -1)) == 0;
     if (!written) {
         SetError(error, SystemError("cannot write " + target_));
+        return false;
+    }
+    if (!PassesOutputCheck(error)) {
         return false;
     }
     if (::rename(temporaryName_.c_str(), target_.c_str()) != 0) {

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "platform/ErrorText.h"
-#include "platform/FilesRead.h"
 #include "platform/System.h"
 #include "platform/windows/WideText.h"
 
@@ -37,14 +36,13 @@ bool AtomicFile::Open(std::string* error) {
         return false;
     }
 
-    // An existing target must be a plain file open to writing, and none of the files read.
+    // The target must be none of the run's inputs, and an existing one a plain file open to
+    // writing.
+    if (!PassesOutputCheck(error)) {
+        return false;
+    }
     const DWORD attributes = ::GetFileAttributesW(Widened(target_).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) {
-        if (IsFileRead(target_)) {
-            targetWasRead_ = true;
-            SetError(error, FileReadRefusal(target_));
-            return false;
-        }
         if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0) {
             SetError(error, target_ + ": not a plain file");
             return false;
@@ -85,6 +83,9 @@ bool AtomicFile::Commit(std::string* error) {
         SetError(error, SystemError("cannot write " + target_));
         return false;
     }
+    if (!PassesOutputCheck(error)) {
+        return false;
+    }
     if (!::MoveFileExW(Widened(temporaryName_).c_str(), Widened(target_).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         SetError(error, LastErrorText("cannot replace " + target_));
@@ -93,6 +94,10 @@ bool AtomicFile::Commit(std::string* error) {
     committed_ = true;
     listed_.reset();
     return true;
+}
+
+std::optional<std::string> WrittenPath(const std::string& target, std::string*) {
+    return target;
 }
 
 }  // namespace ecr
