@@ -33,6 +33,12 @@ void ForEachListedPath(void (*remove)(const char* path)) noexcept {
     }
 }
 
+void ForgetListedPaths() noexcept {
+    for (Entry& entry : entries) {
+        entry.state.store(kFree, std::memory_order_release);
+    }
+}
+
 RemovedOnInterrupt::RemovedOnInterrupt(const std::string& path) {
     if (path.size() >= kLongestPath) {
         return;

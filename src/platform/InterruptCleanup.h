@@ -17,6 +17,10 @@ void InstallInterruptCleanup();
 // handler).
 void ForEachListedPath(void (*remove)(const char* path)) noexcept;
 
+// In a child process just made by a fork: the paths its parent listed are the parent's, and the
+// child's own interrupt must leave them alone.
+void ForgetListedPaths() noexcept;
+
 // Lists a file or a folder for removal on an interrupt while the object lives. The path is copied
 // in advance, so that the handler only calls unlink. A path too long for any file, or more files at
 // once than the list holds, are not listed.

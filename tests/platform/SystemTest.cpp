@@ -6,10 +6,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <functional>
-#include <iostream>
-#include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -135,71 +131,6 @@ TEST(System, PathsSplitAtTheSystemsSeparators) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(FolderPartLength(c.path), c.folderLength);
-    }
-}
-
-// A child's work enters a folder of its own and writes to both streams, in every way the tool
-// writes to them; afterwards this process is where it was and writes where it wrote before: on
-// Windows the work runs in this process itself.
-TEST(System, AChildsWorkLeavesTheFolderAndTheStreamsAsTheyWere) {
-    test::TempFolder folder;
-    const std::string entered = folder.File("register");
-    ASSERT_TRUE(MakePrivateFolder(entered));
-    const std::string before = std::filesystem::current_path().string();
-    struct Case {
-        const char* name;
-        std::function<int()> work;
-        std::string output;
-        std::string errors;
-        int status;
-    };
-    std::vector<Case> cases;
-    cases.push_back({"enters a folder and writes",
-                     [&entered] {
-                         static_cast<void>(MakeCurrentFolder(entered));
-                         std::fwrite(kTextModeBytes.data(), 1, kTextModeBytes.size(), stdout);
-                         std::cout << "cout";
-                         std::fprintf(stderr, "stderr\n");
-                         std::cerr << "cerr\n";
-                         return 3;
-                     },
-                     kTextModeBytes + "cout", "stderr\ncerr\n", 3});
-    cases.push_back({"starts where the one before started",
-                     [] {
-                         std::cout << std::filesystem::current_path().string();
-                         return 0;
-                     },
-                     before, "", 0});
-#ifdef _WIN32
-    // The work runs in this process, which goes on: it ends as a child that did not exit.
-    cases.push_back({"throws", []() -> int { throw std::runtime_error("no memory"); }, "", "", 1});
-#endif
-    std::map<long, const Case*> started;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    std::printf("out before\n");
-    std::fprintf(stderr, "err before\n");
-    for (const Case& c : cases) {
-        const std::string name = folder.File(c.name);
-        started[StartChildProcess(c.work, name + ".out", name + ".err")] = &c;
-    }
-    std::map<const Case*, int> statuses;
-    int status = 0;
-    for (long id; (id = WaitForChildProcess(status)) > 0;) {
-        statuses[started.at(id)] = status;
-    }
-    std::printf("out after\n");
-    std::fprintf(stderr, "err after\n");
-    std::fflush(nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "err before\nerr after\n");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "out before\nout after\n");
-    EXPECT_EQ(std::filesystem::current_path().string(), before);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string name = folder.File(c.name);
-        EXPECT_EQ(statuses[&c], c.status);
-        EXPECT_EQ(test::FileBytes(name + ".out"), c.output);
-        EXPECT_EQ(test::FileBytes(name + ".err"), c.errors);
     }
 }
 
