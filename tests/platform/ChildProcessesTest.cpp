@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "TextModeBytes.h"
 #include "platform/InterruptCleanup.h"
 #include "platform/System.h"
 #include "support/OutputReaders.h"
@@ -30,12 +31,7 @@
 namespace ecr {
 namespace {
 
-// Bytes that a file opened in text mode would change: a CR LF pair, a lone CR, and the 0x1A that
-// ends a text file on Windows.
-const std::string kTextModeBytes(
-    "A\r\nB\x1A"
-    "C\rD\n\x1A",
-    10);
+using test::kTextModeBytes;
 
 // Every child started, waited for: how each ended, by its index.
 std::vector<ChildEnd> RunAll(ChildProcesses& children,

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "TextModeBytes.h"
 #include "platform/AtomicFile.h"
 #include "platform/InstanceLock.h"
 #include "platform/RegisterFile.h"
@@ -20,12 +21,7 @@
 namespace ecr {
 namespace {
 
-// Bytes that a file opened in text mode would change: a CR LF pair, a lone CR, and the 0x1A that
-// ends a text file on Windows.
-const std::string kTextModeBytes(
-    "A\r\nB\x1A"
-    "C\rD\n\x1A",
-    10);
+using test::kTextModeBytes;
 
 TEST(System, RegisterFilesAreReadByteForByte) {
     test::TempFolder folder;
