@@ -123,7 +123,8 @@ TEST(ChildProcesses, AChildsWorkLeavesTheFolderAndTheStreamsAsTheyWere) {
 
 #ifndef _WIN32
 // A child ended by a signal, one whose output the parent could not keep (a file size limit
-// stands for a full disk), and one that writes more than a pipe holds while its sibling does too.
+// stands for a full disk), one that ends with a status of its own, and one whose messages are
+// more than a pipe holds, all at once.
 TEST(ChildProcesses, TellsHowEachChildEnded) {
     test::TempFolder folder;
     const std::string large(1 << 20, 'x');
@@ -151,7 +152,7 @@ TEST(ChildProcesses, TellsHowEachChildEnded) {
                         return 1;
                     },
                     [] {
-                        for (int i = 0; i < 1000; ++i) {
+                        for (int i = 0; i < 10000; ++i) {
                             std::fprintf(stderr, "message %d\n", i);
                         }
                         std::fwrite("whole", 1, 5, stdout);
@@ -166,7 +167,7 @@ TEST(ChildProcesses, TellsHowEachChildEnded) {
         const bool exited = ends[2].ending == ChildEnding::Exited && ends[2].code == 1 &&
                             test::FileBytes(outputs[2]) == "half";
         const bool talkative = ends[3].ending == ChildEnding::Exited && ends[3].code == 0 &&
-                               ends[3].errors.size() > 10000 &&
+                               ends[3].errors.size() > 100000 &&
                                test::FileBytes(outputs[3]) == "whole";
         return (killed ? 0 : 1) | (lost ? 0 : 2) | (exited ? 0 : 4) | (talkative ? 0 : 8);
     });
