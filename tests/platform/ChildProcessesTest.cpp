@@ -174,6 +174,30 @@ TEST(ChildProcesses, TellsHowEachChildEnded) {
     EXPECT_EQ(status, 0) << "1 killed, 2 lost, 4 exited, 8 messages: the sum of what failed";
 }
 
+// A child of a program started with SIGTERM ignored goes on when told to stop: it is killed, and
+// none outlives the end.
+TEST(ChildProcesses, EndsEvenAChildThatIgnoresSigterm) {
+    test::TempFolder folder;
+    const int status = test::RunInChild([&] {
+        std::signal(SIGTERM, SIG_IGN);
+        long id = -1;
+        {
+            ChildProcesses children(false);
+            id = children.Start(
+                [] {
+                    for (;;) {
+                        ::pause();
+                    }
+                    return 0;
+                },
+                folder.File("child.out"));
+            children.EndAll();
+        }
+        return id > 0 && ::kill(static_cast<pid_t>(id), 0) == -1 && errno == ESRCH ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+}
+
 // A child told to stop removes its own files, never those its parent listed.
 TEST(ChildProcesses, AStoppedChildLeavesItsParentsFiles) {
     test::TempFolder folder;

@@ -11,8 +11,10 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 #include "platform/InterruptCleanup.h"
@@ -321,9 +323,19 @@ void ChildProcesses::EndAll() {
         ::kill(child.pid, SIGTERM);
         ::kill(child.pid, SIGCONT);
     }
+    // A child that was started with SIGTERM ignored is killed after a while.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     for (State::Child& child : state.children) {
         int status = 0;
-        WaitForExit(child.pid, status);
+        for (pid_t ended; (ended = ::waitpid(child.pid, &status, WNOHANG)) == 0 ||
+                          (ended < 0 && errno == EINTR);) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ::kill(child.pid, SIGKILL);
+                WaitForExit(child.pid, status);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         CloseIfOpen(child.file);
     }
     state.children.clear();
