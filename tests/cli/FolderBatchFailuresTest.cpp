@@ -292,17 +292,25 @@ TEST_F(FolderBatchFailures, AStoppedRunEndsItsFoldersAndLeavesNothing) {
 }
 
 // A run killed outright cannot clean up, but its processes do not outlive it: none goes on to
-// replace a file of --output-dir afterwards.
+// replace a file of --output-dir afterwards, even where the run was started with SIGTERM ignored.
 TEST_F(FolderBatchFailures, AKilledRunTakesItsFoldersWithIt) {
-    const std::string out = root_.File("out");
-    BackgroundTool tool({"tapescope", "--format", "text", "--output-dir", out, Endless(), Shop(1)},
-                        temporary_.Path().string(), errors_);
-    const pid_t child = tool.ChildIn(Endless());
-    ASSERT_GT(child, 0);
-    ::kill(tool.Pid(), SIGKILL);
-    tool.Wait();
-    EXPECT_TRUE(Eventually([&] { return HasEnded(child); }));
-    EXPECT_FALSE(fs::exists(out + "/endless.txt"));
+    for (const bool sigtermIgnored : {false, true}) {
+        SCOPED_TRACE(sigtermIgnored ? "SIGTERM ignored" : "SIGTERM as it comes");
+        const std::string out = root_.File(sigtermIgnored ? "out-ignoring" : "out");
+        BackgroundTool tool(
+            {"tapescope", "--format", "text", "--output-dir", out, Endless(), Shop(1)},
+            temporary_.Path().string(), errors_, [sigtermIgnored] {
+                if (sigtermIgnored) {
+                    std::signal(SIGTERM, SIG_IGN);
+                }
+            });
+        const pid_t child = tool.ChildIn(Endless());
+        ASSERT_GT(child, 0);
+        ::kill(tool.Pid(), SIGKILL);
+        tool.Wait();
+        EXPECT_TRUE(Eventually([&] { return HasEnded(child); }));
+        EXPECT_FALSE(fs::exists(out + "/endless.txt"));
+    }
 }
 
 // A folder's name is shown with its control characters written out, so that each message of a

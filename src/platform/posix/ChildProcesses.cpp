@@ -109,10 +109,16 @@ struct ChildProcesses::State {
         std::clearerr(stderr);
 #ifdef __linux__
         // Ended with the parent, however it ends: a child left behind would go on and replace
-        // an output of --output-dir after the run has been stopped.
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // an output of --output-dir after the run has been stopped. SIGTERM lets it remove its
+        // own files first, unless it takes no notice of SIGTERM.
+        struct sigaction terminate {};
+        ::sigaction(SIGTERM, nullptr, &terminate);
+        const int death = (terminate.sa_flags & SA_SIGINFO) == 0 && terminate.sa_handler == SIG_IGN
+                              ? SIGKILL
+                              : SIGTERM;
+        ::prctl(PR_SET_PDEATHSIG, death);
         if (::getppid() != parent) {
-            ::raise(SIGTERM);
+            ::raise(death);
         }
 #else
         static_cast<void>(parent);
