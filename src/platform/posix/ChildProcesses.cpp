@@ -78,7 +78,7 @@ struct ChildProcesses::State {
     };
 
     std::vector<Child> children;
-    std::vector<char> block = std::vector<char>(std::size_t{64} << 10);
+    std::vector<char> block = std::vector<char>(std::size_t{1} << 20);
     std::array<int, 2> wake = {-1, -1};
     std::array<struct sigaction, kStopSignals.size()> before{};
     std::array<bool, kStopSignals.size()> caught{};
@@ -265,6 +265,11 @@ long ChildProcesses::Start(const std::function<int()>& work, const std::string& 
         return -1;
     }
     ::fcntl(out[0], F_SETFL, O_NONBLOCK);
+#ifdef F_SETPIPE_SZ
+    // A block of the child's output at a time rather than the system's 64 KiB: a quarter of the
+    // switches between the two (a system that refuses keeps its size).
+    ::fcntl(out[0], F_SETPIPE_SZ, 1 << 20);
+#endif
     ::fcntl(err[0], F_SETFL, O_NONBLOCK);
     state.children.push_back({pid, out[0], err[0], file, 0, {}});
     return pid;
