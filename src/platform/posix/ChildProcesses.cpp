@@ -266,7 +266,7 @@ long ChildProcesses::Start(const std::function<int()>& work, const std::string& 
     }
     ::fcntl(out[0], F_SETFL, O_NONBLOCK);
 #ifdef F_SETPIPE_SZ
-    // A block of the child's output at a time rather than the system's 64 KiB: a quarter of the
+    // A block of the child's output at a time rather than the system's 64 KiB: a sixteenth of the
     // switches between the two (a system that refuses keeps its size).
     ::fcntl(out[0], F_SETPIPE_SZ, 1 << 20);
 #endif
