@@ -1,19 +1,24 @@
 #include "cli/FolderBatch.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "cli/Commands.h"
 #include "cli/FolderProgressLine.h"
 #include "cli/OutputStream.h"
 #include "cli/StreamedDataRows.h"
+#include "platform/ChildProcesses.h"
+#include "platform/ErrorText.h"
 #include "platform/FilesRead.h"
 #include "platform/ScratchFolder.h"
+#include "platform/ShownName.h"
 #include "platform/System.h"
 #include "platform/Utf8Path.h"
 
@@ -31,13 +36,34 @@ std::string FolderName(const std::string& folder) {
     return Utf8FromPath(path.filename());
 }
 
-// One folder's run: the process and where its output and messages wait.
+// One folder's run: its process, where its output waits, and how it ended.
 struct FolderRun {
-    long pid = -1;
     std::string output;
-    std::string errors;
-    int status = -1;  // the exit status once ended
+    long id = -1;
+    bool ended = false;
+    ChildEnd end;
+    std::string unstarted;  // why no process could be started for it
 };
+
+// Whether the folder's rows belong in the stream: its process exited by itself with a status the
+// tool gives (0; 1 after a register-file message, with the lines made until then, as a run over
+// the folder alone writes them; 2 for a folder it could not enter), and all it wrote was kept.
+// A process killed by a signal, or whose output could not be kept whole, adds none of its rows.
+bool EndedWell(const ChildEnd& end) {
+    return end.ending == ChildEnding::Exited && end.code >= 0 && end.code <= 2;
+}
+
+// `text` with every `raw` in it as `shown`.
+std::string Replaced(std::string text, const std::string& raw, const std::string& shown) {
+    if (raw.empty() || raw == shown) {
+        return text;
+    }
+    for (std::size_t at = text.find(raw); at != std::string::npos;
+         at = text.find(raw, at + shown.size())) {
+        text.replace(at, raw.size(), shown);
+    }
+    return text;
+}
 
 class Batch {
   public:
@@ -47,7 +73,8 @@ class Batch {
           runs_(folders.size()),
           stream_(options.outputDir.empty() && !options.ToStandardOutput() ? options.output
                                                                            : std::string()),
-          progress_(StandardErrorIsTerminal() && folders.size() > 1, folders.size()) {}
+          progress_(StandardErrorIsTerminal() && folders.size() > 1, folders.size()),
+          children_(options.outputDir.empty() && options.ToStandardOutput()) {}
 
     int Run() {
         if (scratch_.Path().empty()) {
@@ -60,29 +87,38 @@ class Batch {
         }
         const std::size_t jobs = static_cast<std::size_t>(options_.jobs);
         std::size_t started = 0;
-        std::size_t running = 0;
-        for (std::size_t next = 0; next < runs_.size();) {
-            while (running < jobs && started < runs_.size()) {
+        for (std::size_t next = 0; next < runs_.size() && !Stopped();) {
+            while (running_ < jobs && started < runs_.size()) {
                 Start(started++);
-                ++running;
             }
             progress_.Show(next, folders_[next]);
-            WaitForOne();
-            --running;
-            while (next < runs_.size() && runs_[next].status >= 0) {
+            if (!runs_[next].ended && !Record(children_.WaitForOne())) {
+                break;
+            }
+            const ChildProcesses::OutputWrite writing;
+            while (next < runs_.size() && runs_[next].ended && !Stopped()) {
                 Emit(next++);
             }
         }
         progress_.Clear();
+        children_.EndAll();
+        if (children_.StopSignal() != 0) {
+            return 1;  // nothing more is written: an -o file stays as it was
+        }
+        const ChildProcesses::OutputWrite writing;
         const bool written = stream_.Finish();
         return failed_ || !written ? 1 : 0;
     }
 
+    // The signal that stopped the run, 0 for none.
+    int StopSignal() const { return children_.StopSignal(); }
+
   private:
+    bool Stopped() const { return children_.StopSignal() != 0 || stream_.Failed(); }
+
     void Start(std::size_t index) {
         FolderRun& run = runs_[index];
         run.output = scratch_.Path() + "/" + std::to_string(index) + ".out";
-        run.errors = scratch_.Path() + "/" + std::to_string(index) + ".err";
         CliOptions folderOptions = options_;
         folderOptions.folder = folders_[index];
         folderOptions.dataHeader = !options_.outputDir.empty();
@@ -90,55 +126,78 @@ class Batch {
             options_.outputDir.empty()
                 ? std::string()
                 : OutputDirFile(options_.outputDir, folders_[index], options_.format);
-        run.pid = StartChildProcess([folderOptions] { return RunInFolder(folderOptions); },
-                                    run.output, run.errors);
-        if (run.pid < 0) {
-            run.status = 1;
-            std::ofstream(PathFromUtf8(run.errors))
-                << "ecrreport: cannot start a process for the folder\n";
+        run.id =
+            children_.Start([folderOptions] { return RunInFolder(folderOptions); }, run.output);
+        if (run.id < 0) {
+            run.ended = true;
+            run.unstarted = SystemError("cannot start a process for it with its output in " +
+                                        ShownName(scratch_.Path()));
+            return;
         }
+        ++running_;
     }
 
-    void WaitForOne() {
-        int status = 0;
-        const long pid = WaitForChildProcess(status);
+    // Notes the end of a folder's process; false when there was none to wait for.
+    bool Record(ChildEnd end) {
         for (FolderRun& run : runs_) {
-            if (run.pid == pid && pid > 0) {
-                run.status = status;
-                return;
+            if (run.id == end.id && end.id >= 0 && !run.ended) {
+                run.ended = true;
+                run.end = std::move(end);
+                --running_;
+                return true;
             }
         }
+        if (children_.StopSignal() == 0) {
+            std::fprintf(stderr, "ecrreport: lost track of the folders' processes\n");
+            failed_ = true;
+        }
+        return false;
     }
 
-    // The folder's output into the stream, its messages after its name.
+    // The folder's output into the stream when its process ended well, its messages after its
+    // name, and why it failed.
     void Emit(std::size_t index) {
         const FolderRun& run = runs_[index];
-        if (!AppendFileTo(run.output, stream_)) {
-            std::fprintf(stderr, "ecrreport: %s: cannot read back its output\n",
-                         folders_[index].c_str());
+        const std::string folder = ShownName(folders_[index]);
+        const bool well = run.unstarted.empty() && EndedWell(run.end);
+        if (well && !AppendFileTo(run.output, stream_)) {
+            Say(folder, "cannot read back its output in " + ShownName(scratch_.Path()));
             failed_ = true;
         }
-        std::ifstream errors(PathFromUtf8(run.errors));
+        // A message that names the folder shows it as the others do, on one line.
+        const std::string errors = Replaced(run.end.errors, folders_[index], folder);
         bool said = false;
-        for (std::string line; std::getline(errors, line);) {
+        for (std::size_t start = 0; start < errors.size();) {
+            const std::size_t end = std::min(errors.find('\n', start), errors.size());
+            std::string_view line = std::string_view(errors).substr(start, end - start);
             constexpr std::string_view kTool = "ecrreport: ";
-            const std::string_view message =
-                line.starts_with(kTool) ? std::string_view(line).substr(kTool.size()) : line;
-            progress_.Clear();
-            std::fprintf(stderr, "ecrreport: %s: %.*s\n", folders_[index].c_str(),
-                         static_cast<int>(message.size()), message.data());
-            said = true;
-        }
-        if (run.status != 0) {
-            failed_ = true;
-            if (!said) {
-                std::fprintf(stderr, "ecrreport: %s: ended with status %d\n",
-                             folders_[index].c_str(), run.status);
+            if (line.starts_with(kTool)) {
+                line.remove_prefix(kTool.size());
             }
+            if (!line.empty()) {
+                Say(folder, ShownName(line));
+                said = true;
+            }
+            start = end + 1;
         }
-        errors.close();  // Windows removes no file that is open
-        fs::remove(PathFromUtf8(run.output));
-        fs::remove(PathFromUtf8(run.errors));
+        if (!run.unstarted.empty()) {
+            Say(folder, run.unstarted);
+        } else if (run.end.ending == ChildEnding::Killed) {
+            Say(folder, "killed by signal " + std::to_string(run.end.code));
+        } else if (run.end.ending == ChildEnding::OutputLost) {
+            errno = run.end.code;
+            Say(folder, SystemError("cannot keep its output in " + ShownName(scratch_.Path())));
+        } else if (run.end.code != 0 && (!said || !well)) {
+            Say(folder, "ended with status " + std::to_string(run.end.code));
+        }
+        failed_ = failed_ || !well || run.end.code != 0;
+        std::error_code error;
+        fs::remove(PathFromUtf8(run.output), error);
+    }
+
+    void Say(const std::string& folder, const std::string& message) {
+        progress_.Clear();
+        std::fprintf(stderr, "ecrreport: %s: %s\n", folder.c_str(), message.c_str());
     }
 
     const CliOptions& options_;
@@ -147,6 +206,9 @@ class Batch {
     const ScratchFolder scratch_{"ecrreport"};
     OutputStream stream_;
     FolderProgressLine progress_;
+    // Last, so that every process has ended before the scratch folder goes.
+    ChildProcesses children_;
+    std::size_t running_ = 0;
     bool failed_ = false;
 };
 
@@ -206,7 +268,17 @@ int RunFolderBatch(const CliOptions& options, const std::vector<std::string>& fo
             return 1;
         }
     }
-    return Batch(options, folders).Run();
+    int status = 0;
+    int stopSignal = 0;
+    {
+        Batch batch(options, folders);
+        status = batch.Run();
+        stopSignal = batch.StopSignal();
+    }
+    if (stopSignal != 0) {
+        EndBySignal(stopSignal);  // with every process ended and the scratch folder gone
+    }
+    return status;
 }
 
 }  // namespace ecr::cli

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "platform/ShownName.h"
+
 namespace ecr::cli {
 
 FolderProgressLine::FolderProgressLine(bool terminal, std::size_t total)
@@ -16,7 +18,7 @@ void FolderProgressLine::Show(std::size_t done, const std::string& current) {
     char text[512];
     const int length =
         std::clamp(std::snprintf(text, sizeof text, "ecrreport: %zu of %zu folders done, now %s",
-                                 done, total_, current.c_str()),
+                                 done, total_, ShownName(current).c_str()),
                    0, static_cast<int>(sizeof text) - 1);
     line_.Show(std::string_view(text, static_cast<std::size_t>(length)));
 }

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "platform/ErrorText.h"
 #include "platform/InterruptCleanup.h"
@@ -66,16 +65,21 @@ bool AppendFileTo(const std::string& path, OutputStream& out) {
     if (!file) {
         return false;
     }
-    std::vector<char> block(std::size_t{1} << 20);
+    // Read straight into the pending bytes, whose room stays from one file to the next.
+    std::string& pending = out.Pending();
     for (std::int64_t offset = 0;;) {
-        const std::optional<std::size_t> got = file->ReadBlock(offset, block.data(), block.size());
+        constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+        const std::size_t before = pending.size();
+        pending.resize(before + kBlockBytes);
+        const std::optional<std::size_t> got =
+            file->ReadBlock(offset, pending.data() + before, kBlockBytes);
+        pending.resize(before + got.value_or(0));
         if (!got) {
             return false;
         }
         if (*got == 0) {
             return true;
         }
-        out.Pending().append(block.data(), *got);
         out.FlushFull();
         offset += static_cast<std::int64_t>(*got);
     }

@@ -1,26 +1,40 @@
 #include "platform/ShownName.h"
 
+#include "platform/Utf8Text.h"
+
 namespace ecr {
+namespace {
+
+void AppendHex(std::string& out, unsigned char byte) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    out += "\\x";
+    out += kDigits[byte >> 4];
+    out += kDigits[byte & 0x0F];
+}
+
+}  // namespace
 
 std::string ShownName(std::string_view name) {
-    static constexpr char kDigits[] = "0123456789abcdef";
     std::string shown;
     shown.reserve(name.size());
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte != 0x7F) {
-            shown += c;
-        } else if (c == '\n') {
+    while (!name.empty()) {
+        const auto lead = static_cast<unsigned char>(name.front());
+        const std::size_t length = Utf8SequenceLength(name);
+        if (lead == '\n') {
             shown += "\\n";
-        } else if (c == '\t') {
+        } else if (lead == '\t') {
             shown += "\\t";
-        } else if (c == '\r') {
+        } else if (lead == '\r') {
             shown += "\\r";
+        } else if (lead < 0x20 || lead == 0x7F || length == 0) {
+            AppendHex(shown, lead);
+        } else if (lead == 0xC2 && static_cast<unsigned char>(name[1]) < 0xA0) {
+            AppendHex(shown, lead);  // a C1 character: U+0080 to U+009F
+            AppendHex(shown, static_cast<unsigned char>(name[1]));
         } else {
-            shown += "\\x";
-            shown += kDigits[byte >> 4];
-            shown += kDigits[byte & 0xF];
+            shown.append(name.substr(0, length));
         }
+        name.remove_prefix(length == 0 ? 1 : length);
     }
     return shown;
 }

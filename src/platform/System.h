@@ -3,12 +3,11 @@
 // place: posix/ holds the side for Linux and the other POSIX systems, windows/ the side for
 // Windows; the build compiles one of them. Paths are UTF-8 on both (on Windows they are handed to
 // the system's wide-character calls), and files are opened in binary mode. The other classes of
-// this folder whose work is the system's own (AtomicFile, FilesRead, InstanceLock,
-// InterruptCleanup, LargeAllocation, ScopedCLocale, ProfilePathFor) have their two sides there
-// too.
+// this folder whose work is the system's own (AtomicFile, ChildProcesses, FilesRead,
+// InstanceLock, InterruptCleanup, LargeAllocation, ScopedCLocale, ProfilePathFor) have their two
+// sides there too.
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,18 +64,6 @@ std::string AbsolutePath(const std::string& path);
 // Makes `folder` the current folder. False, with the system's reason in `reason` where asked
 // ("Not a directory", "Permission denied"), when it cannot be entered.
 bool MakeCurrentFolder(const std::string& folder, std::string* reason = nullptr);
-
-// A child process that runs `work`, its standard output and error written to the files `output`
-// and `errors`, and ends with the status `work` returns: its id, or -1 when none can be started.
-// Windows cannot copy a running process: there `work` is kept (so it must own what it uses) and
-// runs in this process when WaitForChildProcess comes to it, one at a time in the order started,
-// with standard output and error redirected to its files; afterwards both streams and the current
-// folder are as they were.
-long StartChildProcess(const std::function<int()>& work, const std::string& output,
-                       const std::string& errors);
-// Waits for one child of StartChildProcess to end: its id, with `status` set to its exit status
-// (1 when it did not exit by itself, or on Windows when `work` threw); -1 when no child is left.
-long WaitForChildProcess(int& status);
 
 // Standard output and standard error take the bytes as they are: on Windows the C library would
 // otherwise write every LF as CR LF (and a CR LF as CR CR LF).

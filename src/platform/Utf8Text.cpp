@@ -9,8 +9,9 @@ bool IsContinuation(unsigned char c) {
     return (c & 0xC0) == 0x80;
 }
 
-// The length of the well-formed sequence at the start of `bytes`, 0 where there is none.
-std::size_t SequenceLength(std::string_view bytes) {
+}  // namespace
+
+std::size_t Utf8SequenceLength(std::string_view bytes) {
     const auto lead = static_cast<unsigned char>(bytes[0]);
     if (lead < 0x80) {
         return 1;
@@ -46,11 +47,9 @@ std::size_t SequenceLength(std::string_view bytes) {
     return length;
 }
 
-}  // namespace
-
 void AppendAsValidUtf8(std::string& out, std::string_view bytes) {
     while (!bytes.empty()) {
-        const std::size_t length = SequenceLength(bytes);
+        const std::size_t length = Utf8SequenceLength(bytes);
         if (length == 0) {
             out += kReplacement;
             bytes.remove_prefix(1);

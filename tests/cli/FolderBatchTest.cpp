@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,29 @@ TEST_F(FolderBatch, DataOfEveryFolderMakesOneTableInTheFoldersOrder) {
         EXPECT_EQ(run.errors.rfind("ecrreport: " + Broken() + ": ", 0), 0u) << run.errors;
         EXPECT_EQ(test::CountLinesHolding(run.errors, "ecrreport: "), 1) << run.errors;
     }
+}
+
+// A folder whose report stops at a register file it cannot open gives the rows made until then,
+// as a run over it alone does, and each of that run's messages once, after the folder's name.
+TEST_F(FolderBatch, AFolderStoppedByAMissingFileGivesWhatItWouldGiveAlone) {
+    const std::string partial = root_.File("nogroups");
+    std::filesystem::copy(Shop(1), partial);
+    std::filesystem::remove(partial + "/group.pgm");
+    const test::ProgramResult alone = Tool({"hourgrid", "--format", "csv", partial});
+    ASSERT_EQ(alone.status, 1);
+    ASSERT_NE(alone.output.find("\r\n" + partial + ","), std::string::npos) << alone.output;
+    const test::ProgramResult run =
+        Tool({"hourgrid", "--format", "csv", "-j", "3", Shop(2), partial, Shop(3)});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, Tool({"hourgrid", "--format", "csv", Shop(2)}).output +
+                              OneFolder("hourgrid", "csv", partial) +
+                              OneFolder("hourgrid", "csv", Shop(3)));
+    std::string said;
+    std::istringstream messages(alone.errors);
+    for (std::string line; std::getline(messages, line);) {
+        said += "ecrreport: " + partial + ": " + line + "\n";
+    }
+    EXPECT_EQ(run.errors, said);
 }
 
 TEST_F(FolderBatch, OutputDirHoldsAFileNamedAfterEachFolder) {

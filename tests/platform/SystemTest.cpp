@@ -6,14 +6,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <functional>
-#include <iostream>
-#include <map>
-#include <new>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "TextModeBytes.h"
 #include "platform/AtomicFile.h"
 #include "platform/InstanceLock.h"
 #include "platform/RegisterFile.h"
@@ -25,12 +21,7 @@
 namespace ecr {
 namespace {
 
-// Bytes that a file opened in text mode would change: a CR LF pair, a lone CR, and the 0x1A that
-// ends a text file on Windows.
-const std::string kTextModeBytes(
-    "A\r\nB\x1A"
-    "C\rD\n\x1A",
-    10);
+using test::kTextModeBytes;
 
 TEST(System, RegisterFilesAreReadByteForByte) {
     test::TempFolder folder;
@@ -136,74 +127,6 @@ TEST(System, PathsSplitAtTheSystemsSeparators) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(FolderPartLength(c.path), c.folderLength);
-    }
-}
-
-// A child's work enters a folder of its own and writes to both streams, in every way the tool
-// writes to them; afterwards this process is where it was and writes where it wrote before: on
-// Windows the work runs in this process itself.
-TEST(System, AChildsWorkLeavesTheFolderAndTheStreamsAsTheyWere) {
-    test::TempFolder folder;
-    const std::string entered = folder.File("register");
-    ASSERT_TRUE(MakePrivateFolder(entered));
-    const std::string before = std::filesystem::current_path().string();
-    struct Case {
-        const char* name;
-        std::function<int()> work;
-        std::string output;
-        std::string errors;
-        int status;
-    };
-    std::vector<Case> cases;
-    cases.push_back({"enters a folder and writes",
-                     [&entered] {
-                         static_cast<void>(MakeCurrentFolder(entered));
-                         std::fwrite(kTextModeBytes.data(), 1, kTextModeBytes.size(), stdout);
-                         std::cout << "cout";
-                         std::fprintf(stderr, "stderr\n");
-                         std::cerr << "cerr\n";
-                         return 3;
-                     },
-                     kTextModeBytes + "cout", "stderr\ncerr\n", 3});
-    cases.push_back({"starts where the one before started",
-                     [] {
-                         std::cout << std::filesystem::current_path().string();
-                         return 0;
-                     },
-                     before, "", 0});
-    // A work that throws ends as a child that did not exit by itself, and says why; the
-    // exception never reaches the caller's objects (on Windows the work runs in this process,
-    // which goes on).
-    cases.push_back({"throws", []() -> int { throw std::runtime_error("no table"); }, "",
-                     "stopped by a failure: no table\n", 1});
-    cases.push_back({"runs out of memory", []() -> int { throw std::bad_alloc(); }, "",
-                     "stopped: not enough memory\n", 1});
-    std::map<long, const Case*> started;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    std::printf("out before\n");
-    std::fprintf(stderr, "err before\n");
-    for (const Case& c : cases) {
-        const std::string name = folder.File(c.name);
-        started[StartChildProcess(c.work, name + ".out", name + ".err")] = &c;
-    }
-    std::map<const Case*, int> statuses;
-    int status = 0;
-    for (long id; (id = WaitForChildProcess(status)) > 0;) {
-        statuses[started.at(id)] = status;
-    }
-    std::printf("out after\n");
-    std::fprintf(stderr, "err after\n");
-    std::fflush(nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "err before\nerr after\n");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "out before\nout after\n");
-    EXPECT_EQ(std::filesystem::current_path().string(), before);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string name = folder.File(c.name);
-        EXPECT_EQ(statuses[&c], c.status);
-        EXPECT_EQ(test::FileBytes(name + ".out"), c.output);
-        EXPECT_EQ(test::FileBytes(name + ".err"), c.errors);
     }
 }
 

@@ -5,11 +5,9 @@
 #include <fnmatch.h>
 #include <strings.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -138,27 +136,6 @@ bool MakeCurrentFolder(const std::string& folder, std::string* reason) {
         return false;
     }
     return true;
-}
-
-long StartChildProcess(const std::function<int()>& work, const std::string& output,
-                       const std::string& errors) {
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const bool redirected = std::freopen(output.c_str(), "wb", stdout) != nullptr &&
-                                std::freopen(errors.c_str(), "wb", stderr) != nullptr;
-        const int status = redirected ? StatusOfWork(work, "") : 1;
-        std::fflush(nullptr);
-        ::_exit(status);
-    }
-    return pid;
-}
-
-long WaitForChildProcess(int& status) {
-    int ended = 0;
-    const pid_t pid = ::wait(&ended);
-    status = WIFEXITED(ended) ? WEXITSTATUS(ended) : 1;
-    return pid;
 }
 
 void UseBinaryStandardStreams() {}  // a POSIX system has no text mode

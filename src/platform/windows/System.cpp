@@ -10,8 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <cwctype>
-#include <deque>
-#include <iostream>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -65,89 +63,6 @@ bool Matches(std::wstring_view pattern, std::wstring_view name) {
         return false;
     }
     return Matches(pattern.substr(1), name.substr(1));
-}
-
-// A work of StartChildProcess, waiting for its turn.
-struct KeptWork {
-    long id;
-    std::function<int()> work;
-    std::string output;
-    std::string errors;
-};
-
-std::deque<KeptWork>& KeptWorks() {
-    static std::deque<KeptWork> kept;
-    return kept;
-}
-
-void FlushStandardStreams() {
-    std::cout.flush();
-    std::cerr.flush();
-    std::fflush(nullptr);
-}
-
-// Descriptor `fd` (1 or 2) written to the file `path` while the object lives, and back to what it
-// was afterwards; binary in both.
-class RedirectedDescriptor {
-  public:
-    RedirectedDescriptor(int fd, const std::string& path) : fd_(fd), saved_(::_dup(fd)) {
-        const int file = ::_wopen(Widened(path).c_str(),
-                                  _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY | _O_NOINHERIT,
-                                  _S_IREAD | _S_IWRITE);
-        redirected_ = file >= 0 && ::_dup2(file, fd_) == 0;
-        if (file >= 0) {
-            ::_close(file);
-        }
-        ::_setmode(fd_, _O_BINARY);
-    }
-    ~RedirectedDescriptor() {
-        if (saved_ < 0) {
-            ::_close(fd_);  // it was closed before
-            return;
-        }
-        ::_dup2(saved_, fd_);
-        ::_close(saved_);
-        ::_setmode(fd_, _O_BINARY);
-    }
-    RedirectedDescriptor(const RedirectedDescriptor&) = delete;
-    RedirectedDescriptor& operator=(const RedirectedDescriptor&) = delete;
-
-    bool Redirected() const { return redirected_; }
-
-  private:
-    int fd_;
-    int saved_;
-    bool redirected_ = false;
-};
-
-std::wstring CurrentFolder() {
-    const DWORD length = ::GetCurrentDirectoryW(0, nullptr);
-    if (length == 0) {
-        return {};
-    }
-    std::wstring folder(length, L'\0');
-    folder.resize(::GetCurrentDirectoryW(length, folder.data()));
-    return folder;
-}
-
-// What a child does on a POSIX system, in this process: the work may enter another folder and
-// writes to both streams, and none of that may stay for the next one.
-int RunRedirected(const KeptWork& kept) {
-    FlushStandardStreams();
-    const std::wstring folder = CurrentFolder();
-    int status = 1;
-    {
-        const RedirectedDescriptor output(1, kept.output);
-        const RedirectedDescriptor errors(2, kept.errors);
-        if (output.Redirected() && errors.Redirected()) {
-            // An exception ends the work as a child that did not exit by itself, status 1, after
-            // a line that says what happened, on the work's own standard error.
-            status = StatusOfWork(kept.work, "");
-        }
-        FlushStandardStreams();
-    }
-    ::SetCurrentDirectoryW(folder.c_str());
-    return status;
 }
 
 // The reason a folder cannot be entered in the C library's words where it has them, as a POSIX
@@ -325,26 +240,6 @@ bool MakeCurrentFolder(const std::string& folder, std::string* reason) {
         return false;
     }
     return true;
-}
-
-long StartChildProcess(const std::function<int()>& work, const std::string& output,
-                       const std::string& errors) {
-    std::deque<KeptWork>& kept = KeptWorks();
-    static long lastId = 0;
-    kept.push_back({++lastId, work, output, errors});
-    return lastId;
-}
-
-long WaitForChildProcess(int& status) {
-    std::deque<KeptWork>& kept = KeptWorks();
-    if (kept.empty()) {
-        status = 1;
-        return -1;
-    }
-    const KeptWork next = std::move(kept.front());
-    kept.pop_front();
-    status = RunRedirected(next);
-    return next.id;
 }
 
 void UseBinaryStandardStreams() {

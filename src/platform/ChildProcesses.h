@@ -1,0 +1,79 @@
+#pragma once
+// Works run in child processes, each child's standard output kept in a file of its own and its
+// standard error in memory, and every child ended when the parent is told to stop. One object
+// lives at a time.
+// On a POSIX system the parent reads what each child writes from a pipe and keeps it itself, so
+// that a file that cannot be written is the parent's to see and to say. While the object lives,
+// SIGINT, SIGTERM, SIGHUP and SIGPIPE (each unless the program was started with it ignored), and
+// the pipe of standard output losing its reader, stop the waiting instead of the program. A child
+// leaves the files its parent listed for removal on an interrupt to the parent, and on Linux it
+// ends when the parent does, however the parent ends.
+// Windows cannot copy a running process: there a work runs in this process when WaitForOne comes
+// to it, one at a time in the order started, with standard output and error redirected;
+// afterwards both streams and the current folder are as they were.
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace ecr {
+
+enum class ChildEnding {
+    Exited,      // it exited by itself: `code` is its exit status
+    Killed,      // a signal ended it: `code` is the signal's number
+    OutputLost,  // its standard output could not all be kept: `code` is the errno of the failure
+};
+
+struct ChildEnd {
+    long id = -1;  // -1: no child is left, or the parent was told to stop
+    ChildEnding ending = ChildEnding::Exited;
+    int code = 0;
+    std::string errors;  // what it wrote to standard error
+};
+
+class ChildProcesses {
+  public:
+    // `watchStandardOutput`: standard output is where the parent writes, and its pipe closing
+    // stops the waiting as SIGPIPE would.
+    explicit ChildProcesses(bool watchStandardOutput);
+    // Ends every child still running and waits for it; the signals are handled as before.
+    ~ChildProcesses();
+    ChildProcesses(const ChildProcesses&) = delete;
+    ChildProcesses& operator=(const ChildProcesses&) = delete;
+
+    // Starts a child that runs `work` and ends with the status it returns, its standard output
+    // kept in the new file `output`: its id, or -1 with errno set when it cannot be started.
+    // On Windows `work` is kept until it runs, so it must own what it uses.
+    long Start(const std::function<int()>& work, const std::string& output);
+    // Waits for a child to end: how it ended. Returns at once, with id -1, once the parent has
+    // been told to stop, or when no child is left.
+    ChildEnd WaitForOne();
+    // Ends every child still running, by SIGTERM, and waits for it; none is reported.
+    void EndAll();
+
+    // While one lives, the parent writes its own output, which may block for good (a pipe that
+    // nobody reads): a stop signal then ends every child and the program from the handler
+    // itself, the scratch files removed, rather than waiting for the waiting to see it.
+    class OutputWrite {
+      public:
+        OutputWrite();
+        ~OutputWrite();
+        OutputWrite(const OutputWrite&) = delete;
+        OutputWrite& operator=(const OutputWrite&) = delete;
+    };
+
+    // The signal that told the program to stop while the object lives (SIGPIPE when standard
+    // output's pipe closed), 0 for none.
+    int StopSignal() const;
+
+    struct State;
+
+  private:
+    std::unique_ptr<State> state_;
+};
+
+// Ends the program as `signal` (a StopSignal) would have ended it had nobody caught it: each
+// handler the program installed for it runs first. Returns when the signal does not end it.
+void EndBySignal(int signal);
+
+}  // namespace ecr

@@ -1,0 +1,230 @@
+#include "platform/ChildProcesses.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "TextModeBytes.h"
+#include "platform/InterruptCleanup.h"
+#include "platform/System.h"
+#include "support/OutputReaders.h"
+#include "support/TempFolder.h"
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "ChildProcess.h"
+#endif
+
+namespace ecr {
+namespace {
+
+using test::kTextModeBytes;
+
+// Every child started, waited for: how each ended, by its index.
+std::vector<ChildEnd> RunAll(ChildProcesses& children,
+                             const std::vector<std::function<int()>>& works,
+                             const std::vector<std::string>& outputs) {
+    std::map<long, std::size_t> started;
+    for (std::size_t i = 0; i < works.size(); ++i) {
+        started[children.Start(works[i], outputs[i])] = i;
+    }
+    std::vector<ChildEnd> ends(works.size());
+    for (ChildEnd end; (end = children.WaitForOne()).id > 0;) {
+        ends[started.at(end.id)] = end;
+    }
+    return ends;
+}
+
+// A child's work enters a folder of its own and writes to both streams, in every way the tool
+// writes to them; afterwards this process is where it was and writes where it wrote before: on
+// Windows the work runs in this process itself.
+TEST(ChildProcesses, AChildsWorkLeavesTheFolderAndTheStreamsAsTheyWere) {
+    test::TempFolder folder;
+    const std::string entered = folder.File("register");
+    ASSERT_TRUE(MakePrivateFolder(entered));
+    const std::string before = std::filesystem::current_path().string();
+    struct Case {
+        const char* name;
+        std::function<int()> work;
+        std::string output;
+        std::string errors;
+        int status;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"enters a folder and writes",
+                     [&entered] {
+                         static_cast<void>(MakeCurrentFolder(entered));
+                         std::fwrite(kTextModeBytes.data(), 1, kTextModeBytes.size(), stdout);
+                         std::cout << "cout";
+                         std::fprintf(stderr, "stderr\n");
+                         std::cerr << "cerr\n";
+                         return 3;
+                     },
+                     kTextModeBytes + "cout", "stderr\ncerr\n", 3});
+    cases.push_back({"starts where the one before started",
+                     [] {
+                         std::cout << std::filesystem::current_path().string();
+                         return 0;
+                     },
+                     before, "", 0});
+    // A work that throws ends as a child that did not exit by itself, and says why; the
+    // exception never reaches the caller's objects (on Windows the work runs in this process,
+    // which goes on).
+    cases.push_back({"throws", []() -> int { throw std::runtime_error("no table"); }, "",
+                     "stopped by a failure: no table\n", 1});
+    cases.push_back({"runs out of memory", []() -> int { throw std::bad_alloc(); }, "",
+                     "stopped: not enough memory\n", 1});
+    std::vector<std::function<int()>> works;
+    std::vector<std::string> outputs;
+    for (const Case& c : cases) {
+        works.push_back(c.work);
+        outputs.push_back(folder.File(std::string(c.name) + ".out"));
+    }
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    std::printf("out before\n");
+    std::fprintf(stderr, "err before\n");
+    std::vector<ChildEnd> ends;
+    {
+        ChildProcesses children(false);
+        ends = RunAll(children, works, outputs);
+    }
+    std::printf("out after\n");
+    std::fprintf(stderr, "err after\n");
+    std::fflush(nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "err before\nerr after\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "out before\nout after\n");
+    EXPECT_EQ(std::filesystem::current_path().string(), before);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(ends[i].ending, ChildEnding::Exited);
+        EXPECT_EQ(ends[i].code, cases[i].status);
+        EXPECT_EQ(test::FileBytes(outputs[i]), cases[i].output);
+        EXPECT_EQ(ends[i].errors, cases[i].errors);
+    }
+    // Nothing is left in the folder but what the works were given.
+    std::vector<std::string> names{"register"};
+    for (const Case& c : cases) {
+        names.push_back(std::string(c.name) + ".out");
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(test::FileNamesIn(folder.Path()), names);
+}
+
+#ifndef _WIN32
+// A child ended by a signal, one whose output the parent could not keep (a file size limit
+// stands for a full disk), one that ends with a status of its own, and one whose messages are
+// more than a pipe holds, all at once.
+TEST(ChildProcesses, TellsHowEachChildEnded) {
+    test::TempFolder folder;
+    const std::string large(1 << 20, 'x');
+    const int status = test::RunInChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead
+        const rlimit limit{256 << 10, 256 << 10};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ChildProcesses children(false);
+        const std::vector<std::string> outputs = {folder.File("0.out"), folder.File("1.out"),
+                                                  folder.File("2.out"), folder.File("3.out")};
+        const std::vector<ChildEnd> ends =
+            RunAll(children,
+                   {[] {
+                        std::fprintf(stderr, "dying\n");
+                        std::fflush(nullptr);
+                        ::raise(SIGKILL);
+                        return 0;
+                    },
+                    [&large] {
+                        std::fwrite(large.data(), 1, large.size(), stdout);
+                        return 0;
+                    },
+                    [] {
+                        std::fwrite("half", 1, 4, stdout);
+                        return 1;
+                    },
+                    [] {
+                        for (int i = 0; i < 10000; ++i) {
+                            std::fprintf(stderr, "message %d\n", i);
+                        }
+                        std::fwrite("whole", 1, 5, stdout);
+                        return 0;
+                    }},
+                   outputs);
+        const bool killed = ends[0].ending == ChildEnding::Killed && ends[0].code == SIGKILL &&
+                            ends[0].errors == "dying\n";
+        // What was kept of the lost output is given back at once.
+        const bool lost = ends[1].ending == ChildEnding::OutputLost && ends[1].code == EFBIG &&
+                          test::FileBytes(outputs[1]).empty();
+        const bool exited = ends[2].ending == ChildEnding::Exited && ends[2].code == 1 &&
+                            test::FileBytes(outputs[2]) == "half";
+        const bool talkative = ends[3].ending == ChildEnding::Exited && ends[3].code == 0 &&
+                               ends[3].errors.size() > 100000 &&
+                               test::FileBytes(outputs[3]) == "whole";
+        return (killed ? 0 : 1) | (lost ? 0 : 2) | (exited ? 0 : 4) | (talkative ? 0 : 8);
+    });
+    EXPECT_EQ(status, 0) << "1 killed, 2 lost, 4 exited, 8 messages: the sum of what failed";
+}
+
+// A child of a program started with SIGTERM ignored goes on when told to stop: it is killed, and
+// none outlives the end.
+TEST(ChildProcesses, EndsEvenAChildThatIgnoresSigterm) {
+    test::TempFolder folder;
+    const int status = test::RunInChild([&] {
+        std::signal(SIGTERM, SIG_IGN);
+        long id = -1;
+        {
+            ChildProcesses children(false);
+            id = children.Start(
+                [] {
+                    for (;;) {
+                        ::pause();
+                    }
+                    return 0;
+                },
+                folder.File("child.out"));
+            children.EndAll();
+        }
+        return id > 0 && ::kill(static_cast<pid_t>(id), 0) == -1 && errno == ESRCH ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+}
+
+// A child told to stop removes its own files, never those its parent listed.
+TEST(ChildProcesses, AStoppedChildLeavesItsParentsFiles) {
+    test::TempFolder folder;
+    const std::string parents = folder.Write("parents.tmp", "kept");
+    const std::string own = folder.File("own.tmp");
+    const RemovedOnInterrupt listed(parents);
+    ChildProcesses children(false);
+    children.Start(
+        [&own] {
+            InstallInterruptCleanup();
+            const RemovedOnInterrupt mine(own);
+            std::ofstream(own) << "gone";
+            ::raise(SIGTERM);
+            return 0;
+        },
+        folder.File("child.out"));
+    const ChildEnd end = children.WaitForOne();
+    EXPECT_EQ(end.ending, ChildEnding::Killed);
+    EXPECT_EQ(end.code, SIGTERM);
+    EXPECT_EQ(test::FileBytes(parents), "kept");
+    EXPECT_FALSE(std::filesystem::exists(own));
+}
+#endif
+
+}  // namespace
+}  // namespace ecr
