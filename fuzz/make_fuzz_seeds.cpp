@@ -153,6 +153,37 @@ void WriteFolderSeeds(const fs::path& corpus, const std::vector<fs::path>& sampl
     }
 }
 
+// Batches of each program (FuzzLayouts.h: kBatchLayouts): the two sample shops and a folder
+// of empty files, joined to standard output, to a file per folder, onto a register file, and
+// two folders of one name.
+void WriteBatchSeeds(const fs::path& corpus, const std::vector<fs::path>& samples) {
+    SeedWriter seeds(corpus, "fuzz_folder_batch");
+    // how (the program added), where, the folder count less one, the folders given.
+    struct Run {
+        std::uint8_t how, where, count;
+        int folders;
+    };
+    constexpr std::array<Run, 5> kRuns = {{
+        {0x20, 0, 2, 0x088},  // csv of a, b, c to standard output, 2 jobs
+        {0x04, 0, 2, 0x188},  // lines of a, b, missing into a new folder
+        {0x7C, 3, 1, 0x008},  // jsonl of a, b into folder c, 4 jobs
+        {0x08, 2, 1, 0x008},  // jsonl of a, b onto a's first register file
+        {0x14, 0, 1, 0x018},  // csv of a and "a/" into one folder: one name twice
+    }};
+    for (std::uint8_t program = 0; program < 4; ++program) {
+        const ecr::fuzz::FolderLayout& layout = ecr::fuzz::kBatchLayouts[program];
+        const Bytes first = FolderSeed(samples[0], layout, {});
+        const Bytes second = FolderSeed(samples[1], layout, {});
+        for (const auto& [how, where, count, folders] : kRuns) {
+            Bytes seed{static_cast<std::uint8_t>(how | program), where, count};
+            ecr::sample::AppendLe16(seed, folders);
+            AppendPiece(seed, first);
+            AppendPiece(seed, second);
+            seeds.Write(seed);  // the rest, folder c: its files empty
+        }
+    }
+}
+
 // The packed fields of a totals entry of the sample's report: count (4 bytes), amount (5).
 struct TotalsFields {
     Bytes count, amount;
@@ -368,6 +399,7 @@ int main(int argc, char** argv) {
             ecr::sample::WriteSample(samples.back(), {seed, 1});
         }
         WriteFolderSeeds(corpus, samples);
+        WriteBatchSeeds(corpus, samples);
         WriteDecimalSeeds(corpus, samples.front());
         WriteProfileSeeds(corpus, samples.front(), scratch);
         WriteCommandLineSeeds(corpus, samples.front());

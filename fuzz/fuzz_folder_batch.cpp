@@ -1,0 +1,311 @@
+// ecrreport on many register folders at once (RunFolderBatch), each folder's outcome set beside
+// that of the same folder run alone (RunInFolder, in this process). What must hold:
+// - the joined stream ("csv", "jsonl") is the header, then each folder's rows in the order the
+//   folders were given, as the folder gives them alone; of a folder that fails alone, all of them
+//   or none;
+// - with --output-dir each folder's file holds what the folder gives alone; a folder that fails
+//   alone leaves that or no file; two folders of one name stop the run with 2 before any runs;
+// - the exit status is 0 when every folder gives 0 alone, else 1; a failure says something;
+// - an -o onto a register file of a folder of the run is refused (1) and changes nothing;
+// - nothing else changes: the register files stay as they were, no file appears beside the
+//   outputs, the temporary folder is empty again.
+//
+// Input: a byte of how (bits 0-1 the program; bit 2 --output-dir, else the joined stream; bits
+// 3-4 the format: csv or jsonl for the stream, one of the program's for the folder; bits 5-6
+// the jobs less one), a byte of where (bits 0-1: the stream to standard output, to a new file,
+// onto the first register file of folder "a", to a new file in "a"; --output-dir a new folder,
+// folder "a" or folder "c"), a byte of the folder count less one (bits 0-1), two bytes of the
+// folders given (3 bits each, little-endian: a name of kFolderNames), then the register
+// folders "a" and "b", a piece each, and "c" as the rest, each a folder of the program's layout
+// (kBatchLayouts) without option bytes.
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "FuzzFolder.h"
+#include "FuzzInput.h"
+#include "FuzzLayouts.h"
+#include "cli/Commands.h"
+#include "cli/FolderBatch.h"
+#include "cli/OutputStream.h"
+#include "cli/StreamedDataRows.h"
+
+namespace {
+
+using namespace ecr;
+namespace fs = std::filesystem;
+
+constexpr std::array<std::string_view, 4> kPrograms = {"hourgrid", "shelfcount", "tapescope",
+                                                       "keytrail"};
+// The formats each program writes to --output-dir files that come out alike run after run.
+constexpr std::array<std::array<std::string_view, 4>, 4> kFileFormats = {{
+    {"lines", "text", "csv", "jsonl"},
+    {"lines", "text", "csv", "jsonl"},
+    {"lines", "text", "csv", "jsonl"},
+    {"lines", "csv", "jsonl", "lines"},
+}};
+
+// A folder as given on the command line, and the register folder it names (-1: none).
+struct FolderName {
+    std::string_view name;
+    int folder;
+};
+constexpr std::array<FolderName, 8> kFolderNames = {{
+    {"a", 0},
+    {"b", 1},
+    {"c", 2},
+    {"a/", 0},
+    {"./b", 1},
+    {"c/.", 2},
+    {"missing", -1},
+    {"b", 1},
+}};
+constexpr std::array<std::string_view, 3> kRegisterFolders = {"a", "b", "c"};
+
+// Where the run works: the register folders and the outputs in `batch` (the current folder of
+// the run), the temporary folder in `tmp`, the folders run alone write into `alone`.
+struct Places {
+    std::string batch = fuzz::FolderPath("batch");
+    std::string tmp = fuzz::FolderPath("tmp");
+    std::string alone = fuzz::FolderPath("alone");
+};
+
+const Places& Fresh() {
+    static const Places places = [] {
+        Places made;
+        ::setenv("TMPDIR", made.tmp.c_str(), 1);
+        return made;
+    }();
+    for (const std::string& folder : {places.batch, places.tmp, places.alone}) {
+        std::error_code error;
+        fs::remove_all(folder, error);
+        fs::create_directories(folder, error);
+        fuzz::Require(!error, "cannot make the folders of the run");
+    }
+    return places;
+}
+
+// A standard stream into a file while it lives.
+class Captured {
+  public:
+    Captured(int stream, const std::string& path) : stream_(stream), saved_(::dup(stream)) {
+        std::fflush(nullptr);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        fuzz::Require(saved_ >= 0 && fd >= 0 && ::dup2(fd, stream) == stream,
+                      "cannot capture a standard stream");
+        ::close(fd);
+    }
+    ~Captured() {
+        std::fflush(nullptr);
+        ::dup2(saved_, stream_);
+        ::close(saved_);
+    }
+    Captured(const Captured&) = delete;
+    Captured& operator=(const Captured&) = delete;
+
+  private:
+    int stream_;
+    int saved_;
+};
+
+// Every file and folder under `root` by its path from there, a file with its bytes.
+using Tree = std::map<std::string, std::string>;
+
+Tree TreeOf(const std::string& root) {
+    Tree tree;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(root, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string path = fs::relative(it->path(), root).string();
+        tree[path] = it->is_directory() ? std::string("<folder>") : fuzz::FileBytes(it->path());
+    }
+    fuzz::Require(!error, "cannot list the folders of the run");
+    return tree;
+}
+
+// What a folder gives when run alone: its status and what it writes (standard output for the
+// stream, else the -o file; absent when it made none).
+struct Alone {
+    int status = 0;
+    bool wrote = false;
+    std::string bytes;
+};
+
+Alone RunAlone(const cli::CliOptions& options, const std::string& folder, const Places& places,
+               std::size_t index) {
+    const std::string stem = places.alone + "/" + std::to_string(index);
+    cli::CliOptions alone = options;
+    alone.folder = folder;
+    alone.folders.clear();
+    alone.outputDir.clear();
+    alone.dataHeader = !options.outputDir.empty();
+    alone.output = options.outputDir.empty() ? std::string() : stem + ".file";
+    Alone result;
+    {
+        const Captured out(STDOUT_FILENO, stem + ".out");
+        const Captured err(STDERR_FILENO, stem + ".err");
+        const fuzz::InPrivateFolder inBatch(places.batch);
+        result.status = cli::RunInFolder(alone);
+    }
+    const std::string written = alone.output.empty() ? stem + ".out" : alone.output;
+    result.wrote = fs::exists(written);
+    result.bytes = fuzz::FileBytes(written);
+    return result;
+}
+
+// Whether `stream` is the rows of the folders from `from` on, in order: every row of a folder
+// that gave 0 alone, all or none of one that did not.
+bool RowsInOrder(std::string_view stream, const std::vector<Alone>& alone, std::size_t from) {
+    if (from == alone.size()) {
+        return stream.empty();
+    }
+    const Alone& folder = alone[from];
+    if (stream.starts_with(folder.bytes) &&
+        RowsInOrder(stream.substr(folder.bytes.size()), alone, from + 1)) {
+        return true;
+    }
+    return folder.status != 0 && RowsInOrder(stream, alone, from + 1);
+}
+
+std::string HeaderOf(const cli::CliOptions& options, const Places& places) {
+    const std::string path = places.alone + "/header";
+    cli::OutputStream out(path);
+    cli::WriteDataHeader(*cli::DataFormatOf(options.format),
+                         cli::ToolDataColumns(cli::ProgramDataColumns(options.program)), out);
+    fuzz::Require(out.Finish(), "cannot write the header");
+    return fuzz::FileBytes(path);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::FuzzInput input(data, size);
+    const std::uint8_t how = input.Byte();
+    const std::uint8_t where = input.Byte() & 3;
+    const std::size_t count = (input.Byte() & 3) + 1u;
+    const unsigned chosen = input.Byte() | unsigned{input.Byte()} << 8;
+    const std::size_t program = how & 3;
+    const bool toFolder = (how & 4) != 0;
+
+    const Places& places = Fresh();
+    const fuzz::FolderLayout& layout = fuzz::kBatchLayouts[program];
+    bool firstFileInA = false;
+    for (std::size_t i = 0; i < kRegisterFolders.size(); ++i) {
+        const bool last = i + 1 == kRegisterFolders.size();
+        const std::span<const std::uint8_t> bytes = last ? input.Rest() : input.Piece();
+        fuzz::FuzzInput folderInput(bytes.data(), bytes.size());
+        const std::string folder = "batch/" + std::string(kRegisterFolders[i]);
+        fs::create_directory(fuzz::FolderPath(folder));
+        const fuzz::FolderInput files = fuzz::WriteFolder(folderInput, layout, folder);
+        firstFileInA = firstFileInA || (i == 0 && !files.Absent(0));
+    }
+
+    cli::CliOptions options;
+    options.program = kPrograms[program];
+    options.jobs = (how >> 5 & 3) + 1;
+    std::vector<std::string> folders;
+    std::set<int> registerFoldersGiven;
+    for (std::size_t i = 0; i < count; ++i) {
+        const FolderName& name = kFolderNames[chosen >> (3 * i) & 7];
+        folders.emplace_back(name.name);
+        registerFoldersGiven.insert(name.folder);
+    }
+    // The one file the run may write, or the folder of its files.
+    const std::string firstRegisterFile = "a/" + std::string(layout.files[0]);
+    bool refused = false;
+    if (toFolder) {
+        options.format = kFileFormats[program][how >> 3 & 3];
+        options.outputDir = places.batch + (where < 2 ? "/out" : where == 2 ? "/a" : "/c");
+    } else {
+        options.format = (how & 8) != 0 ? "jsonl" : "csv";
+        const bool ontoRegisterFile = where == 2 && firstFileInA;
+        refused = ontoRegisterFile && registerFoldersGiven.count(0) != 0;
+        const std::string_view outputs[] = {"", "/joined.csv", "/a/joined.csv", "/a/joined.csv"};
+        options.output = ontoRegisterFile ? places.batch + "/" + firstRegisterFile
+                         : where == 0     ? std::string()
+                                          : places.batch + std::string(outputs[where]);
+    }
+
+    std::vector<Alone> alone;
+    bool allWell = true;
+    std::set<std::string> outputFiles;
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        alone.push_back(RunAlone(options, folders[i], places, i));
+        allWell = allWell && alone.back().status == 0;
+        if (toFolder) {
+            outputFiles.insert(cli::OutputDirFile(options.outputDir, folders[i], options.format));
+        }
+    }
+    const bool sameName = toFolder && outputFiles.size() < folders.size();
+    const std::string header = toFolder ? std::string() : HeaderOf(options, places);
+
+    const Tree before = TreeOf(places.batch);
+    int status = 0;
+    {
+        const Captured out(STDOUT_FILENO, places.alone + "/batch.out");
+        const Captured err(STDERR_FILENO, places.alone + "/batch.err");
+        const fuzz::InPrivateFolder inBatch(places.batch);
+        status = cli::RunFolderBatch(options, folders);
+    }
+    const Tree after = TreeOf(places.batch);
+    fuzz::Require(fs::is_empty(places.tmp), "a scratch file left behind");
+    const int expected = sameName ? 2 : refused || !allWell ? 1 : 0;
+    fuzz::Require(status == expected, "a batch ending in another status");
+    fuzz::Require(status == 0 || !fuzz::FileBytes(places.alone + "/batch.err").empty(),
+                  "a failed batch that says nothing");
+
+    // What may have changed: the -o file or the --output-dir files, unless refused.
+    std::set<std::string> outputs;
+    if (!refused && !sameName) {
+        if (toFolder) {
+            outputs.insert(fs::relative(options.outputDir, places.batch).string());
+            for (const std::string& file : outputFiles) {
+                outputs.insert(fs::relative(file, places.batch).string());
+            }
+        } else if (!options.output.empty()) {
+            outputs.insert(fs::relative(options.output, places.batch).string());
+        }
+    }
+    for (const auto& [path, bytes] : before) {
+        const auto it = after.find(path);
+        fuzz::Require(outputs.count(path) != 0 || (it != after.end() && it->second == bytes),
+                      "a file of the run changed or gone");
+    }
+    for (const auto& [path, bytes] : after) {
+        fuzz::Require(outputs.count(path) != 0 || before.count(path) != 0,
+                      "a file the run should not have made");
+    }
+    if (refused || sameName) {
+        return 0;
+    }
+
+    if (toFolder) {
+        for (std::size_t i = 0; i < folders.size(); ++i) {
+            const std::string file =
+                cli::OutputDirFile(options.outputDir, folders[i], options.format);
+            const auto it = after.find(fs::relative(file, places.batch).string());
+            const bool same = alone[i].wrote ? it != after.end() && it->second == alone[i].bytes
+                                             : it == after.end();
+            const bool none = alone[i].status != 0 && it == after.end();
+            fuzz::Require(same || none, "a folder's file unlike the folder alone");
+        }
+        return 0;
+    }
+    const std::string stream = options.output.empty() ? fuzz::FileBytes(places.alone + "/batch.out")
+                                                      : fuzz::FileBytes(options.output);
+    const bool none = !allWell && !options.output.empty() && !fs::exists(options.output);
+    fuzz::Require(none || (stream.starts_with(header) &&
+                           RowsInOrder(std::string_view(stream).substr(header.size()), alone, 0)),
+                  "a joined stream unlike the folders alone");
+    return 0;
+}
