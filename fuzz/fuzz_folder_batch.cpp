@@ -78,6 +78,11 @@ struct Places {
     std::string batch = fuzz::FolderPath("batch");
     std::string tmp = fuzz::FolderPath("tmp");
     std::string alone = fuzz::FolderPath("alone");
+
+    // `path` under `batch` named from there, as TreeOf names it.
+    std::string InBatch(const std::string& path) const {
+        return fs::path(path).lexically_relative(batch).string();
+    }
 };
 
 const Places& Fresh() {
@@ -126,7 +131,7 @@ Tree TreeOf(const std::string& root) {
     std::error_code error;
     for (fs::recursive_directory_iterator it(root, error), end; !error && it != end;
          it.increment(error)) {
-        const std::string path = fs::relative(it->path(), root).string();
+        const std::string path = it->path().lexically_relative(root).string();
         tree[path] = it->is_directory() ? std::string("<folder>") : fuzz::FileBytes(it->path());
     }
     fuzz::Require(!error, "cannot list the folders of the run");
@@ -268,12 +273,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::set<std::string> outputs;
     if (!refused && !sameName) {
         if (toFolder) {
-            outputs.insert(fs::relative(options.outputDir, places.batch).string());
+            outputs.insert(places.InBatch(options.outputDir));
             for (const std::string& file : outputFiles) {
-                outputs.insert(fs::relative(file, places.batch).string());
+                outputs.insert(places.InBatch(file));
             }
         } else if (!options.output.empty()) {
-            outputs.insert(fs::relative(options.output, places.batch).string());
+            outputs.insert(places.InBatch(options.output));
         }
     }
     for (const auto& [path, bytes] : before) {
@@ -293,7 +298,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t i = 0; i < folders.size(); ++i) {
             const std::string file =
                 cli::OutputDirFile(options.outputDir, folders[i], options.format);
-            const auto it = after.find(fs::relative(file, places.batch).string());
+            const auto it = after.find(places.InBatch(file));
             const bool same = alone[i].wrote ? it != after.end() && it->second == alone[i].bytes
                                              : it == after.end();
             const bool none = alone[i].status != 0 && it == after.end();
