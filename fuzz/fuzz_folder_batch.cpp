@@ -13,11 +13,11 @@
 // Input: a byte of how (bits 0-1 the program; bit 2 --output-dir, else the joined stream; bits
 // 3-4 the format: csv or jsonl for the stream, one of the program's for the folder; bits 5-6
 // the jobs less one), a byte of where (bits 0-1: the stream to standard output, to a new file,
-// onto the first register file of folder "a", to a new file in "a"; --output-dir a new folder,
-// folder "a" or folder "c"), a byte of the folder count less one (bits 0-1), two bytes of the
-// folders given (3 bits each, little-endian: a name of kFolderNames), then the register
-// folders "a" and "b", a piece each, and "c" as the rest, each a folder of the program's layout
-// (kBatchLayouts) without option bytes.
+// onto the first register file of folder "a" (where "a" has it), to a new file in "a";
+// --output-dir a new folder, folder "a" or folder "c"), a byte of the folder count less one
+// (bits 0-1), two bytes of the folders given (3 bits each, little-endian: a name of
+// kFolderNames), then the register folders "a" and "b", a piece each, and "c" as the rest, each
+// a folder of the program's layout (kBatchLayouts) without option bytes.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
