@@ -40,6 +40,9 @@
 #include "cli/OutputStream.h"
 #include "cli/StreamedDataRows.h"
 
+// Where a sanitizer build sends its reports; absent from other builds.
+extern "C" [[gnu::weak]] void __sanitizer_set_report_fd(void* fd);
+
 namespace {
 
 using namespace ecr;
@@ -89,6 +92,11 @@ const Places& Fresh() {
     static const Places places = [] {
         Places made;
         ::setenv("TMPDIR", made.tmp.c_str(), 1);
+        // A sanitizer's report keeps to the real standard error while the runs' is captured.
+        if (__sanitizer_set_report_fd != nullptr) {
+            const std::intptr_t reports = ::dup(STDERR_FILENO);
+            __sanitizer_set_report_fd(reinterpret_cast<void*>(reports));
+        }
         return made;
     }();
     for (const std::string& folder : {places.batch, places.tmp, places.alone}) {
