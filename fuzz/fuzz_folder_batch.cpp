@@ -199,96 +199,63 @@ std::string HeaderOf(const cli::CliOptions& options, const Places& places) {
     return fuzz::FileBytes(path);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::FuzzInput input(data, size);
-    const std::uint8_t how = input.Byte();
-    const std::uint8_t where = input.Byte() & 3;
-    const std::size_t count = (input.Byte() & 3) + 1u;
-    const unsigned chosen = input.Byte() | unsigned{input.Byte()} << 8;
-    const std::size_t program = how & 3;
-    const bool toFolder = (how & 4) != 0;
-
-    const Places& places = Fresh();
-    const fuzz::FolderLayout& layout = fuzz::kBatchLayouts[program];
-    bool firstFileInA = false;
+// Writes the register folders "a", "b" and "c" of the program from the input.
+void WriteRegisterFolders(fuzz::FuzzInput& input, std::size_t program) {
     for (std::size_t i = 0; i < kRegisterFolders.size(); ++i) {
         const bool last = i + 1 == kRegisterFolders.size();
         const std::span<const std::uint8_t> bytes = last ? input.Rest() : input.Piece();
         fuzz::FuzzInput folderInput(bytes.data(), bytes.size());
         const std::string folder = "batch/" + std::string(kRegisterFolders[i]);
         fs::create_directory(fuzz::FolderPath(folder));
-        const fuzz::FolderInput files = fuzz::WriteFolder(folderInput, layout, folder);
-        firstFileInA = firstFileInA || (i == 0 && !files.Absent(0));
+        fuzz::WriteFolder(folderInput, fuzz::kBatchLayouts[program], folder);
     }
+}
 
+// The batch the first bytes of an input ask for: its options and folders, and whether its -o
+// is refused.
+struct Batch {
     cli::CliOptions options;
+    std::vector<std::string> folders;
+    bool refused = false;
+};
+
+Batch BatchOf(fuzz::FuzzInput& input, const Places& places) {
+    const std::uint8_t how = input.Byte();
+    const std::uint8_t where = input.Byte() & 3;
+    const std::size_t count = (input.Byte() & 3) + 1u;
+    const unsigned chosen = input.Byte() | unsigned{input.Byte()} << 8;
+    const std::size_t program = how & 3;
+
+    Batch batch;
+    cli::CliOptions& options = batch.options;
     options.program = kPrograms[program];
     options.jobs = (how >> 5 & 3) + 1;
-    std::vector<std::string> folders;
-    std::set<int> registerFoldersGiven;
+    bool folderAGiven = false;
     for (std::size_t i = 0; i < count; ++i) {
         const FolderName& name = kFolderNames[chosen >> (3 * i) & 7];
-        folders.emplace_back(name.name);
-        registerFoldersGiven.insert(name.folder);
+        batch.folders.emplace_back(name.name);
+        folderAGiven = folderAGiven || name.folder == 0;
     }
-    // The one file the run may write, or the folder of its files.
-    const std::string firstRegisterFile = "a/" + std::string(layout.files[0]);
-    bool refused = false;
-    if (toFolder) {
+    if ((how & 4) != 0) {
         options.format = kFileFormats[program][how >> 3 & 3];
         options.outputDir = places.batch + (where < 2 ? "/out" : where == 2 ? "/a" : "/c");
-    } else {
-        options.format = (how & 8) != 0 ? "jsonl" : "csv";
-        const bool ontoRegisterFile = where == 2 && firstFileInA;
-        refused = ontoRegisterFile && registerFoldersGiven.count(0) != 0;
-        const std::string_view outputs[] = {"", "/joined.csv", "/a/joined.csv", "/a/joined.csv"};
-        options.output = ontoRegisterFile ? places.batch + "/" + firstRegisterFile
-                         : where == 0     ? std::string()
-                                          : places.batch + std::string(outputs[where]);
+        return batch;
     }
+    options.format = (how & 8) != 0 ? "jsonl" : "csv";
+    const std::string firstRegisterFile =
+        places.batch + "/a/" + std::string(fuzz::kBatchLayouts[program].files[0]);
+    const bool ontoRegisterFile = where == 2 && fs::exists(firstRegisterFile);
+    batch.refused = ontoRegisterFile && folderAGiven;
+    options.output = ontoRegisterFile ? firstRegisterFile
+                     : where == 0     ? std::string()
+                     : where == 1     ? places.batch + "/joined.csv"
+                                      : places.batch + "/a/joined.csv";
+    return batch;
+}
 
-    std::vector<Alone> alone;
-    bool allWell = true;
-    std::set<std::string> outputFiles;
-    for (std::size_t i = 0; i < folders.size(); ++i) {
-        alone.push_back(RunAlone(options, folders[i], places, i));
-        allWell = allWell && alone.back().status == 0;
-        if (toFolder) {
-            outputFiles.insert(cli::OutputDirFile(options.outputDir, folders[i], options.format));
-        }
-    }
-    const bool sameName = toFolder && outputFiles.size() < folders.size();
-    const std::string header = toFolder ? std::string() : HeaderOf(options, places);
-
-    const Tree before = TreeOf(places.batch);
-    int status = 0;
-    {
-        const Captured out(STDOUT_FILENO, places.alone + "/batch.out");
-        const Captured err(STDERR_FILENO, places.alone + "/batch.err");
-        const fuzz::InPrivateFolder inBatch(places.batch);
-        status = cli::RunFolderBatch(options, folders);
-    }
-    const Tree after = TreeOf(places.batch);
-    fuzz::Require(fs::is_empty(places.tmp), "a scratch file left behind");
-    const int expected = sameName ? 2 : refused || !allWell ? 1 : 0;
-    fuzz::Require(status == expected, "a batch ending in another status");
-    fuzz::Require(status == 0 || !fuzz::FileBytes(places.alone + "/batch.err").empty(),
-                  "a failed batch that says nothing");
-
-    // What may have changed: the -o file or the --output-dir files, unless refused.
-    std::set<std::string> outputs;
-    if (!refused && !sameName) {
-        if (toFolder) {
-            outputs.insert(places.InBatch(options.outputDir));
-            for (const std::string& file : outputFiles) {
-                outputs.insert(places.InBatch(file));
-            }
-        } else if (!options.output.empty()) {
-            outputs.insert(places.InBatch(options.output));
-        }
-    }
+// Every file of `before` as it was in `after`, and none added, but for `outputs`.
+void RequireOnlyOutputsChanged(const Tree& before, const Tree& after,
+                               const std::set<std::string>& outputs) {
     for (const auto& [path, bytes] : before) {
         const auto it = after.find(path);
         fuzz::Require(outputs.count(path) != 0 || (it != after.end() && it->second == bytes),
@@ -298,27 +265,92 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Require(outputs.count(path) != 0 || before.count(path) != 0,
                       "a file the run should not have made");
     }
-    if (refused || sameName) {
-        return 0;
-    }
+}
 
-    if (toFolder) {
-        for (std::size_t i = 0; i < folders.size(); ++i) {
-            const std::string file =
-                cli::OutputDirFile(options.outputDir, folders[i], options.format);
-            const auto it = after.find(places.InBatch(file));
-            const bool same = alone[i].wrote ? it != after.end() && it->second == alone[i].bytes
-                                             : it == after.end();
-            const bool none = alone[i].status != 0 && it == after.end();
-            fuzz::Require(same || none, "a folder's file unlike the folder alone");
-        }
-        return 0;
+void RequireFolderFiles(const Batch& batch, const std::vector<Alone>& alone, const Tree& after,
+                        const Places& places) {
+    for (std::size_t i = 0; i < batch.folders.size(); ++i) {
+        const std::string file =
+            cli::OutputDirFile(batch.options.outputDir, batch.folders[i], batch.options.format);
+        const auto it = after.find(places.InBatch(file));
+        const bool same =
+            alone[i].wrote ? it != after.end() && it->second == alone[i].bytes : it == after.end();
+        const bool none = alone[i].status != 0 && it == after.end();
+        fuzz::Require(same || none, "a folder's file unlike the folder alone");
     }
-    const std::string stream = options.output.empty() ? fuzz::FileBytes(places.alone + "/batch.out")
-                                                      : fuzz::FileBytes(options.output);
-    const bool none = !allWell && !options.output.empty() && !fs::exists(options.output);
+}
+
+void RequireJoinedStream(const Batch& batch, const std::vector<Alone>& alone, bool allWell,
+                         const Places& places) {
+    const std::string& output = batch.options.output;
+    const std::string stream =
+        fuzz::FileBytes(output.empty() ? places.alone + "/batch.out" : output);
+    const std::string header = HeaderOf(batch.options, places);
+    const bool none = !allWell && !output.empty() && !fs::exists(output);
     fuzz::Require(none || (stream.starts_with(header) &&
                            RowsInOrder(std::string_view(stream).substr(header.size()), alone, 0)),
                   "a joined stream unlike the folders alone");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::FuzzInput input(data, size);
+    const std::span<const std::uint8_t> choices = input.Take(5);
+    const Places& places = Fresh();
+    WriteRegisterFolders(input, choices.empty() ? 0 : choices[0] & 3);
+    fuzz::FuzzInput choiceInput(choices.data(), choices.size());
+    const Batch batch = BatchOf(choiceInput, places);
+    const cli::CliOptions& options = batch.options;
+    const bool toFolder = !options.outputDir.empty();
+
+    std::vector<Alone> alone;
+    bool allWell = true;
+    std::set<std::string> outputFiles;
+    for (std::size_t i = 0; i < batch.folders.size(); ++i) {
+        alone.push_back(RunAlone(options, batch.folders[i], places, i));
+        allWell = allWell && alone.back().status == 0;
+        if (toFolder) {
+            outputFiles.insert(
+                cli::OutputDirFile(options.outputDir, batch.folders[i], options.format));
+        }
+    }
+    const bool sameName = outputFiles.size() < batch.folders.size() && toFolder;
+
+    const Tree before = TreeOf(places.batch);
+    int status = 0;
+    {
+        const Captured out(STDOUT_FILENO, places.alone + "/batch.out");
+        const Captured err(STDERR_FILENO, places.alone + "/batch.err");
+        const fuzz::InPrivateFolder inBatch(places.batch);
+        status = cli::RunFolderBatch(options, batch.folders);
+    }
+    const Tree after = TreeOf(places.batch);
+    fuzz::Require(fs::is_empty(places.tmp), "a scratch file left behind");
+    const int expected = sameName ? 2 : batch.refused || !allWell ? 1 : 0;
+    fuzz::Require(status == expected, "a batch ending in another status");
+    fuzz::Require(status == 0 || !fuzz::FileBytes(places.alone + "/batch.err").empty(),
+                  "a failed batch that says nothing");
+
+    // What may have changed: the -o file or the --output-dir files, unless refused.
+    std::set<std::string> outputs;
+    if (batch.refused || sameName) {
+        RequireOnlyOutputsChanged(before, after, outputs);
+        return 0;
+    }
+    if (toFolder) {
+        outputs.insert(places.InBatch(options.outputDir));
+        for (const std::string& file : outputFiles) {
+            outputs.insert(places.InBatch(file));
+        }
+        RequireOnlyOutputsChanged(before, after, outputs);
+        RequireFolderFiles(batch, alone, after, places);
+        return 0;
+    }
+    if (!options.output.empty()) {
+        outputs.insert(places.InBatch(options.output));
+    }
+    RequireOnlyOutputsChanged(before, after, outputs);
+    RequireJoinedStream(batch, alone, allWell, places);
     return 0;
 }
