@@ -1,14 +1,17 @@
 # make demo: set everything up and show the reports of the bundled sample.
 # make test: set everything up and run the whole suite, in the default and the sanitizer build,
-# and the Windows build's tests under Wine.
+# and the Windows build's tests under Wine; then build the fuzz targets and run each over its
+# seeds and past findings and on to FUZZ_CHECK_RUNS inputs in all, so that a target that no
+# longer builds or stops at once fails.
 # make fuzz: build the fuzz targets and run each for FUZZ_SECONDS seconds, FUZZ_JOBS at a time;
 # fails on any finding.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+FUZZ_CHECK_RUNS ?= 2000
 FUZZ_JOBS ?= $(JOBS)
 SAMPLE := build/default/sample
 
-.PHONY: demo test deps build build-asan build-windows dist-windows bench fuzz clean
+.PHONY: demo test deps build build-asan build-windows build-fuzz dist-windows bench fuzz clean
 
 deps:
 	scripts/install-deps
@@ -31,10 +34,16 @@ build-windows: deps
 dist-windows: build-windows
 	scripts/dist-windows build/windows build/dist
 
-test: build build-asan build-windows
+# The libFuzzer targets, built with clang under the sanitizers.
+build-fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
+test: build build-asan build-windows build-fuzz
 	ctest --preset default -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 	ctest --preset windows -j $(JOBS)
+	FUZZ_RUNS=$(FUZZ_CHECK_RUNS) FUZZ_JOBS=$(FUZZ_JOBS) scripts/run-fuzz
 
 demo: build
 	build/default/tools/make-sample $(SAMPLE)
@@ -43,9 +52,7 @@ demo: build
 	    build/default/src/cli/ecrreport $$program -C $(SAMPLE) | head -n 60; \
 	done
 
-fuzz: deps
-	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS)
+fuzz: build-fuzz
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) scripts/run-fuzz
 
 bench: build

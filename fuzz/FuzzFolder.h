@@ -116,18 +116,22 @@ struct FolderInput {
     bool AnyAbsent() const { return absent != 0; }
 };
 
-// Takes the option bytes of `layout` from the input, then writes its files into the folder.
-inline FolderInput WriteFolder(FuzzInput& input, const FolderLayout& layout) {
+// Takes the option bytes of `layout` from the input, then writes its files into the folder, or
+// into its folder `into` when one is named.
+inline FolderInput WriteFolder(FuzzInput& input, const FolderLayout& layout,
+                               std::string_view into = {}) {
+    const std::string prefix = into.empty() ? std::string() : std::string(into) + "/";
     const std::span<const std::uint8_t> options = input.Take(layout.optionBytes);
     FolderInput folder{FuzzInput(options.data(), options.size())};
     folder.absent = input.Byte() & ((1u << layout.files.size()) - 1);
     for (std::size_t i = 0; i < layout.files.size(); ++i) {
         const bool last = i + 1 == layout.files.size();
         const std::span<const std::uint8_t> bytes = last ? input.Rest() : input.Piece();
+        const std::string name = prefix + std::string(layout.files[i]);
         if (folder.Absent(i)) {
-            RemoveFile(layout.files[i]);
+            RemoveFile(name);
         } else {
-            PutFile(layout.files[i], bytes);
+            PutFile(name, bytes);
             folder.files[i] = bytes;
         }
     }

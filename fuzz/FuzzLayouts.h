@@ -43,4 +43,9 @@ inline constexpr std::string_view kKeytrailFiles[] = {"1000.dat",   "keytrail.pg
                                                       "funckey.pgm"};
 inline constexpr FolderLayout kKeytrailLayout{kKeytrailFiles, 10};
 
+// fuzz_folder_batch: the folder of each program of ecrreport (hourgrid, shelfcount, tapescope,
+// keytrail), without option bytes.
+inline constexpr FolderLayout kBatchLayouts[] = {
+    {kGroupReportFiles, 0}, {kStockReportFiles, 0}, {kJournalFiles, 0}, {kKeytrailFiles, 0}};
+
 }  // namespace ecr::fuzz

@@ -1,7 +1,8 @@
 #pragma once
 // The command line that gives a parsed option set of ecrreport again: the program, then every
 // option that is set in its long form with the value after "=", so that a value beginning with
-// "-" stays a value (an empty value follows as an argument of its own).
+// "-" stays a value (an empty value follows as an argument of its own), then the more folders
+// after "--", so that none is taken for an option.
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,8 +33,16 @@ inline std::vector<std::string> OptionsAsArguments(const cli::CliOptions& o) {
     if (!o.folder.empty()) {
         add("--folder", o.folder);
     }
+    if (o.jobs != 0) {
+        add("--jobs", std::to_string(o.jobs));
+    }
+    if (!o.outputDir.empty()) {
+        add("--output-dir", o.outputDir);
+    }
     add("--language", std::to_string(o.language));
-    add("--format", o.format);
+    if (!o.chart) {
+        add("--format", o.format);  // the chart excludes it
+    }
     if (!o.output.empty()) {
         add("--output", o.output);
     }
@@ -48,6 +57,11 @@ inline std::vector<std::string> OptionsAsArguments(const cli::CliOptions& o) {
     addNumber("--zero-skip-excel", o.zeroSkipExcel);
     addText("--journal", o.journal);
     addText("--types", o.types);
+    addText("--chart", o.chart);
+    if (!o.folders.empty()) {
+        args.push_back("--");
+        args.insert(args.end(), o.folders.begin(), o.folders.end());
+    }
     return args;
 }
 

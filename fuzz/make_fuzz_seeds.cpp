@@ -153,6 +153,44 @@ void WriteFolderSeeds(const fs::path& corpus, const std::vector<fs::path>& sampl
     }
 }
 
+// Batches of each program (FuzzLayouts.h: kBatchLayouts): the two sample shops and a folder
+// of empty files, joined to standard output, to a file per folder, onto a register file, and
+// two folders of one name; a folder that fails after some rows (the hourgrid without its
+// group program).
+void WriteBatchSeeds(const fs::path& corpus, const std::vector<fs::path>& samples) {
+    SeedWriter seeds(corpus, "fuzz_folder_batch");
+    // how (the program added), where, the folder count less one, the folders given, the files
+    // left out of folder b.
+    struct Run {
+        std::uint8_t how, where, count;
+        int folders;
+        std::uint8_t leftOutOfB;
+    };
+    constexpr std::array<Run, 7> kRuns = {{
+        {0x20, 0, 2, 0x088, 0},     // csv of a, b, c to standard output, 2 jobs
+        {0x04, 0, 2, 0x188, 0},     // lines of a, b, missing into a new folder
+        {0x7C, 3, 1, 0x008, 0},     // jsonl of a, b into folder c, 4 jobs
+        {0x08, 2, 1, 0x008, 0},     // jsonl of a, b onto a's first register file
+        {0x14, 0, 1, 0x018, 0},     // csv of a and "a/" into one folder: one name twice
+        {0x40, 1, 2, 0x011, 0x04},  // csv of b, c, a to a new file, b without its third file
+        {0x0C, 0, 1, 0x001, 0x04},  // text of b, a into a new folder, b without its third file
+    }};
+    for (std::uint8_t program = 0; program < 4; ++program) {
+        const ecr::fuzz::FolderLayout& layout = ecr::fuzz::kBatchLayouts[program];
+        const Bytes first = FolderSeed(samples[0], layout, {});
+        const Bytes second = FolderSeed(samples[1], layout, {});
+        for (const auto& [how, where, count, folders, leftOutOfB] : kRuns) {
+            Bytes seed{static_cast<std::uint8_t>(how | program), where, count};
+            ecr::sample::AppendLe16(seed, folders);
+            AppendPiece(seed, first);
+            Bytes b = second;
+            b.front() |= leftOutOfB;
+            AppendPiece(seed, b);
+            seeds.Write(seed);  // the rest, folder c: its files empty
+        }
+    }
+}
+
 // The packed fields of a totals entry of the sample's report: count (4 bytes), amount (5).
 struct TotalsFields {
     Bytes count, amount;
@@ -368,6 +406,7 @@ int main(int argc, char** argv) {
             ecr::sample::WriteSample(samples.back(), {seed, 1});
         }
         WriteFolderSeeds(corpus, samples);
+        WriteBatchSeeds(corpus, samples);
         WriteDecimalSeeds(corpus, samples.front());
         WriteProfileSeeds(corpus, samples.front(), scratch);
         WriteCommandLineSeeds(corpus, samples.front());

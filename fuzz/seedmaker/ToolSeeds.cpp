@@ -20,7 +20,8 @@ sample::Bytes Pieces(sample::Bytes seed, const std::vector<std::string>& pieces)
     return seed;
 }
 
-// Command lines of the manual page and of the README, and those that only print.
+// Command lines of the manual page and of the README (one folder and many), and those that
+// only print.
 void WriteOptionSeeds(const fs::path& corpus, const fs::path& sample) {
     SeedWriter seeds(corpus, "fuzz_cli_options");
     const std::string folder = sample.string();
@@ -35,6 +36,9 @@ void WriteOptionSeeds(const fs::path& corpus, const fs::path& sample) {
         {"shelfcount", "-C", folder, "--format", "xlsx", "-o", "stock.xlsx", "--has-descriptor",
          "0", "--descriptor-file", "plu.pgm"},
         {"keytrail", "-C", folder, "--format", "pdf", "-o", "keys.pdf"},
+        {"hourgrid", "-C", folder, "--chart", "day.png"},
+        {"tapescope", "--format", "csv", "-j", "2", folder, folder},
+        {"shelfcount", "--format", "xlsx", "--output-dir", "reports", "-C", folder, folder},
         {"--help"},
         {"shelfcount", "--help"},
         {"--version"},

@@ -33,11 +33,10 @@ constexpr double kPlotRight = kChartFileWidth - 130;
 constexpr double kPlotTop = 100;
 constexpr int kTick = 6;
 
-// A label in the labels' colour, made in its place in the list.
+// A label in the labels' colour, added to the drawing.
 void AddText(ChartDrawing& drawing, Point at, std::string text, Anchor anchor, bool upright,
              int scale = kLabelScale) {
-    drawing.shapes.emplace_back(std::in_place_type<Label>, at, std::move(text), anchor, upright,
-                                scale, kTextColour);
+    drawing.shapes.emplace_back(Label{at, std::move(text), anchor, upright, scale, kTextColour});
 }
 
 // `units` / 10^decimals as a figure: "12.50" for 1250 and 2, "-0.07" for -7 and 2.
