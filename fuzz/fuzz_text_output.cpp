@@ -1,7 +1,9 @@
 // The report's text leaving the program as ecrreport writes it to -o (atomically): "text", the
 // bytes of "Export to Text", must be every line's own Windows-1252 bytes (the text column of a
-// two-column list), each followed by CR LF; "lines" must be valid UTF-8 that converts back to
-// exactly the lines' bytes, each line its text (or number, TAB, text) and LF.
+// two-column list), each followed by CR LF; "lines" must be valid UTF-8 of exactly the lines'
+// characters, each line its text (or number, TAB, text) and LF. In both a control byte or one
+// that Windows-1252 leaves undefined shows as one visible stand-in, never as itself: "?" in
+// "text", in "lines" its control picture (U+2400 plus the byte, U+2421 for DEL) or U+FFFD.
 //
 // Input: a report (FuzzLines.h); bit 0 of the choices: "text", else "lines".
 #include <cstdint>
@@ -49,11 +51,48 @@ bool ValidUtf8(std::string_view text) {
     return true;
 }
 
+bool IsControl(unsigned char byte) {
+    return byte < 0x20 || byte == 0x7F;
+}
+
+bool IsUndefined(unsigned char byte) {
+    return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+}
+
+// `text` as "text" writes it.
+std::string ShownText(std::string_view text) {
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        shown += IsControl(byte) || IsUndefined(byte) ? '?' : c;
+    }
+    return shown;
+}
+
+// `text` as "lines" writes it.
+std::string ShownUtf8(std::string_view text) {
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (IsControl(byte)) {
+            const unsigned picture = byte == 0x7F ? 0x2421 : 0x2400 + byte;
+            shown += static_cast<char>(0xE0 | picture >> 12);
+            shown += static_cast<char>(0x80 | (picture >> 6 & 0x3F));
+            shown += static_cast<char>(0x80 | (picture & 0x3F));
+        } else if (IsUndefined(byte)) {
+            shown += "\xEF\xBF\xBD";
+        } else {
+            shown += Cp1252ToUtf8(std::string_view(&c, 1));
+        }
+    }
+    return shown;
+}
+
 void CheckText(const LineStore& lines, const std::string& written) {
     const int column = lines.Columns() - 1;
     std::size_t at = 0;
     for (std::size_t row = 0; row < lines.Count(); ++row) {
-        const std::string_view text = lines.Text(row, column);
+        const std::string text = ShownText(lines.Text(row, column));
         fuzz::Require(written.compare(at, text.size(), text) == 0, "a text line of other bytes");
         at += text.size();
         fuzz::Require(written.compare(at, 2, "\r\n") == 0, "a text line without its CR LF");
@@ -67,11 +106,11 @@ void CheckLines(const LineStore& lines, const std::string& written) {
     std::string expected;
     for (std::size_t row = 0; row < lines.Count(); ++row) {
         if (lines.Columns() == 2) {
-            expected.append(lines.Text(row, 0)).append("\t");
+            expected.append(ShownUtf8(lines.Text(row, 0))).append("\t");
         }
-        expected.append(lines.Text(row, lines.Columns() - 1)).append("\n");
+        expected.append(ShownUtf8(lines.Text(row, lines.Columns() - 1))).append("\n");
     }
-    fuzz::Require(Utf8ToCp1252(written) == expected, "lines that do not convert back");
+    fuzz::Require(written == expected, "lines of other characters");
 }
 
 }  // namespace
