@@ -73,6 +73,34 @@ TEST(PdfPages, TheBuiltInCourierShowsEveryCharacterOfTheCodePage) {
     EXPECT_NE(text.find("CAFÉ € 1,50 – ß"), std::string::npos) << text;
 }
 
+// A file past the classic table's limit, made small: its cross-reference stream read by others.
+TEST(PdfPages, OtherReadersTakeEitherCrossReferenceSection) {
+    for (const std::int64_t limit : {PdfFile::kClassicTableLimit, std::int64_t{0}}) {
+        SCOPED_TRACE(limit);
+        test::TempFolder folder;
+        std::string bytes;
+        PdfPages pages(
+            2,
+            [&bytes](std::string_view more) {
+                bytes += more;
+                return true;
+            },
+            limit);
+        for (int i = 1; i <= 56; ++i) {
+            pages.AppendRow(std::to_string(i), "ITEM " + std::to_string(i));
+        }
+        ASSERT_TRUE(pages.Finish("  KEYTRAIL"));
+        EXPECT_EQ(pages.UsedReferenceStream(), limit == 0);
+        const std::string pdf = folder.Write("report.pdf", bytes);
+
+        const test::ProgramResult check = test::RunProgram({"qpdf", "--check", pdf});
+        EXPECT_EQ(check.status, 0) << check.output << check.errors;
+        EXPECT_EQ(test::PdfPageCount(pdf), 2);
+        EXPECT_EQ(test::FirstTextLine(test::PdfText(pdf, 2)), "KEYTRAIL");
+        EXPECT_NE(test::PdfText(pdf, 2).find("56   ITEM 56"), std::string::npos);
+    }
+}
+
 TEST(PdfPages, AnEmptyListGivesNoPage) {
     test::TempFolder folder;
     const std::string pdf = folder.File("empty.pdf");
