@@ -100,6 +100,20 @@ TEST(LargeFile, TheWorkbooksMemoryStaysWhatItIsForAnEmptyFile) {
         << "an empty file takes " << empty.peakKilobytes << " kB";
 }
 
+// The pages are written as the lines come: what stays is an offset for each of the file's
+// objects, two a page, not the lines.
+TEST(LargeFile, ThePagesMemoryGrowsByTheirOffsetsAlone) {
+    const LargeFileCase keys{"keytrail", "keytrail.pgm", {"--format", "pdf", "-o", "-"}, 2};
+    const test::ProgramResult small = RunOn(keys, kMiB / 4, {.keepOutput = false});
+    const test::ProgramResult large = RunOn(keys, 4 * kMiB, {.keepOutput = false});
+    ASSERT_EQ(small.status, 0) << small.errors;
+    ASSERT_EQ(large.status, 0) << large.errors;
+    EXPECT_GT(large.outputBytes, 16 * kMiB);
+    // 2,097,152 lines, 38,131 pages: about 77,500 objects of 8 bytes, where the lines took 80 MB.
+    EXPECT_LE(large.peakKilobytes, small.peakKilobytes + 4 * 1024)
+        << "a file of 256 KiB takes " << small.peakKilobytes << " kB";
+}
+
 struct ProgressCase {
     const char* name;
     const LargeFileCase& file;

@@ -7,6 +7,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -202,6 +204,23 @@ std::string CaseName(const ::testing::TestParamInfo<ExportCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryExport, ExportFault, ::testing::ValuesIn(AllCases()), CaseName);
+
+// A disk that fills up under the pages: the message names the file given and the system's reason.
+TEST(ExportFaultPages, TheMessageNamesTheTargetAndTheReason) {
+    const test::FaultFolder registers;
+    test::TempFolder exports;
+    const std::string path = exports.File("pages.pdf");
+    test::ToolResult result;
+    {
+        const FileSizeLimit limit(2048);
+        result = test::RunTool(
+            {"hourgrid", "-C", registers.Path().string(), "--format", "pdf", "-o", path});
+    }
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errors,
+              "ecrreport: cannot write " + path + ": " + std::strerror(EFBIG) + "\n");
+    EXPECT_FALSE(fs::exists(path));
+}
 
 // The report on a standard output that is a full disk: the tool says it could not write it.
 TEST(ExportFaultStandardOutput, AFullDiskExitsWithOne) {
