@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "PdfBytesInMemory.h"
 #include "support/PdfReader.h"
 
 namespace ecr {
@@ -14,12 +15,7 @@ namespace {
 // A file of two objects written in the other order than their numbers, and the catalogue.
 std::string TwoObjects(std::int64_t classicLimit, const std::string& infoBody) {
     std::string out;
-    PdfFile pdf(
-        [&out](std::string_view bytes) {
-            out += bytes;
-            return true;
-        },
-        classicLimit);
+    PdfFile pdf(test::AppendTo(out), classicLimit);
     const int info = pdf.Reserve();
     const int pages = pdf.Reserve();
     pdf.Object(pages, "<< /Type /Pages /Kids [] /Count 0 >>");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "PdfBytesInMemory.h"
 #include "output/PrintLayout.h"
 #include "output/pdf/PdfPages.h"
 #include "support/PdfReader.h"
@@ -22,13 +23,7 @@ struct WrittenPdf {
 WrittenPdf Pages(std::size_t lines, const std::string& caption = "CAPTION",
                  std::int64_t classicLimit = PdfFile::kClassicTableLimit) {
     WrittenPdf written;
-    PdfPages pages(
-        1,
-        [&written](std::string_view bytes) {
-            written.bytes += bytes;
-            return true;
-        },
-        classicLimit);
+    PdfPages pages(1, test::AppendTo(written.bytes), classicLimit);
     pages.SetCaption(caption);
     for (std::size_t i = 1; i <= lines; ++i) {
         pages.AppendLine("LINE " + std::to_string(i));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PdfBytesInMemory.h"
 #include "support/OutputReaders.h"
 #include "support/RunProgram.h"
 #include "support/TempFolder.h"
@@ -79,13 +80,7 @@ TEST(PdfPages, OtherReadersTakeEitherCrossReferenceSection) {
         SCOPED_TRACE(limit);
         test::TempFolder folder;
         std::string bytes;
-        PdfPages pages(
-            2,
-            [&bytes](std::string_view more) {
-                bytes += more;
-                return true;
-            },
-            limit);
+        PdfPages pages(2, test::AppendTo(bytes), limit);
         for (int i = 1; i <= 56; ++i) {
             pages.AppendRow(std::to_string(i), "ITEM " + std::to_string(i));
         }

@@ -6,6 +6,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/Cp1252.h"
+
 namespace ecr::test {
 namespace {
 
@@ -526,16 +528,7 @@ std::string PdfDocument::Info(const std::string& key) const {
     for (std::size_t i = 2; i + 1 < entry->text.size(); i += 2) {
         const unsigned unit = static_cast<unsigned char>(entry->text[i]) << 8 |
                               static_cast<unsigned char>(entry->text[i + 1]);
-        if (unit < 0x80) {
-            utf8 += static_cast<char>(unit);
-        } else if (unit < 0x800) {
-            utf8 += static_cast<char>(0xC0 | unit >> 6);
-            utf8 += static_cast<char>(0x80 | (unit & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xE0 | unit >> 12);
-            utf8 += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (unit & 0x3F));
-        }
+        AppendCodePointAsUtf8(utf8, unit);
     }
     return utf8;
 }

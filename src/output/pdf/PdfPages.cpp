@@ -66,17 +66,9 @@ std::string TextString(std::string_view text) {
         return out;
     }
     std::string out = "<FEFF";
-    const std::string utf8 = Cp1252ToUtf8(text);
-    for (std::size_t i = 0; i < utf8.size();) {
-        // The code page's characters are all of the Basic Multilingual Plane: 1 to 3 bytes.
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : 3;
-        unsigned unit = length == 1 ? lead : length == 2 ? lead & 0x1F : lead & 0x0F;
-        for (int k = 1; k < length; ++k) {
-            unit = (unit << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        }
-        out += Format("%04X", unit);
-        i += static_cast<std::size_t>(length);
+    for (const char c : text) {
+        out +=
+            Format("%04X", static_cast<unsigned>(Cp1252CodePoint(static_cast<unsigned char>(c))));
     }
     return out + ">";
 }
