@@ -2,16 +2,16 @@
 // A PDF file written object by object as each is complete, in any order of their numbers, then
 // the cross-reference section that tells a reader where each one starts, and the trailer. The
 // bytes go out a block at a time as they come; what the file keeps is an offset (8 bytes) for
-// each object.
+// each object: 16 bytes a page, 300 MB for the 19.5 million pages of a billion lines.
 //
 // The classic cross-reference table holds ten digits an offset: a file whose last object starts
 // at or past `classicLimit` (10^10 bytes) ends with a cross-reference stream instead, and its
 // catalogue says it is a PDF 1.5 document.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace ecr {
 
@@ -50,8 +50,10 @@ class PdfFile {
 
     PdfWrite write_;
     std::int64_t classicLimit_;
-    std::vector<std::int64_t> offsets_;  // of object n at n - 1; -1 while it is not written
-    std::string pending_;                // written bytes not yet handed to write_
+    // Of object n at n - 1, -1 while it is not written; in blocks, so that a growing file never
+    // holds two copies of them.
+    std::deque<std::int64_t> offsets_;
+    std::string pending_;  // written bytes not yet handed to write_
     std::int64_t written_ = 0;
     bool failed_ = false;
     bool referenceStream_ = false;
