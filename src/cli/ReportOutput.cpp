@@ -175,6 +175,11 @@ int ReportOutput::Write(Report& report, StderrMessages& messages) {
             return 1;
         }
         const bool paged = pages_->Finish(report.PrintHeader());
+        if (!pages_->Error().empty()) {
+            // Pages that could not be made whole: the -o file is not put in place.
+            std::fprintf(stderr, "ecrreport: %s\n", pages_->Error().c_str());
+            return 1;
+        }
         const bool written = stream_.Finish() && paged;
         return messages.Shown() || !written ? 1 : 0;
     }

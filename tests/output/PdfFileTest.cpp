@@ -15,7 +15,7 @@ namespace {
 // A file of two objects written in the other order than their numbers, and the catalogue.
 std::string TwoObjects(std::int64_t classicLimit, const std::string& infoBody) {
     std::string out;
-    PdfFile pdf(test::AppendTo(out), classicLimit);
+    PdfFile pdf(test::AppendTo(out), {.classicTable = classicLimit});
     const int info = pdf.Reserve();
     const int pages = pdf.Reserve();
     pdf.Object(pages, "<< /Type /Pages /Kids [] /Count 0 >>");
@@ -31,7 +31,7 @@ const std::string kHead =
     "3 0 obj\n<< /Type /Catalog /Pages 2 0 R";
 
 TEST(PdfFile, BelowTheLimitTheClassicTableGivesTenDigitsAnOffset) {
-    EXPECT_EQ(TwoObjects(PdfFile::kClassicTableLimit, "<< /Producer (ecrreport) >>"),
+    EXPECT_EQ(TwoObjects(PdfLimits::kClassicTable, "<< /Producer (ecrreport) >>"),
               kHead +
                   " >>\nendobj\n"
                   "xref\n0 4\n"
@@ -66,8 +66,8 @@ TEST(PdfFile, EitherSectionLeadsTheReaderToEveryObject) {
         std::size_t padding;  // of the information, so that later offsets take more bytes
         bool stream;
     } cases[] = {
-        {PdfFile::kClassicTableLimit, 0, false},
-        {PdfFile::kClassicTableLimit, 70'000, false},
+        {PdfLimits::kClassicTable, 0, false},
+        {PdfLimits::kClassicTable, 70'000, false},
         {0, 0, true},
         {0, 300, true},
         {0, 70'000, true},

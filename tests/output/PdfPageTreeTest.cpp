@@ -21,9 +21,9 @@ struct WrittenPdf {
 
 // `lines` lines "LINE <n>" (n from 1) under "  HEADER", captioned `caption`.
 WrittenPdf Pages(std::size_t lines, const std::string& caption = "CAPTION",
-                 std::int64_t classicLimit = PdfFile::kClassicTableLimit) {
+                 const PdfLimits& limits = {}) {
     WrittenPdf written;
-    PdfPages pages(1, test::AppendTo(written.bytes), classicLimit);
+    PdfPages pages(1, test::AppendTo(written.bytes), limits);
     pages.SetCaption(caption);
     for (std::size_t i = 1; i <= lines; ++i) {
         pages.AppendLine("LINE " + std::to_string(i));
@@ -69,10 +69,31 @@ TEST(PdfPageTree, PagesGoOutAsTheLinesCome) {
 }
 
 TEST(PdfPageTree, PastTheClassicLimitTheFileEndsWithAReferenceStream) {
-    const test::PdfDocument pdf = Read(Pages(40 * kLinesPerPage, "CAPTION", 5'000).bytes);
+    const test::PdfDocument pdf =
+        Read(Pages(40 * kLinesPerPage, "CAPTION", {.classicTable = 5'000}).bytes);
     EXPECT_TRUE(pdf.referenceStream);
     EXPECT_EQ(pdf.pages.size(), 40u);
     EXPECT_EQ(pdf.pageStrings.back().at(1), "LINE " + std::to_string(39 * kLinesPerPage + 1));
+}
+
+// Past the offsets kept in memory the first go to a scratch file, the page tree nodes' among
+// them, which are written last: the file is the same.
+TEST(PdfPageTree, OffsetsInAScratchFileGiveTheSameFile) {
+    const test::ScopedEnv epoch("SOURCE_DATE_EPOCH", "0");
+    for (const std::int64_t classicTable : {PdfLimits::kClassicTable, std::int64_t{0}}) {
+        SCOPED_TRACE(classicTable);
+        const std::size_t lines = 1500 * kLinesPerPage;
+        const std::string inMemory = Pages(lines, "CAPTION", {.classicTable = classicTable}).bytes;
+        for (const std::size_t offsetsInMemory : {0, 100, 2000}) {
+            SCOPED_TRACE(offsetsInMemory);
+            EXPECT_TRUE(Pages(lines, "CAPTION",
+                              {.classicTable = classicTable, .offsetsInMemory = offsetsInMemory})
+                            .bytes == inMemory);
+        }
+        const test::PdfDocument pdf = Read(inMemory);
+        EXPECT_EQ(pdf.pages.size(), 1500u);
+        EXPECT_EQ(pdf.referenceStream, classicTable == 0);
+    }
 }
 
 // The title is the caption, in UTF-16 when it is not ASCII; the date is SOURCE_DATE_EPOCH's.

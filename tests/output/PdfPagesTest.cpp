@@ -76,11 +76,11 @@ TEST(PdfPages, TheBuiltInCourierShowsEveryCharacterOfTheCodePage) {
 
 // A file past the classic table's limit, made small: its cross-reference stream read by others.
 TEST(PdfPages, OtherReadersTakeEitherCrossReferenceSection) {
-    for (const std::int64_t limit : {PdfFile::kClassicTableLimit, std::int64_t{0}}) {
+    for (const std::int64_t limit : {PdfLimits::kClassicTable, std::int64_t{0}}) {
         SCOPED_TRACE(limit);
         test::TempFolder folder;
         std::string bytes;
-        PdfPages pages(2, test::AppendTo(bytes), limit);
+        PdfPages pages(2, test::AppendTo(bytes), {.classicTable = limit});
         for (int i = 1; i <= 56; ++i) {
             pages.AppendRow(std::to_string(i), "ITEM " + std::to_string(i));
         }

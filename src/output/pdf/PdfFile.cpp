@@ -44,18 +44,19 @@ void AppendBigEndian(std::string& out, std::uint64_t value, int bytes) {
 
 }  // namespace
 
-PdfFile::PdfFile(PdfWrite write, std::int64_t classicLimit)
-    : write_(std::move(write)), classicLimit_(std::min(classicLimit, kClassicTableLimit)) {
+PdfFile::PdfFile(PdfWrite write, const PdfLimits& limits)
+    : write_(std::move(write)),
+      classicLimit_(std::min(limits.classicTable, PdfLimits::kClassicTable)),
+      offsets_(limits.offsetsInMemory) {
     Put(kHeader);
 }
 
 int PdfFile::Reserve() {
-    offsets_.push_back(-1);
-    return static_cast<int>(offsets_.size());
+    return offsets_.Add();
 }
 
 void PdfFile::Begin(int number) {
-    offsets_.at(static_cast<std::size_t>(number - 1)) = written_;
+    offsets_.Set(number, written_);
     Put(std::to_string(number));
     Put(" 0 obj\n");
 }
@@ -93,16 +94,16 @@ void PdfFile::Finish(int catalog, std::string_view entries, int info) {
 
 void PdfFile::ClassicTable(const std::string& trailer) {
     const std::int64_t table = written_;
-    const std::string size = std::to_string(offsets_.size() + 1);
+    const std::string size = std::to_string(offsets_.Count() + 1);
     Put("xref\n0 " + size + "\n0000000000 65535 f \n");
-    for (const std::int64_t offset : offsets_) {
+    offsets_.ForEach([this](std::int64_t offset) {
         if (offset < 0) {
             Put("0000000000 65535 f \n");
         } else {
             const std::string digits = std::to_string(offset);  // ten at most, below the limit
             Put(std::string(10 - digits.size(), '0') + digits + " 00000 n \n");
         }
-    }
+    });
     Put("trailer\n<< /Size " + size + " " + trailer + " >>\nstartxref\n" + std::to_string(table) +
         "\n%%EOF\n");
 }
@@ -112,18 +113,18 @@ void PdfFile::ClassicTable(const std::string& trailer) {
 void PdfFile::ReferenceStream(const std::string& trailer) {
     const int self = Reserve();
     const std::int64_t start = written_;
-    offsets_.back() = start;
+    offsets_.Set(self, start);
     const int width = OffsetBytes(start);
     const std::size_t entryBytes = static_cast<std::size_t>(1 + width + 2);
-    const std::string size = std::to_string(offsets_.size() + 1);
+    const std::string size = std::to_string(offsets_.Count() + 1);
     Put(std::to_string(self) + " 0 obj\n<< /Type /XRef /Size " + size + " /W [1 " +
         std::to_string(width) + " 2] " + trailer + " /Length " +
-        std::to_string((offsets_.size() + 1) * entryBytes) + " >>\nstream\n");
+        std::to_string((offsets_.Count() + 1) * entryBytes) + " >>\nstream\n");
     std::string entry;
     entry += '\0';
     AppendBigEndian(entry, 0, width);
     AppendBigEndian(entry, 0xFFFF, 2);
-    for (const std::int64_t offset : offsets_) {
+    offsets_.ForEach([&](std::int64_t offset) {
         entry += static_cast<char>(offset < 0 ? 0 : 1);
         AppendBigEndian(entry, static_cast<std::uint64_t>(std::max<std::int64_t>(offset, 0)),
                         width);
@@ -132,7 +133,7 @@ void PdfFile::ReferenceStream(const std::string& trailer) {
             Put(entry);
             entry.clear();
         }
-    }
+    });
     Put(entry);
     Put("\nendstream\nendobj\nstartxref\n" + std::to_string(start) + "\n%%EOF\n");
 }

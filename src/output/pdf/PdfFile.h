@@ -2,16 +2,17 @@
 // A PDF file written object by object as each is complete, in any order of their numbers, then
 // the cross-reference section that tells a reader where each one starts, and the trailer. The
 // bytes go out a block at a time as they come; what the file keeps is an offset (8 bytes) for
-// each object: 16 bytes a page, 300 MB for the 19.5 million pages of a billion lines.
+// each object, past 64 MB of them in a scratch file (PdfOffsets.h).
 //
 // The classic cross-reference table holds ten digits an offset: a file whose last object starts
-// at or past `classicLimit` (10^10 bytes) ends with a cross-reference stream instead, and its
+// at or past its limit (10^10 bytes) ends with a cross-reference stream instead, and its
 // catalogue says it is a PDF 1.5 document.
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "output/pdf/PdfOffsets.h"
 
 namespace ecr {
 
@@ -19,12 +20,17 @@ namespace ecr {
 // reason).
 using PdfWrite = std::function<bool(std::string_view bytes)>;
 
+struct PdfLimits {
+    static constexpr std::int64_t kClassicTable = 10'000'000'000;
+
+    std::int64_t classicTable = kClassicTable;  // bytes, at most kClassicTable
+    std::size_t offsetsInMemory = PdfOffsets::kInMemory;
+};
+
 class PdfFile {
   public:
-    static constexpr std::int64_t kClassicTableLimit = 10'000'000'000;
-
     // Writes through `write`, the file's header first.
-    explicit PdfFile(PdfWrite write, std::int64_t classicLimit = kClassicTableLimit);
+    explicit PdfFile(PdfWrite write, const PdfLimits& limits = {});
 
     // The number of an object to be written later, in any order.
     int Reserve();
@@ -37,7 +43,10 @@ class PdfFile {
     // the trailer naming it and the document information `info`; then the last bytes go out.
     void Finish(int catalog, std::string_view entries, int info);
 
-    bool Failed() const { return failed_; }
+    // Whether a write failed, or keeping the offsets did (Error() says why): nothing more is
+    // written then.
+    bool Failed() const { return failed_ || !offsets_.Error().empty(); }
+    const std::string& Error() const { return offsets_.Error(); }
     // Whether Finish ended the file with a cross-reference stream.
     bool UsedReferenceStream() const { return referenceStream_; }
 
@@ -50,9 +59,7 @@ class PdfFile {
 
     PdfWrite write_;
     std::int64_t classicLimit_;
-    // Of object n at n - 1, -1 while it is not written; in blocks, so that a growing file never
-    // holds two copies of them.
-    std::deque<std::int64_t> offsets_;
+    PdfOffsets offsets_;
     std::string pending_;  // written bytes not yet handed to write_
     std::int64_t written_ = 0;
     bool failed_ = false;

@@ -144,8 +144,8 @@ std::string PageContent(const LineStore& lines) {
 
 }  // namespace
 
-PdfPages::PdfPages(int columns, PdfWrite write, std::int64_t classicLimit)
-    : file_(std::move(write), classicLimit), page_(columns) {
+PdfPages::PdfPages(int columns, PdfWrite write, const PdfLimits& limits)
+    : file_(std::move(write), limits), page_(columns) {
     font_ = file_.Reserve();
     header_ = file_.Reserve();
     file_.Object(font_, kFont);
@@ -273,7 +273,13 @@ bool WritePdf(const std::string& path, const LineStore& lines, const std::string
             pages.AppendLine(lines.Text(row));
         }
     }
-    return pages.Finish(header) && target.Commit(error);
+    if (!pages.Finish(header)) {
+        if (!pages.Error().empty()) {
+            *error = pages.Error();
+        }
+        return false;
+    }
+    return target.Commit(error);
 }
 
 }  // namespace ecr

@@ -2,8 +2,8 @@
 // "--format pdf": the pages that PRINT sends to a printer, as a PDF file of our own making, in
 // the PDF's built-in Courier. The pages are written as the report's lines come, 55 a page, so
 // that memory does not grow with the report: what stays is the page being filled and an offset
-// for each object of the file (two objects a page, about 16 bytes). The header above every page
-// is one shared drawing written at the end, once the report knows it.
+// for each object of the file (two objects a page, 16 bytes; past 64 MB in a scratch file). The
+// header above every page is one shared drawing written at the end, once the report knows it.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,7 +18,7 @@ namespace ecr {
 class PdfPages final : public ReportLines {
   public:
     // Pages of a list of `columns` columns, written through `write`.
-    PdfPages(int columns, PdfWrite write, std::int64_t classicLimit = PdfFile::kClassicTableLimit);
+    PdfPages(int columns, PdfWrite write, const PdfLimits& limits = {});
 
     // What is written stays written: a build clears its lines before its first row, when there
     // is nothing to take back.
@@ -34,8 +34,10 @@ class PdfPages final : public ReportLines {
     // document information (the caption as title, the time of SOURCE_DATE_EPOCH when it is set,
     // else now), and ends the file. False when a write failed.
     [[nodiscard]] bool Finish(const std::string& header);
-    // Whether a write failed: nothing more is written then.
+    // Whether a write failed: nothing more is written then. Error() says why where the writer
+    // does not know it.
     bool Failed() const { return file_.Failed(); }
+    const std::string& Error() const { return file_.Error(); }
     bool UsedReferenceStream() const { return file_.UsedReferenceStream(); }
 
   private:
