@@ -20,11 +20,13 @@
 #include "grouptime/GroupReport.h"
 #include "grouptime/GroupSheet.h"
 #include "output/LineStore.h"
+#include "output/PrintLayout.h"
 #include "output/TextExport.h"
 #include "output/pdf/PdfPages.h"
 #include "output/xlsx/XlsxSheet.h"
 #include "platform/AtomicFile.h"
 #include "support/InFolder.h"
+#include "support/PdfBytesInMemory.h"
 #include "support/RecordedMessages.h"
 
 namespace ecr {
@@ -220,6 +222,29 @@ TEST(ExportFaultPages, TheMessageNamesTheTargetAndTheReason) {
     EXPECT_EQ(result.errors,
               "ecrreport: cannot write " + path + ": " + std::strerror(EFBIG) + "\n");
     EXPECT_FALSE(fs::exists(path));
+}
+
+// A disk that fills up under the scratch file of the objects' offsets: the pages say why and
+// are not whole.
+TEST(ExportFaultPages, OffsetsThatCannotBeKeptStopThePages) {
+    std::string bytes;
+    PdfPages pages(1,
+                   [&bytes](std::string_view more) {
+                       bytes += more;
+                       return true;
+                   },
+                   {.offsetsInMemory = 0});
+    {
+        const FileSizeLimit limit(4096);
+        for (int i = 0; i < 3000 * kLinesPerPage; ++i) {
+            pages.AppendLine("LINE");
+        }
+        EXPECT_FALSE(pages.Finish("  HEADER"));
+    }
+    EXPECT_EQ(pages.Error(),
+              std::string("cannot keep the offsets of the PDF's objects in a scratch file: ") +
+                  std::strerror(EFBIG));
+    EXPECT_EQ(bytes.find("%%EOF"), std::string::npos);
 }
 
 // The report on a standard output that is a full disk: the tool says it could not write it.

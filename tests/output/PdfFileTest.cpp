@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "PdfBytesInMemory.h"
+#include "support/PdfBytesInMemory.h"
 #include "support/PdfReader.h"
 
 namespace ecr {

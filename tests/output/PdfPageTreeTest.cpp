@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "PdfBytesInMemory.h"
 #include "output/PrintLayout.h"
 #include "output/pdf/PdfPages.h"
+#include "support/PdfBytesInMemory.h"
 #include "support/PdfReader.h"
 #include "support/ScopedEnv.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "PdfBytesInMemory.h"
 #include "support/OutputReaders.h"
+#include "support/PdfBytesInMemory.h"
 #include "support/RunProgram.h"
 #include "support/TempFolder.h"
 

@@ -147,7 +147,7 @@ void PdfFile::Put(std::string_view bytes) {
 }
 
 void PdfFile::Flush() {
-    if (!failed_ && !pending_.empty()) {
+    if (!Failed() && !pending_.empty()) {
         failed_ = !write_(pending_);
     }
     pending_.clear();

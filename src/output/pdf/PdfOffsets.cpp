@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace ecr {
@@ -21,6 +22,10 @@ PdfOffsets::~PdfOffsets() {
 }
 
 int PdfOffsets::Add() {
+    if (Count() >= static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        error_ = "the pages need more objects than a PDF file can number";
+        return std::numeric_limits<int>::max();
+    }
     recent_.push_back(-1);
     if (recent_.size() > inMemory_ + kKeptRecent && !inMemoryOnly_ && error_.empty()) {
         Spill();
@@ -46,6 +51,9 @@ void PdfOffsets::Spill() {
 }
 
 void PdfOffsets::Set(int number, std::int64_t offset) {
+    if (!error_.empty()) {
+        return;  // the file will not be made whole
+    }
     const std::size_t index = static_cast<std::size_t>(number - 1);
     if (index >= spilled_) {
         recent_.at(index - spilled_) = offset;

@@ -24,14 +24,15 @@ class PdfOffsets {
     PdfOffsets(const PdfOffsets&) = delete;
     PdfOffsets& operator=(const PdfOffsets&) = delete;
 
-    // The number of a new object, not written yet (offset -1).
+    // The number of a new object, not written yet (offset -1). Past the numbers an int holds it
+    // fails (Error()).
     int Add();
     void Set(int number, std::int64_t offset);
     std::size_t Count() const { return spilled_ + recent_.size(); }
     // The offset of every object in the order of their numbers.
     void ForEach(const std::function<void(std::int64_t offset)>& each);
 
-    // Why the scratch file failed, empty while it did not.
+    // Why the offsets could not be kept, empty while they could.
     const std::string& Error() const { return error_; }
 
   private:
