@@ -17,7 +17,7 @@ namespace ecr {
 
 class PdfOffsets {
   public:
-    static constexpr std::size_t kInMemory = std::size_t{8} << 20;  // 64 MB of offsets
+    static constexpr std::size_t kInMemory = std::size_t{4} << 20;  // 32 MB of offsets
 
     explicit PdfOffsets(std::size_t inMemory = kInMemory) : inMemory_(inMemory) {}
     ~PdfOffsets();
