@@ -2,7 +2,7 @@
 // A PDF file written object by object as each is complete, in any order of their numbers, then
 // the cross-reference section that tells a reader where each one starts, and the trailer. The
 // bytes go out a block at a time as they come; what the file keeps is an offset (8 bytes) for
-// each object, past 32 MB of them in a scratch file (PdfOffsets.h).
+// each object, past 16 MB of them in a scratch file (PdfOffsets.h).
 //
 // The classic cross-reference table holds ten digits an offset: a file whose last object starts
 // at or past its limit (10^10 bytes) ends with a cross-reference stream instead, and its

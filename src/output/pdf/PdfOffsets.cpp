@@ -12,6 +12,8 @@ namespace {
 // The latest objects, which are about to be written, stay in memory.
 constexpr std::size_t kKeptRecent = 1024;
 constexpr std::size_t kEntry = sizeof(std::int64_t);
+// The entries read or written at a time.
+constexpr std::size_t kBlock = std::size_t{1} << 16;
 
 }  // namespace
 
@@ -41,13 +43,19 @@ void PdfOffsets::Spill() {
             return;
         }
     }
-    std::vector<std::int64_t> block(recent_.begin(), recent_.end() - kKeptRecent);
-    if (std::fwrite(block.data(), kEntry, block.size(), file_) != block.size()) {
-        Fail();
-        return;
+    // A block at a time, so that the spill holds no second copy of them.
+    const std::size_t count = recent_.size() - kKeptRecent;
+    std::vector<std::int64_t> block;
+    for (std::size_t done = 0; done < count; done += block.size()) {
+        const auto from = recent_.begin() + static_cast<std::ptrdiff_t>(done);
+        block.assign(from, from + static_cast<std::ptrdiff_t>(std::min(kBlock, count - done)));
+        if (std::fwrite(block.data(), kEntry, block.size(), file_) != block.size()) {
+            Fail();
+            return;
+        }
     }
-    recent_.erase(recent_.begin(), recent_.end() - kKeptRecent);
-    spilled_ += block.size();
+    recent_.erase(recent_.begin(), recent_.begin() + static_cast<std::ptrdiff_t>(count));
+    spilled_ += count;
 }
 
 void PdfOffsets::Set(int number, std::int64_t offset) {
@@ -70,7 +78,7 @@ void PdfOffsets::ForEach(const std::function<void(std::int64_t offset)>& each) {
         }
         std::sort(late_.begin(), late_.end());
         auto late = late_.begin();
-        std::vector<std::int64_t> block(std::size_t{1} << 16);
+        std::vector<std::int64_t> block(kBlock);
         for (std::size_t done = 0; done < spilled_;) {
             const std::size_t wanted = std::min(block.size(), spilled_ - done);
             if (std::fread(block.data(), kEntry, wanted, file_) != wanted) {

@@ -11,13 +11,12 @@
 #include <functional>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace ecr {
 
 class PdfOffsets {
   public:
-    static constexpr std::size_t kInMemory = std::size_t{4} << 20;  // 32 MB of offsets
+    static constexpr std::size_t kInMemory = std::size_t{2} << 20;  // 16 MB of offsets
 
     explicit PdfOffsets(std::size_t inMemory = kInMemory) : inMemory_(inMemory) {}
     ~PdfOffsets();
@@ -40,9 +39,9 @@ class PdfOffsets {
     void Fail();
 
     std::size_t inMemory_;
-    std::deque<std::int64_t> recent_;                         // of the objects from spilled_ + 1 on
-    std::size_t spilled_ = 0;                                 // the first objects', in the file
-    std::vector<std::pair<std::size_t, std::int64_t>> late_;  // index and offset, of those
+    std::deque<std::int64_t> recent_;                        // of the objects from spilled_ + 1 on
+    std::size_t spilled_ = 0;                                // the first objects', in the file
+    std::deque<std::pair<std::size_t, std::int64_t>> late_;  // index and offset, of those
     std::FILE* file_ = nullptr;
     bool inMemoryOnly_ = false;  // no scratch file could be made
     std::string error_;

@@ -2,7 +2,7 @@
 // "--format pdf": the pages that PRINT sends to a printer, as a PDF file of our own making, in
 // the PDF's built-in Courier. The pages are written as the report's lines come, 55 a page, so
 // that memory does not grow with the report: what stays is the page being filled and an offset
-// for each object of the file (two objects a page, 16 bytes; past 32 MB in a scratch file). The
+// for each object of the file (two objects a page, 16 bytes; past 16 MB in a scratch file). The
 // header above every page is one shared drawing written at the end, once the report knows it.
 #include <cstddef>
 #include <cstdint>
