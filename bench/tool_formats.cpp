@@ -186,6 +186,7 @@ BENCHMARK_CAPTURE(BM_Tapescope, lines, "lines")->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Tapescope, text, "text")->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Tapescope, csv, "csv")->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Tapescope, jsonl, "jsonl")->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Tapescope, pdf, "pdf")->Apply(Sizes);
 // At 100x the journal has more rows than a worksheet holds: the tool goes through it and refuses.
 BENCHMARK_CAPTURE(BM_Tapescope, xlsx, "xlsx")->Apply(Sizes);
 BENCHMARK(BM_BatchCsv)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,15 +1,20 @@
-// The PDF pages of ecrreport, for any report: the file must be a whole PDF document with one page
-// for every 55 lines; a report without lines prints nothing.
+// The PDF pages of ecrreport, for any report: the file must be a whole PDF document that a strict
+// reader takes, its objects where the cross-reference table says, with one page for every 55
+// lines in its page tree, each page showing the header and then its lines' cells in order; a
+// report without lines prints nothing.
 //
 // Input: a report (FuzzLines.h), at most ten pages of it.
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "FuzzFolder.h"
 #include "FuzzLines.h"
 #include "FuzzToolOutput.h"
 #include "output/PrintLayout.h"
+#include "platform/Cp1252.h"
+#include "support/PdfReader.h"
 
 namespace {
 
@@ -17,19 +22,13 @@ using namespace ecr;
 
 constexpr std::size_t kMostRows = 10 * kLinesPerPage;
 
-// The page objects of a document: "/Type /Page" dictionaries ("/Type /Pages" is their tree).
-int PageObjects(const std::string& pdf) {
-    int pages = 0;
-    const std::string key = "/Type /Page";
-    for (std::size_t at = pdf.find(key); at != std::string::npos; at = pdf.find(key, at + 1)) {
-        pages += pdf.compare(at + key.size(), 1, "s") != 0 ? 1 : 0;
+// What page `page` (from 1) must show: the header, then each cell of its lines.
+std::vector<std::string> ShownOnPage(const LineStore& lines, int page) {
+    std::vector<std::string> shown{lines.Caption()};
+    for (const PrintedCell& cell : PrintPageCells(lines, page)) {
+        shown.emplace_back(lines.Text(cell.row, cell.column));
     }
-    return pages;
-}
-
-bool EndsWithEof(const std::string& pdf) {
-    const std::size_t end = pdf.find_last_not_of("\r\n ");
-    return end != std::string::npos && end >= 4 && pdf.compare(end - 4, 5, "%%EOF") == 0;
+    return shown;
 }
 
 }  // namespace
@@ -45,8 +44,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     fuzz::Require(written.status == 0, "pages that are not written");
-    const std::string pdf = fuzz::FileBytes(written.path);
-    fuzz::Require(pdf.compare(0, 5, "%PDF-") == 0 && EndsWithEof(pdf), "a PDF file cut short");
-    fuzz::Require(PageObjects(pdf) == pages, "a PDF of another page count");
+    std::string error;
+    const std::optional<test::PdfDocument> pdf =
+        test::ReadPdf(fuzz::FileBytes(written.path), &error);
+    fuzz::Require(pdf.has_value(), ("a PDF file that does not read: " + error).c_str());
+    fuzz::Require(pdf->pages.size() == static_cast<std::size_t>(pages),
+                  "a PDF of another page count");
+    for (int page = 1; page <= pages; ++page) {
+        fuzz::Require(
+            pdf->pageStrings[static_cast<std::size_t>(page - 1)] == ShownOnPage(report.lines, page),
+            "a page that shows other texts");
+    }
+    fuzz::Require(pdf->Info("Title") == Cp1252ToUtf8(report.lines.Caption()),
+                  "a document of another title");
     return 0;
 }

@@ -9,7 +9,6 @@
 #include "cli/InputFiles.h"
 #include "cli/RowFormat.h"
 #include "cli/StreamedDataRows.h"
-#include "output/pdf/PdfPages.h"
 #include "output/xlsx/XlsxSheet.h"
 #include "platform/Format.h"
 #include "platform/ScratchFolder.h"
@@ -110,6 +109,19 @@ RowFormat RowFormatOf(const std::string& format) {
     return format == "text" ? AppendTextRow : AppendLinesRow;
 }
 
+// "pdf": pages written into `stream` as the report's rows come, its offsets counted as they go
+// out, so that standard output takes them as they are.
+std::optional<PdfPages> PagesFor(const CliOptions& options, int columns, OutputStream& stream) {
+    if (options.format != "pdf") {
+        return std::nullopt;
+    }
+    return std::optional<PdfPages>(std::in_place, columns, [&stream](std::string_view bytes) {
+        stream.Pending().append(bytes);
+        stream.FlushFull();
+        return !stream.Failed();
+    });
+}
+
 // The formats whose build only leaves what the output reads afresh from the register files.
 bool WritesFromFiles(const std::string& format) {
     return format == "xlsx" || DataFormatOf(format) != nullptr;
@@ -121,14 +133,14 @@ ReportOutput::ReportOutput(const CliOptions& options, int columns)
     : options_(options),
       stream_(StreamPath(options)),
       streamed_(columns, RowFormatOf(options.format), stream_),
-      kept_(columns),
-      lines_(options.format == "pdf"           ? static_cast<ReportLines&>(kept_)
+      pages_(PagesFor(options, columns, stream_)),
+      lines_(pages_                            ? static_cast<ReportLines&>(*pages_)
              : WritesFromFiles(options.format) ? static_cast<ReportLines&>(dropped_)
                                                : static_cast<ReportLines&>(streamed_)),
       progressLine_(StandardErrorIsTerminal()) {}
 
 std::size_t ReportOutput::Count() const {
-    return options_.format == "pdf"           ? kept_.Count()
+    return pages_                             ? pages_->Count()
            : WritesFromFiles(options_.format) ? dropped_.count
                                               : streamed_.Count();
 }
@@ -177,18 +189,21 @@ int ReportOutput::Write(Report& report, StderrMessages& messages) {
     if (options_.format == "xlsx") {
         return WriteWorkbook(options_, report, messages);
     }
-    if (options_.format == "pdf") {
-        if (kept_.Count() == 0) {
+    if (pages_) {
+        if (pages_->Count() == 0) {
             std::fprintf(stderr,
                          "ecrreport: nothing to print: the report has no lines; nothing is "
                          "written to %s\n",
                          options_.ToStandardOutput() ? "standard output" : options_.output.c_str());
             return 1;
         }
-        const bool written =
-            WriteWholeFile(options_, [this, &report](const std::string& path, std::string* error) {
-                return WritePdf(path, kept_, report.PrintHeader(), error);
-            });
+        const bool paged = pages_->Finish(report.PrintHeader());
+        if (!pages_->Error().empty()) {
+            // Pages that could not be made whole: the -o file is not put in place.
+            std::fprintf(stderr, "ecrreport: %s\n", pages_->Error().c_str());
+            return 1;
+        }
+        const bool written = stream_.Finish() && paged;
         return messages.Shown() || !written ? 1 : 0;
     }
     const bool written = stream_.Finish();

@@ -2,10 +2,11 @@
 // A report on its way out of the tool in the chosen format: "lines" (UTF-8, LF; two-column lists
 // as number, TAB, text) and "text" (the bytes of the window's text export) are written row by row
 // as the report is built, to standard output or to -o, so that memory does not grow with the
-// report; "pdf" keeps the rows for its pages; "xlsx" keeps none, for its workbook is filled from
-// the register files afterwards; nor do "csv" and "jsonl", whose data rows are read from them
-// afterwards and written as they are read.
+// report; so are the pages of "pdf", 55 rows at a time; "xlsx" keeps none, for its workbook is
+// filled from the register files afterwards; nor do "csv" and "jsonl", whose data rows are read
+// from them afterwards and written as they are read.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,7 @@
 #include "cli/ProgressLine.h"
 #include "cli/StderrMessages.h"
 #include "cli/StreamedLines.h"
-#include "output/LineStore.h"
+#include "output/pdf/PdfPages.h"
 #include "shell/Report.h"
 #include "shell/ReportLines.h"
 #include "shell/ReportSettings.h"
@@ -59,7 +60,7 @@ class ReportOutput {
     const CliOptions& options_;
     OutputStream stream_;
     StreamedLines streamed_;
-    LineStore kept_;
+    std::optional<PdfPages> pages_;  // for "pdf"
     DroppedLines dropped_;
     ReportLines& lines_;
     ProgressLine progressLine_;

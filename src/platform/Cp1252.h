@@ -13,6 +13,11 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // The same, appended to `out`.
 void AppendCp1252AsUtf8(std::string& out, std::string_view bytes);
 
+// The character of one byte, as Cp1252ToUtf8 maps it.
+char32_t Cp1252CodePoint(unsigned char byte);
+// `codePoint` (below U+10000) appended to `out` in UTF-8.
+void AppendCodePointAsUtf8(std::string& out, char32_t codePoint);
+
 // The inverse; a character the code page cannot hold, or malformed UTF-8, becomes "?".
 std::string Utf8ToCp1252(std::string_view utf8);
 

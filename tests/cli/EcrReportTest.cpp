@@ -88,6 +88,23 @@ TEST_F(EcrReport, WorkbookAndPagesAreFiles) {
     EXPECT_GT(test::PdfPageCount(pages), 0);
 }
 
+// The pages go to standard output as they are made, not through a file: under a limit on the
+// size of the files the tool may write they come out whole, the same bytes as -o gives.
+TEST_F(EcrReport, PagesOnStandardOutputAreTheFilesBytes) {
+    const test::ScopedEnv epoch("SOURCE_DATE_EPOCH", "1700000000");
+    for (const char* program : {"hourgrid", "shelfcount", "tapescope", "keytrail"}) {
+        SCOPED_TRACE(program);
+        const std::string pages = File(std::string(program) + ".pdf");
+        ASSERT_EQ(Run({program, "--format", "pdf", "-o", pages}).status, 0);
+        const test::ProgramResult out =
+            test::RunProgram({"prlimit", "--fsize=4096", ECRREPORT, program, "-C", Folder(),
+                              "--format", "pdf", "-o", "-"});
+        EXPECT_EQ(out.status, 0) << out.errors;
+        EXPECT_GT(out.output.size(), 4096u);
+        EXPECT_TRUE(out.output == test::FileBytes(pages));
+    }
+}
+
 // What a run wrote into `file` in `format`: the bytes of lines and text, the parts of a workbook
 // that hold its numbers and texts, the words of the pages.
 std::string WrittenReport(const std::string& format, const std::string& file) {

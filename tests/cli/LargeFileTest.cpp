@@ -37,6 +37,15 @@ test::ProgramResult RunOn(const LargeFileCase& c, std::int64_t bytes,
     return test::RunProgram(argv, options);
 }
 
+// Under the address sanitizer, memory freed row by row waits in its quarantine (256 MB by
+// default) before it is used again: kept small, what is measured is the tool's own.
+test::ScopedEnv SmallSanitizerQuarantine() {
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string small =
+        std::string(sanitizer != nullptr ? sanitizer : "") + ":quarantine_size_mb=8";
+    return test::ScopedEnv("ASAN_OPTIONS", small.c_str());
+}
+
 const LargeFileCase kKeytrail{"keytrail", "keytrail.pgm", {}, 2};
 const LargeFileCase kJournal{"tapescope", "ej_0001.rep", {"--journal", "ej_0001.rep"}, 45};
 
@@ -85,12 +94,7 @@ TEST(LargeFile, TheWorkbooksMemoryStaysWhatItIsForAnEmptyFile) {
                               {"--report", "stock001.rep", "--has-descriptor", "1",
                                "--zero-skip-excel", "0", "--format", "xlsx", "-o", "-"},
                               33};
-    // Under the address sanitizer, memory freed row by row waits in its quarantine (256 MB by
-    // default) before it is used again: kept small, what is measured is the tool's own.
-    const char* sanitizer = std::getenv("ASAN_OPTIONS");
-    const std::string smallQuarantine =
-        std::string(sanitizer != nullptr ? sanitizer : "") + ":quarantine_size_mb=8";
-    const test::ScopedEnv options("ASAN_OPTIONS", smallQuarantine.c_str());
+    const test::ScopedEnv options = SmallSanitizerQuarantine();
     const test::ProgramResult empty = RunOn(stock, 0, {.keepOutput = false});
     const test::ProgramResult large = RunOn(stock, 16 * kMiB, {.keepOutput = false});
     ASSERT_EQ(empty.status, 0) << empty.errors;
@@ -98,6 +102,21 @@ TEST(LargeFile, TheWorkbooksMemoryStaysWhatItIsForAnEmptyFile) {
     EXPECT_GT(large.outputBytes, empty.outputBytes + kMiB);
     EXPECT_LE(large.peakKilobytes, empty.peakKilobytes + 16 * 1024)
         << "an empty file takes " << empty.peakKilobytes << " kB";
+}
+
+// The pages are written as the lines come: what stays is an offset for each of the file's
+// objects, two a page, not the lines.
+TEST(LargeFile, ThePagesMemoryGrowsByTheirOffsetsAlone) {
+    const LargeFileCase keys{"keytrail", "keytrail.pgm", {"--format", "pdf", "-o", "-"}, 2};
+    const test::ScopedEnv options = SmallSanitizerQuarantine();
+    const test::ProgramResult small = RunOn(keys, kMiB / 8, {.keepOutput = false});
+    const test::ProgramResult large = RunOn(keys, 2 * kMiB, {.keepOutput = false});
+    ASSERT_EQ(small.status, 0) << small.errors;
+    ASSERT_EQ(large.status, 0) << large.errors;
+    EXPECT_GT(large.outputBytes, 8 * kMiB);
+    // 1,048,576 lines, 19,066 pages: about 38,750 objects of 8 bytes, where the lines took 40 MB.
+    EXPECT_LE(large.peakKilobytes, small.peakKilobytes + 4 * 1024)
+        << "a file of 128 KiB takes " << small.peakKilobytes << " kB";
 }
 
 struct ProgressCase {

@@ -7,6 +7,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -18,11 +20,13 @@
 #include "grouptime/GroupReport.h"
 #include "grouptime/GroupSheet.h"
 #include "output/LineStore.h"
+#include "output/PrintLayout.h"
 #include "output/TextExport.h"
 #include "output/pdf/PdfPages.h"
 #include "output/xlsx/XlsxSheet.h"
 #include "platform/AtomicFile.h"
 #include "support/InFolder.h"
+#include "support/PdfBytesInMemory.h"
 #include "support/RecordedMessages.h"
 
 namespace ecr {
@@ -202,6 +206,46 @@ std::string CaseName(const ::testing::TestParamInfo<ExportCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryExport, ExportFault, ::testing::ValuesIn(AllCases()), CaseName);
+
+// A disk that fills up under the pages: the message names the file given and the system's reason.
+TEST(ExportFaultPages, TheMessageNamesTheTargetAndTheReason) {
+    const test::FaultFolder registers;
+    test::TempFolder exports;
+    const std::string path = exports.File("pages.pdf");
+    test::ToolResult result;
+    {
+        const FileSizeLimit limit(2048);
+        result = test::RunTool(
+            {"hourgrid", "-C", registers.Path().string(), "--format", "pdf", "-o", path});
+    }
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errors,
+              "ecrreport: cannot write " + path + ": " + std::strerror(EFBIG) + "\n");
+    EXPECT_FALSE(fs::exists(path));
+}
+
+// A disk that fills up under the scratch file of the objects' offsets: the pages say why and
+// are not whole.
+TEST(ExportFaultPages, OffsetsThatCannotBeKeptStopThePages) {
+    std::string bytes;
+    PdfPages pages(1,
+                   [&bytes](std::string_view more) {
+                       bytes += more;
+                       return true;
+                   },
+                   {.offsetsInMemory = 0});
+    {
+        const FileSizeLimit limit(4096);
+        for (int i = 0; i < 3000 * kLinesPerPage; ++i) {
+            pages.AppendLine("LINE");
+        }
+        EXPECT_FALSE(pages.Finish("  HEADER"));
+    }
+    EXPECT_EQ(pages.Error(),
+              std::string("cannot keep the offsets of the PDF's objects in a scratch file: ") +
+                  std::strerror(EFBIG));
+    EXPECT_EQ(bytes.find("%%EOF"), std::string::npos);
+}
 
 // The report on a standard output that is a full disk: the tool says it could not write it.
 TEST(ExportFaultStandardOutput, AFullDiskExitsWithOne) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/OutputReaders.h"
+#include "support/PdfBytesInMemory.h"
 #include "support/RunProgram.h"
 #include "support/TempFolder.h"
 
@@ -71,6 +72,28 @@ TEST(PdfPages, TheBuiltInCourierShowsEveryCharacterOfTheCodePage) {
     EXPECT_EQ(test::FirstTextLine(text), "GROUP (A)");
     EXPECT_NE(text.find("TOTAL (NET) \\ 5%"), std::string::npos) << text;
     EXPECT_NE(text.find("CAFÉ € 1,50 – ß"), std::string::npos) << text;
+}
+
+// A file past the classic table's limit, made small: its cross-reference stream read by others.
+TEST(PdfPages, OtherReadersTakeEitherCrossReferenceSection) {
+    for (const std::int64_t limit : {PdfLimits::kClassicTable, std::int64_t{0}}) {
+        SCOPED_TRACE(limit);
+        test::TempFolder folder;
+        std::string bytes;
+        PdfPages pages(2, test::AppendTo(bytes), {.classicTable = limit});
+        for (int i = 1; i <= 56; ++i) {
+            pages.AppendRow(std::to_string(i), "ITEM " + std::to_string(i));
+        }
+        ASSERT_TRUE(pages.Finish("  KEYTRAIL"));
+        EXPECT_EQ(pages.UsedReferenceStream(), limit == 0);
+        const std::string pdf = folder.Write("report.pdf", bytes);
+
+        const test::ProgramResult check = test::RunProgram({"qpdf", "--check", pdf});
+        EXPECT_EQ(check.status, 0) << check.output << check.errors;
+        EXPECT_EQ(test::PdfPageCount(pdf), 2);
+        EXPECT_EQ(test::FirstTextLine(test::PdfText(pdf, 2)), "KEYTRAIL");
+        EXPECT_NE(test::PdfText(pdf, 2).find("56   ITEM 56"), std::string::npos);
+    }
 }
 
 TEST(PdfPages, AnEmptyListGivesNoPage) {

@@ -3,11 +3,11 @@
 # every report in every format it writes, to standard output and to files whose names (and the
 # folder's) hold letters outside ASCII, Hourgrid's chart of the day in both its pictures, and
 # several folders in one run (their output, messages and exit status).
-# Lines, text, data and pictures must be the same bytes; workbooks the same bytes in every part but
-# the time each was written; PDF pages the same words at the same places (poppler's pdftotext
-# -bbox).
+# Lines, text, data, pictures and PDF pages (their creation date fixed by SOURCE_DATE_EPOCH) must
+# be the same bytes; workbooks the same bytes in every part but the time each was written.
 # Usage: compare_outputs.sh LINUX_BUILD ECRREPORT_EXE SCRATCH
 set -euo pipefail
+export SOURCE_DATE_EPOCH=1700000000
 
 linux_build=$1
 windows_tool=$2
@@ -30,11 +30,6 @@ compare() {
     if [ ! -f "$windows" ]; then
         echo "FAILED $what: ecrreport.exe wrote no ${windows##*/}"
         failures=$((failures + 1))
-    elif [ "${linux##*.}" = pdf ]; then
-        if ! cmp -s <(pdftotext -bbox "$linux" -) <(pdftotext -bbox "$windows" -); then
-            echo "FAILED $what: the PDF pages differ in their words or places"
-            failures=$((failures + 1))
-        fi
     elif [ "${linux##*.}" = xlsx ]; then
         if ! cmp -s <(python3 "$parts" "$linux") <(python3 "$parts" "$windows"); then
             echo "FAILED $what: the workbooks differ in a part"
