@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <new>
 
 #include "cli/InputFiles.h"
@@ -11,54 +10,15 @@
 #include "cli/StreamedDataRows.h"
 #include "output/xlsx/XlsxSheet.h"
 #include "platform/Format.h"
-#include "platform/ScratchFolder.h"
 #include "platform/ShownName.h"
 #include "platform/System.h"
 
 namespace ecr::cli {
 namespace {
 
-using FileWriter = std::function<bool(const std::string& path, std::string* error)>;
-
 // Where the streamed formats write: "" for standard output.
 std::string StreamPath(const CliOptions& options) {
     return options.ToStandardOutput() ? std::string() : options.output;
-}
-
-// A whole file, copied to standard output a block at a time. False, with the reason on standard
-// error, when it cannot be read back or written.
-bool CopyToStandardOutput(const std::string& path) {
-    OutputStream out("");
-    if (!AppendFileTo(path, out)) {
-        std::fprintf(stderr, "ecrreport: cannot read back %s\n", path.c_str());
-        return false;
-    }
-    return out.Finish();
-}
-
-// Writes the file `write` makes to -o; for standard output into a scratch file first, whose
-// bytes go out once it is complete. False, with the reason on standard error, when it cannot be
-// written.
-bool WriteWholeFile(const CliOptions& options, const FileWriter& write) {
-    std::string error;
-    if (!options.ToStandardOutput()) {
-        if (!write(options.output, &error)) {
-            std::fprintf(stderr, "ecrreport: %s\n", ShownName(error).c_str());
-            return false;
-        }
-        return true;
-    }
-    const ScratchFolder scratch("ecrreport");
-    if (scratch.Path().empty()) {
-        std::fprintf(stderr, "ecrreport: cannot make a scratch folder for the report\n");
-        return false;
-    }
-    const std::string path = scratch.Path() + "/report." + options.format;
-    if (!write(path, &error)) {
-        std::fprintf(stderr, "ecrreport: %s\n", ShownName(error).c_str());
-        return false;
-    }
-    return CopyToStandardOutput(path);
 }
 
 // The finished workbook straight from its scratch file to standard output.
@@ -96,12 +56,13 @@ int WriteWorkbook(const CliOptions& options, Report& report, StderrMessages& mes
         std::fprintf(stderr, "ecrreport: not enough memory for the workbook\n");
         return 1;
     }
-    const bool written =
-        options.ToStandardOutput()
-            ? WriteWorkbookToStandardOutput(sheet)
-            : WriteWholeFile(options, [&sheet](const std::string& path, std::string* error) {
-                  return sheet.SaveAs(path, error);
-              });
+    bool written = true;
+    if (options.ToStandardOutput()) {
+        written = WriteWorkbookToStandardOutput(sheet);
+    } else if (std::string error; !sheet.SaveAs(options.output, &error)) {
+        std::fprintf(stderr, "ecrreport: %s\n", ShownName(error).c_str());
+        written = false;
+    }
     return messages.Shown() || !written ? 1 : 0;
 }
 

@@ -1,9 +1,9 @@
 // ecrreport leaves nothing in the temporary folder however it ends: stopped by a signal while its
-// scratch files are full (a batch's outputs of each folder, a workbook or PDF on its way to
-// standard output), or writing to a pipe whose reader has gone, as `| head -c1` leaves it. The
-// tool's standard output is a pipe of one page that the test does not read: once it is full, the
-// tool waits in a write with its scratch files in place, and the signal or the closed pipe comes
-// then.
+// scratch files are full (a batch's outputs of each folder, a workbook on its way to standard
+// output; PDF pages go out with none), or writing to a pipe whose reader has gone, as `| head -c1`
+// leaves it. The tool's standard output is a pipe of one page that the test does not read: once it
+// is full, the tool waits in a write with its scratch files in place, and the signal or the closed
+// pipe comes then.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
@@ -106,6 +106,7 @@ class BlockedTool {
 struct ToolRun {
     const char* name;
     std::vector<std::string> arguments;  // after the program's name; "SAMPLE" is the folder
+    bool scratch;                        // whether its files wait in a scratch folder
 };
 
 std::vector<ToolRun> Runs() {
@@ -114,11 +115,14 @@ std::vector<ToolRun> Runs() {
     const std::vector<std::string> batch{"tapescope", "--format", "csv",    "-j",     "1",
                                          "SAMPLE",    "SAMPLE",   "SAMPLE", "SAMPLE", "SAMPLE"};
     return {
-        {"a batch of folders", batch},
+        {"a batch of folders", batch, true},
         {"a workbook to standard output",
-         {"hourgrid", "-C", "SAMPLE", "--format", "xlsx", "-o", "-"}},
+         {"hourgrid", "-C", "SAMPLE", "--format", "xlsx", "-o", "-"},
+         true},
+        // Pages go out as they are made, with no scratch file.
         {"PDF pages to standard output",
-         {"tapescope", "-C", "SAMPLE", "--format", "pdf", "-o", "-"}},
+         {"tapescope", "-C", "SAMPLE", "--format", "pdf", "-o", "-"},
+         false},
     };
 }
 
@@ -147,8 +151,10 @@ TEST_F(ScratchCleanup, ASignalLeavesTheTemporaryFolderEmpty) {
             BlockedTool tool(WithSample(run.arguments, sample_.Path().string()),
                              temporary.Path().string(), logs.File("errors"), false);
             ASSERT_TRUE(tool.WaitUntilFull()) << test::FileBytes(logs.File("errors"));
-            ASSERT_NE(test::FileNamesIn(temporary.Path()), std::vector<std::string>{})
-                << "no scratch folder while the tool writes";
+            if (run.scratch) {
+                ASSERT_NE(test::FileNamesIn(temporary.Path()), std::vector<std::string>{})
+                    << "no scratch folder while the tool writes";
+            }
             tool.Signal(signal);
             const int status = tool.Wait();
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal)
