@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/Language.h"
+#include "shell/ProgramTraits.h"
 
 namespace ecr {
 namespace {
@@ -70,10 +71,11 @@ void ScanFolder(Program program, std::string_view line, CommandLineOptions& opti
     if (!options.folder) {
         return;
     }
-    if (program == Program::Hourgrid || program == Program::Shelfcount) {
+    const ProgramTraits& traits = TraitsOf(program);
+    if (traits.AssociatesFiles()) {
         options.fileTable = TextValue(line, "-ft");
     }
-    if (program == Program::Shelfcount) {
+    if (traits.namesDescriptors) {
         options.descriptorFile = TextValue(line, "-f1");
     }
 }
@@ -82,7 +84,7 @@ void ScanFolder(Program program, std::string_view line, CommandLineOptions& opti
 
 CommandLineOptions ScanCommandLine(Program program, std::string_view commandLine) {
     CommandLineOptions options;
-    if (program == Program::Hourgrid || program == Program::Shelfcount) {
+    if (TraitsOf(program).AssociatesFiles()) {
         ScanLanguage(commandLine, options);
         ScanFolder(program, commandLine, options);
     } else {
