@@ -6,13 +6,12 @@
 #include "shell/Captions.h"
 #include "shell/ControlIds.h"
 #include "shell/SettingsForReport.h"
-#include "ui/ProgramInfo.h"
 
 namespace ecr::ui {
 namespace {
 
 IniProfile ProfileOf(Program program) {
-    return IniProfile(ProfilePathFor(InfoFor(program).name));
+    return IniProfile(ProfilePathFor(ProgramName(program)));
 }
 
 }  // namespace
