@@ -5,7 +5,9 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 
+#include "shell/DialogSettings.h"
 #include "shell/Program.h"
 #include "ui/DialogTemplate.h"
 
@@ -23,6 +25,8 @@ struct ProgramInfo {
     // The file-association and settings dialogs; none where the program has neither.
     std::optional<DialogTemplate> fileAssociate;
     std::optional<DialogTemplate> settings;
+    // The files of the file-association dialog a register folder holds under the usual names.
+    AssociatedFiles (*usualFiles)(const std::string& folder);
     std::unique_ptr<ReportDialog> (*makeWindow)(WindowServices services);
     // "--help": the options after the program's name, what the window shows and where it finds
     // its files, and the options of the closing example.
