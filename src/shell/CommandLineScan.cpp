@@ -83,14 +83,10 @@ void ScanFolder(Program program, std::string_view line, CommandLineOptions& opti
 }  // namespace
 
 CommandLineOptions ScanCommandLine(Program program, std::string_view commandLine) {
+    // Each option is read from the whole line, so the order of the scans does not matter.
     CommandLineOptions options;
-    if (TraitsOf(program).AssociatesFiles()) {
-        ScanLanguage(commandLine, options);
-        ScanFolder(program, commandLine, options);
-    } else {
-        ScanFolder(program, commandLine, options);
-        ScanLanguage(commandLine, options);
-    }
+    ScanLanguage(commandLine, options);
+    ScanFolder(program, commandLine, options);
     return options;
 }
 
