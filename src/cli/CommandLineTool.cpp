@@ -87,7 +87,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
         const std::string name(TraitsOf(row.program).command);
         CLI::App* command = app.add_subcommand(name, row.summary);
         AddCommonOptions(*command, o, FormatsOf(*row.makeReport()));
-        command->footer(ProgramExamples(name));
+        command->footer(ProgramExamples(name, row.examples));
         if (row.addOptions != nullptr) {
             row.addOptions(*command, o);
         }

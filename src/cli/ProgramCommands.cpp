@@ -1,6 +1,7 @@
 #include "cli/ProgramCommands.h"
 
 #include "cli/Commands.h"
+#include "cli/HelpExamples.h"
 #include "cli/ProgramOptions.h"
 #include "grouptime/GroupTimeReport.h"
 #include "journal/JournalReport.h"
@@ -28,12 +29,13 @@ std::unique_ptr<Report> MakeReport() {
 }
 
 const ProgramCommand kCommands[] = {
-    {Program::Hourgrid, "sales by time period and group", &AddHourgridOptions, &RunHourgrid,
-     &MakeGroupTime},
-    {Program::Shelfcount, "PLU stock", &AddShelfcountOptions, &RunShelfcount, &MakeStock},
-    {Program::Tapescope, "electronic journal", &AddTapescopeOptions, &RunTapescope,
-     &MakeReport<journal::JournalReport>},
-    {Program::Keytrail, "key and event log", nullptr, &RunKeytrail,
+    {Program::Hourgrid, "sales by time period and group", kHourgridExamples, &AddHourgridOptions,
+     &RunHourgrid, &MakeGroupTime},
+    {Program::Shelfcount, "PLU stock", kShelfcountExamples, &AddShelfcountOptions, &RunShelfcount,
+     &MakeStock},
+    {Program::Tapescope, "electronic journal", kTapescopeExamples, &AddTapescopeOptions,
+     &RunTapescope, &MakeReport<journal::JournalReport>},
+    {Program::Keytrail, "key and event log", kKeytrailExamples, nullptr, &RunKeytrail,
      &MakeReport<keylog::KeytrailReport>},
 };
 

@@ -18,7 +18,8 @@ namespace ecr::cli {
 
 struct ProgramCommand {
     Program program;
-    const char* summary;  // the subcommand's line in the tool's help
+    const char* summary;   // the subcommand's line in the tool's help
+    const char* examples;  // under the subcommand's help (HelpExamples.h)
     // The program's own options, added after those every program takes; none: it has none.
     void (*addOptions)(CLI::App& command, CliOptions& o);
     // Builds the report in the working folder and writes it; the exit status.
