@@ -7,28 +7,34 @@
 #include <thread>
 #include <vector>
 
-#include "chartfile/PictureName.h"
 #include "cli/Commands.h"
 #include "cli/FolderBatch.h"
 #include "cli/HelpExamples.h"
 #include "cli/InputFiles.h"
+#include "cli/ProgramCommands.h"
+#include "cli/ProgramOptions.h"
 #include "cli/StreamedDataRows.h"
-#include "grouptime/GroupDataRows.h"
-#include "journal/JournalDataRows.h"
-#include "keylog/KeytrailDataRows.h"
-#include "platform/Cp1252.h"
 #include "platform/ShownName.h"
 #include "platform/System.h"
-#include "stock/StockDataRows.h"
+#include "shell/ProgramTraits.h"
 
 namespace ecr::cli {
 namespace {
 
-// A file named by an option: an empty name names none.
-const CLI::Validator kFileName(
-    [](const std::string& name) { return name.empty() ? "wants a file name" : std::string(); }, "");
-
 const std::vector<std::string> kEveryFormat = {"lines", "text", "xlsx", "pdf", "csv", "jsonl"};
+
+// The formats of a program whose report is `report`: a report without a text export or a
+// workbook writes neither "text" nor "xlsx".
+std::vector<std::string> FormatsOf(const Report& report) {
+    std::vector<std::string> formats;
+    for (const std::string& format : kEveryFormat) {
+        if ((format != "text" || report.HasTextExport()) &&
+            (format != "xlsx" || report.HasSheetExport())) {
+            formats.push_back(format);
+        }
+    }
+    return formats;
+}
 
 // "lines (default), text, xlsx or pdf"
 std::string FormatHelp(const std::vector<std::string>& formats) {
@@ -46,7 +52,7 @@ void AddCommonOptions(CLI::App& command, CliOptions& o, const std::vector<std::s
         ->check(CLI::Range(0, 11));
     command.add_option("--format", o.format, FormatHelp(formats))->check(CLI::IsMember(formats));
     command.add_option("-o,--output", o.output, "output file; - or none: standard output")
-        ->check(kFileName);
+        ->check(FileNameCheck());
     command
         .add_option("FOLDER", o.folders,
                     "more register folders, each read as -C reads one; csv and jsonl put "
@@ -58,23 +64,8 @@ void AddCommonOptions(CLI::App& command, CliOptions& o, const std::vector<std::s
     command
         .add_option("--output-dir", o.outputDir,
                     "a file per folder, named after the folder, in DIR")
-        ->check(kFileName)
+        ->check(FileNameCheck())
         ->type_name("DIR");
-}
-
-void AddReportFileOptions(CLI::App& command, CliOptions& o) {
-    command.add_option("--report", o.report, "the report file")->check(kFileName);
-    command.add_option("--file-table", o.fileTable, "the file table (file_tab.pgm)")
-        ->check(kFileName);
-}
-
-void AddZeroSkipOptions(CLI::App& command, CliOptions& o) {
-    command.add_option("--zero-skip-screen", o.zeroSkipScreen, "leave out zero values: 0 or 1")
-        ->check(CLI::Range(0, 1));
-    command
-        .add_option("--zero-skip-excel", o.zeroSkipExcel,
-                    "leave out zero values in the workbook: 0 or 1")
-        ->check(CLI::Range(0, 1));
 }
 
 // `path` named from the current folder.
@@ -92,58 +83,15 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     app.footer(ToolExamples());
 
     CliOptions o;
-    CLI::App* hourgrid = app.add_subcommand("hourgrid", "sales by time period and group");
-    AddCommonOptions(*hourgrid, o, kEveryFormat);
-    hourgrid->footer(ProgramExamples("hourgrid"));
-    AddReportFileOptions(*hourgrid, o);
-    hourgrid->add_option("--time-periods", o.timePeriods, "the time-period program (time_per.pgm)")
-        ->check(kFileName);
-    hourgrid->add_option("--groups", o.groups, "the group program (group.pgm)")->check(kFileName);
-    hourgrid
-        ->add_option("--currency", o.currency,
-                     "currency symbol, at most 3 printable characters of Windows-1252")
-        ->check([](const std::string& s) {
-            const std::optional<std::string> symbol = Utf8ToPrintableCp1252(s);
-            if (!symbol) {
-                return std::string("takes only printable characters of Windows-1252");
-            }
-            return symbol->size() <= 3 ? std::string() : std::string("at most 3 characters");
-        });
-    AddZeroSkipOptions(*hourgrid, o);
-    hourgrid
-        ->add_option("--chart", o.chart,
-                     "write the chart of the day to FILE.svg or FILE.png instead of the report")
-        ->check([](const std::string& name) {
-            return chartfile::PictureFormatOfName(name) ? std::string()
-                                                        : std::string("names a .svg or .png file");
-        })
-        ->excludes(hourgrid->get_option("--format"))
-        ->excludes(hourgrid->get_option("--output"));
-
-    CLI::App* shelfcount = app.add_subcommand("shelfcount", "PLU stock");
-    AddCommonOptions(*shelfcount, o, kEveryFormat);
-    shelfcount->footer(ProgramExamples("shelfcount"));
-    AddReportFileOptions(*shelfcount, o);
-    shelfcount->add_option("--descriptor-file", o.descriptorFile, "the PLU program (plu.pgm)")
-        ->check(kFileName);
-    shelfcount
-        ->add_option("--has-descriptor", o.hasDescriptor,
-                     "the stock records carry descriptors: 0 or 1")
-        ->check(CLI::Range(0, 1));
-    AddZeroSkipOptions(*shelfcount, o);
-
-    CLI::App* tapescope = app.add_subcommand("tapescope", "electronic journal");
-    AddCommonOptions(*tapescope, o, kEveryFormat);
-    tapescope->footer(ProgramExamples("tapescope"));
-    tapescope->add_option("--journal", o.journal, "the journal file (ej_*.rep)")->check(kFileName);
-    tapescope->add_option("--types", o.types,
-                          "transaction types shown: bit numbers 0-13 separated by commas, "
-                          "all or none (default: all)");
-
-    CLI::App* keytrail = app.add_subcommand("keytrail", "key and event log");
-    // The key log is shown and printed, never exported; its rows go out as data.
-    AddCommonOptions(*keytrail, o, {"lines", "pdf", "csv", "jsonl"});
-    keytrail->footer(ProgramExamples("keytrail"));
+    for (const ProgramCommand& row : AllCommands()) {
+        const std::string name(TraitsOf(row.program).command);
+        CLI::App* command = app.add_subcommand(name, row.summary);
+        AddCommonOptions(*command, o, FormatsOf(*row.makeReport()));
+        command->footer(ProgramExamples(name, row.examples));
+        if (row.addOptions != nullptr) {
+            row.addOptions(*command, o);
+        }
+    }
 
     try {
         app.parse(argc, argv);
@@ -166,29 +114,11 @@ int RunInFolder(const CliOptions& o) {
                      ShownName(o.folder).c_str(), reason.c_str());
         return 2;
     }
-    if (o.program == "hourgrid") {
-        return RunHourgrid(o);
-    }
-    if (o.program == "shelfcount") {
-        return RunShelfcount(o);
-    }
-    if (o.program == "tapescope") {
-        return RunTapescope(o);
-    }
-    return RunKeytrail(o);
+    return CommandNamed(o.program).run(o);
 }
 
 std::span<const DataColumn> ProgramDataColumns(const std::string& program) {
-    if (program == "hourgrid") {
-        return grouptime::kGroupDataColumns;
-    }
-    if (program == "shelfcount") {
-        return kStockDataColumns;
-    }
-    if (program == "tapescope") {
-        return journal::kJournalDataColumns;
-    }
-    return keylog::kKeytrailDataColumns;
+    return CommandNamed(program).makeReport()->DataColumns();
 }
 
 int RunCommandLineTool(int argc, const char* const* argv) {

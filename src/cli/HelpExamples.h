@@ -8,7 +8,13 @@ namespace ecr::cli {
 
 std::string ToolExamples();
 
-// `program` is hourgrid, shelfcount, tapescope or keytrail.
-std::string ProgramExamples(std::string_view program);
+// Each program's examples, two lines each: the command and what it gives.
+extern const char kHourgridExamples[];
+extern const char kShelfcountExamples[];
+extern const char kTapescopeExamples[];
+extern const char kKeytrailExamples[];
+
+// The footer of `ecrreport COMMAND --help`: the program's `examples`, then the help itself.
+std::string ProgramExamples(std::string_view command, std::string_view examples);
 
 }  // namespace ecr::cli

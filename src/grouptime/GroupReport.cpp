@@ -38,7 +38,7 @@ class Composition {
     int Run() {
         const int language = settings_.languageIndex;
         lines_.Clear();
-        lines_.SetCaption(ReportCaption(Program::Hourgrid, language, settings_.reportName));
+        lines_.SetCaption(TitleAndFileName(HourgridTitle(language), settings_.reportName));
         state_.totalCountText.clear();
         state_.totalAmountText.clear();
         state_.day = {};
@@ -213,7 +213,7 @@ class Composition {
 }  // namespace
 
 HeaderWords HourgridHeaderWords(int languageIndex) {
-    return {ReportTitle(Program::Hourgrid, languageIndex),
+    return {HourgridTitle(languageIndex),
             ReportWord(languageIndex),
             ColumnWords(languageIndex, ColumnWord::Date),
             ColumnWords(languageIndex, ColumnWord::Time),

@@ -133,9 +133,8 @@ void PutChartWorksheet(int language, const DayFigures& day, Sheet& sheet) {
     if (day.periods.empty()) {
         return;
     }
-    sheet.AddColumnChart({ReportTitle(Program::Hourgrid, language), kChartTableFirstRow, row - 1,
-                          kChartPeriodColumn, kChartAmountColumn, kChartTableFirstRow,
-                          kChartColumn});
+    sheet.AddColumnChart({HourgridTitle(language), kChartTableFirstRow, row - 1, kChartPeriodColumn,
+                          kChartAmountColumn, kChartTableFirstRow, kChartColumn});
 }
 
 }  // namespace

@@ -3,13 +3,14 @@
 // dialogs ("Group Report").
 #include "grouptime/GroupReport.h"
 #include "shell/AssociatedReport.h"
+#include "shell/ReportTables.h"
 
 namespace ecr::grouptime {
 
 class GroupTimeReport final : public AssociatedReport {
   public:
     explicit GroupTimeReport(const ReportSettings& settings)
-        : AssociatedReport(Program::Hourgrid, settings) {}
+        : AssociatedReport(&HourgridTitle, settings) {}
 
     [[nodiscard]] bool Build(ReportLines& lines, UserMessages& messages,
                              const Progress& progress) override;

@@ -31,7 +31,7 @@ void AppendJournalLine(JournalState& state, ReportLines& list, std::int64_t numb
 }  // namespace
 
 std::string JournalTitleLine(int languageIndex) {
-    return ReportTitle(Program::Tapescope, languageIndex) + " " + ReportWord(languageIndex);
+    return JournalTitle(languageIndex) + " " + ReportWord(languageIndex);
 }
 
 void SetLineText(JournalState& state, std::string_view text) {

@@ -29,7 +29,7 @@ std::span<const DataColumn> JournalReport::DataColumns() const {
 }
 
 std::string JournalReport::Caption() const {
-    return ReportTitle(Program::Tapescope, state_.languageIndex);
+    return JournalTitle(state_.languageIndex);
 }
 
 std::string JournalReport::PrintHeader() const {

@@ -26,7 +26,7 @@ std::span<const DataColumn> KeytrailReport::DataColumns() const {
 }
 
 std::string KeytrailReport::Caption() const {
-    return ReportTitle(Program::Keytrail, languageIndex_);
+    return KeytrailTitle(languageIndex_);
 }
 
 std::string KeytrailReport::PrintHeader() const {

@@ -20,6 +20,20 @@ std::string OneReport(const std::string& folder, const std::vector<std::string>&
     return found.size() == 1 ? found.front() : std::string();
 }
 
+// `folder` ("" for the current one) ending in "/".
+std::string InFolder(const std::string& folder) {
+    return folder.empty() || folder.back() == '/' ? folder : folder + "/";
+}
+
+// The file table and the one report of `patterns` in folder `in`, the report's name with it.
+AssociatedFiles UsualReportFiles(const std::string& in, const std::vector<std::string>& patterns) {
+    AssociatedFiles files;
+    files.fileTable = PresentFile(in, kFileTableNames);
+    files.reportFile = OneReport(in, patterns);
+    files.reportName = files.reportFile.substr(files.reportFile.rfind('/') + 1);
+    return files;
+}
+
 // The names and patterns of every file the register keeps in its folder; a report's header file
 // is named from the report's own name (ReportHeader.h).
 std::vector<std::string> RegisterFilePatterns() {
@@ -61,19 +75,18 @@ std::optional<std::string> FirstPresentName(const std::string& folder,
     return std::nullopt;
 }
 
-AssociatedFiles UsualAssociatedFiles(Program program, const std::string& folder) {
-    const std::string in = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-    AssociatedFiles files;
-    files.fileTable = PresentFile(in, kFileTableNames);
-    if (program == Program::Hourgrid) {
-        files.reportFile = OneReport(in, kGroupReportPatterns);
-        files.timePeriodFile = PresentFile(in, kTimePeriodNames);
-        files.groupFile = PresentFile(in, kGroupNames);
-    } else if (program == Program::Shelfcount) {
-        files.reportFile = OneReport(in, kStockReportPatterns);
-        files.descriptorFile = PresentFile(in, kDescriptorNames);
-    }
-    files.reportName = files.reportFile.substr(files.reportFile.rfind('/') + 1);
+AssociatedFiles UsualHourgridFiles(const std::string& folder) {
+    const std::string in = InFolder(folder);
+    AssociatedFiles files = UsualReportFiles(in, kGroupReportPatterns);
+    files.timePeriodFile = PresentFile(in, kTimePeriodNames);
+    files.groupFile = PresentFile(in, kGroupNames);
+    return files;
+}
+
+AssociatedFiles UsualShelfcountFiles(const std::string& folder) {
+    const std::string in = InFolder(folder);
+    AssociatedFiles files = UsualReportFiles(in, kStockReportPatterns);
+    files.descriptorFile = PresentFile(in, kDescriptorNames);
     return files;
 }
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "shell/DialogSettings.h"
-#include "shell/Program.h"
 
 namespace ecr {
 
@@ -38,8 +37,9 @@ bool IsRegisterFileName(const std::string& name);
 std::optional<std::string> FirstPresentName(const std::string& folder,
                                             std::span<const char* const> names);
 
-// The files of the file-association dialog of `program` that `folder` holds under the usual
-// names, as paths in it; empty where it holds none (or, for the report, several).
-AssociatedFiles UsualAssociatedFiles(Program program, const std::string& folder);
+// The files of Hourgrid's and of Shelfcount's file-association dialog that `folder` holds under
+// the usual names, as paths in it; empty where it holds none (or, for the report, several).
+AssociatedFiles UsualHourgridFiles(const std::string& folder);
+AssociatedFiles UsualShelfcountFiles(const std::string& folder);
 
 }  // namespace ecr

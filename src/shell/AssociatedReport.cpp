@@ -7,7 +7,7 @@
 namespace ecr {
 
 std::string AssociatedReport::Caption() const {
-    return ReportCaption(program_, settings_.languageIndex, settings_.reportName);
+    return TitleAndFileName(title_(settings_.languageIndex), settings_.reportName);
 }
 
 std::string AssociatedReport::WorkbookName() const {

@@ -3,7 +3,6 @@
 // the two dialogs, which the caller keeps up to date and which outlive the report. The window
 // title and the printed pages' header are "  %s : %s" of the report title and the report's file
 // name; a viewed workbook is named after that file.
-#include "shell/Program.h"
 #include "shell/Report.h"
 #include "shell/ReportSettings.h"
 
@@ -18,11 +17,12 @@ class AssociatedReport : public Report {
     const ReportSettings& Settings() const { return settings_; }
 
   protected:
-    AssociatedReport(Program program, const ReportSettings& settings)
-        : program_(program), settings_(settings) {}
+    // `title`: the report's title in a language.
+    AssociatedReport(const std::string& (*title)(int languageIndex), const ReportSettings& settings)
+        : title_(title), settings_(settings) {}
 
   private:
-    Program program_;
+    const std::string& (*title_)(int languageIndex);
     const ReportSettings& settings_;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/Cp1252.h"
 #include "shell/CaptionTables.h"
 #include "shell/ControlIds.h"
+#include "shell/ProgramTraits.h"
 #include "shell/ReportTables.h"
 
 namespace ecr {
@@ -23,45 +24,44 @@ void AddRow(std::vector<Caption>& out, const TextTable<Columns>& table, int lang
     }
 }
 
-bool HasDialogs(Program program) {
-    return program == Program::Hourgrid || program == Program::Shelfcount;
-}
-
 }  // namespace
 
-WindowCaptions ReportWindowCaptions(Program program, int languageIndex) {
+WindowCaptions AssociatedReportWindowCaptions(int languageIndex) {
+    using Ids = AssociatedReportWindowIds;
     WindowCaptions out;
-    switch (program) {
-        case Program::Hourgrid:
-        case Program::Shelfcount: {
-            using Ids = AssociatedReportWindowIds;
-            AddRow(out.controls, captions::ReportWindowTable(), languageIndex, 0,
-                   std::array{Ids::kClose, Ids::kFileAssociate, Ids::kSettings, Ids::kPrint,
-                              Ids::kExportSheet, Ids::kViewSheet, Ids::kExportText});
-            break;
-        }
-        case Program::Tapescope: {
-            using Ids = JournalWindowIds;
-            out.title = captions::JournalWindowTable().At(languageIndex, 0);
-            AddRow(out.controls, captions::JournalWindowTable(), languageIndex, 1,
-                   std::array{Ids::kPrint, Ids::kExportText, Ids::kExit, Ids::kExportSheet,
-                              Ids::kViewSheet});
-            AddRow(out.controls, captions::JournalFilterTable(), languageIndex, 0,
-                   Ids::kFilterBoxes);
-            break;
-        }
-        case Program::Keytrail:
-            out.title = captions::KeytrailWindowTable().At(languageIndex, 0);
-            AddRow(out.controls, captions::KeytrailWindowTable(), languageIndex, 1,
-                   std::array{KeytrailWindowIds::kPrint, KeytrailWindowIds::kExit});
-            break;
-    }
+    AddRow(out.controls, captions::ReportWindowTable(), languageIndex, 0,
+           std::array{Ids::kClose, Ids::kFileAssociate, Ids::kSettings, Ids::kPrint,
+                      Ids::kExportSheet, Ids::kViewSheet, Ids::kExportText});
     return out;
+}
+
+WindowCaptions JournalWindowCaptions(int languageIndex) {
+    using Ids = JournalWindowIds;
+    WindowCaptions out;
+    out.title = captions::JournalWindowTable().At(languageIndex, 0);
+    AddRow(
+        out.controls, captions::JournalWindowTable(), languageIndex, 1,
+        std::array{Ids::kPrint, Ids::kExportText, Ids::kExit, Ids::kExportSheet, Ids::kViewSheet});
+    AddRow(out.controls, captions::JournalFilterTable(), languageIndex, 0, Ids::kFilterBoxes);
+    return out;
+}
+
+WindowCaptions KeytrailWindowCaptions(int languageIndex) {
+    WindowCaptions out;
+    out.title = captions::KeytrailWindowTable().At(languageIndex, 0);
+    AddRow(out.controls, captions::KeytrailWindowTable(), languageIndex, 1,
+           std::array{KeytrailWindowIds::kPrint, KeytrailWindowIds::kExit});
+    return out;
+}
+
+WindowCaptions ReportWindowCaptions(Program program, int languageIndex) {
+    return TraitsOf(program).windowCaptions(languageIndex);
 }
 
 WindowCaptions FileAssociateCaptions(Program program, int languageIndex) {
     WindowCaptions out;
-    if (!HasDialogs(program)) {
+    const ProgramTraits& traits = TraitsOf(program);
+    if (!traits.AssociatesFiles()) {
         return out;
     }
     const TextTable<3>& labels = captions::FileAssociateTable();
@@ -69,21 +69,22 @@ WindowCaptions FileAssociateCaptions(Program program, int languageIndex) {
     out.controls.push_back({FileAssociateIds::kOk, std::string(kOkText)});
     out.controls.push_back(
         {FileAssociateIds::kCancel, captions::SettingsTable().At(languageIndex, 0)});
-    if (program == Program::Hourgrid) {
-        using Ids = HourgridFileAssociateIds;
-        out.controls.push_back({Ids::kReportLabel, labels.At(languageIndex, 0)});
-        out.controls.push_back({Ids::kFileTableLabel, labels.At(languageIndex, 2)});
-    } else {
+    if (traits.namesDescriptors) {
         using Ids = ShelfcountFileAssociateIds;
         AddRow(out.controls, labels, languageIndex, 0,
                std::array{Ids::kReportLabel, Ids::kDescriptorLabel, Ids::kFileTableLabel});
+    } else {
+        using Ids = HourgridFileAssociateIds;
+        out.controls.push_back({Ids::kReportLabel, labels.At(languageIndex, 0)});
+        out.controls.push_back({Ids::kFileTableLabel, labels.At(languageIndex, 2)});
     }
     return out;
 }
 
 WindowCaptions SettingsCaptions(Program program, int languageIndex) {
     WindowCaptions out;
-    if (!HasDialogs(program)) {
+    const ProgramTraits& traits = TraitsOf(program);
+    if (!traits.AssociatesFiles()) {
         return out;
     }
     const TextTable<5>& table = captions::SettingsTable();
@@ -92,10 +93,10 @@ WindowCaptions SettingsCaptions(Program program, int languageIndex) {
     AddRow(out.controls, table, languageIndex, 0,
            std::array{SettingsIds::kCancel, SettingsIds::kZeroSkipScreenBox,
                       SettingsIds::kZeroSkipExcelBox});
-    if (program == Program::Hourgrid) {
-        out.controls.push_back({HourgridSettingsIds::kCurrencyLabel, table.At(languageIndex, 3)});
-    } else {
+    if (traits.namesDescriptors) {
         out.controls.push_back({ShelfcountSettingsIds::kDescriptorBox, table.At(languageIndex, 4)});
+    } else {
+        out.controls.push_back({HourgridSettingsIds::kCurrencyLabel, table.At(languageIndex, 3)});
     }
     return out;
 }

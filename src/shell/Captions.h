@@ -29,6 +29,9 @@ struct WindowCaptions {
 //   in the order of kFilterBoxes.
 // - Keytrail: the title; print, exit.
 WindowCaptions ReportWindowCaptions(Program program, int languageIndex);
+WindowCaptions AssociatedReportWindowCaptions(int languageIndex);
+WindowCaptions JournalWindowCaptions(int languageIndex);
+WindowCaptions KeytrailWindowCaptions(int languageIndex);
 
 // The file-association dialog (template 129) of Hourgrid and Shelfcount: the title; OK "OK",
 // Cancel; the labels of the report file and the file table, and Shelfcount's of the descriptor

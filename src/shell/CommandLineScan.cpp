@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/Language.h"
+#include "shell/ProgramTraits.h"
 
 namespace ecr {
 namespace {
@@ -70,10 +71,11 @@ void ScanFolder(Program program, std::string_view line, CommandLineOptions& opti
     if (!options.folder) {
         return;
     }
-    if (program == Program::Hourgrid || program == Program::Shelfcount) {
+    const ProgramTraits& traits = TraitsOf(program);
+    if (traits.AssociatesFiles()) {
         options.fileTable = TextValue(line, "-ft");
     }
-    if (program == Program::Shelfcount) {
+    if (traits.namesDescriptors) {
         options.descriptorFile = TextValue(line, "-f1");
     }
 }
@@ -81,14 +83,10 @@ void ScanFolder(Program program, std::string_view line, CommandLineOptions& opti
 }  // namespace
 
 CommandLineOptions ScanCommandLine(Program program, std::string_view commandLine) {
+    // Each option is read from the whole line, so the order of the scans does not matter.
     CommandLineOptions options;
-    if (program == Program::Hourgrid || program == Program::Shelfcount) {
-        ScanLanguage(commandLine, options);
-        ScanFolder(program, commandLine, options);
-    } else {
-        ScanFolder(program, commandLine, options);
-        ScanLanguage(commandLine, options);
-    }
+    ScanLanguage(commandLine, options);
+    ScanFolder(program, commandLine, options);
     return options;
 }
 

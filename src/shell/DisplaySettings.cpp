@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/Cp1252.h"
+#include "shell/ProgramTraits.h"
 
 namespace ecr {
 namespace {
@@ -31,7 +32,7 @@ DisplaySettings::DisplaySettings(Program program, const IniProfile& profile)
     : program_(program), profilePath_(profile.Path()) {
     values_.zeroSkipScreen = ReadSwitch(profile, kZeroSkipScreen);
     values_.zeroSkipExcel = ReadSwitch(profile, kZeroSkipExcel);
-    if (program_ == Program::Shelfcount) {
+    if (TraitsOf(program_).namesDescriptors) {
         values_.hasDescriptor = ReadSwitch(profile, kHasDescriptor);
         hasDescriptorChosen_ = !profile.GetString(kSection, kHasDescriptor, "").empty();
     }
@@ -41,12 +42,12 @@ DisplaySettings::DisplaySettings(Program program, const IniProfile& profile)
 
 bool DisplaySettings::Confirm(DisplaySwitches shown) {
     values_ = std::move(shown);
-    hasDescriptorChosen_ = program_ == Program::Shelfcount;
+    hasDescriptorChosen_ = TraitsOf(program_).namesDescriptors;
     values_.currencySymbol = LimitCurrencySymbol(values_.currencySymbol);
     IniProfile profile(profilePath_);
     bool written = profile.SetInt(kSection, kZeroSkipScreen, values_.zeroSkipScreen);
     written = profile.SetInt(kSection, kZeroSkipExcel, values_.zeroSkipExcel) && written;
-    if (program_ == Program::Shelfcount) {
+    if (TraitsOf(program_).namesDescriptors) {
         written = profile.SetInt(kSection, kHasDescriptor, values_.hasDescriptor) && written;
     }
     written = profile.SetString(kSection, kCurrencySymbol, Cp1252ToUtf8(values_.currencySymbol)) &&

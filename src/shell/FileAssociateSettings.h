@@ -27,6 +27,12 @@ struct FileFieldControls {
     std::string_view filter;
 };
 
+// A key of the program's profile and the path it keeps.
+struct ProfileKey {
+    std::string_view key;
+    std::string AssociatedFiles::*member;
+};
+
 // The path rows of the program's dialog, top to bottom; none for Tapescope and Keytrail.
 std::span<const FileFieldControls> FileFieldsOf(Program program);
 

@@ -8,18 +8,7 @@ namespace ecr {
 
 enum class Program { Hourgrid, Shelfcount, Tapescope, Keytrail };
 
-constexpr std::string_view ProgramName(Program program) {
-    switch (program) {
-        case Program::Hourgrid:
-            return "Hourgrid";
-        case Program::Shelfcount:
-            return "Shelfcount";
-        case Program::Tapescope:
-            return "Tapescope";
-        case Program::Keytrail:
-            break;
-    }
-    return "Keytrail";
-}
+// "Hourgrid", from the program table (shell/ProgramTraits.h).
+std::string_view ProgramName(Program program);
 
 }  // namespace ecr

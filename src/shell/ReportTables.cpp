@@ -1,6 +1,7 @@
 #include "shell/ReportTables.h"
 
 #include "shell/CaptionTables.h"
+#include "shell/ProgramTraits.h"
 #include "shell/TextTable.h"
 
 namespace ecr {
@@ -118,20 +119,26 @@ const std::string& StockColumnWords(int languageIndex, StockColumnWord word) {
     return table.At(languageIndex, static_cast<std::size_t>(word));
 }
 
-const std::string& ReportTitle(Program program, int languageIndex) {
-    // Hourgrid's and Shelfcount's titles share a table with the titles of their two dialogs;
-    // Tapescope's and Keytrail's are the first column of their report windows' caption tables.
-    switch (program) {
-        case Program::Hourgrid:
-            return captions::TitleTable().At(languageIndex, 0);
-        case Program::Shelfcount:
-            return captions::TitleTable().At(languageIndex, 1);
-        case Program::Tapescope:
-            return captions::JournalWindowTable().At(languageIndex, 0);
-        case Program::Keytrail:
-            break;
-    }
+// Hourgrid's and Shelfcount's titles share a table with the titles of their two dialogs;
+// Tapescope's and Keytrail's are the first column of their report windows' caption tables.
+const std::string& HourgridTitle(int languageIndex) {
+    return captions::TitleTable().At(languageIndex, 0);
+}
+
+const std::string& ShelfcountTitle(int languageIndex) {
+    return captions::TitleTable().At(languageIndex, 1);
+}
+
+const std::string& JournalTitle(int languageIndex) {
+    return captions::JournalWindowTable().At(languageIndex, 0);
+}
+
+const std::string& KeytrailTitle(int languageIndex) {
     return captions::KeytrailWindowTable().At(languageIndex, 0);
+}
+
+const std::string& ReportTitle(Program program, int languageIndex) {
+    return TraitsOf(program).reportTitle(languageIndex);
 }
 
 const std::string& ClerkLabel(int languageIndex) {

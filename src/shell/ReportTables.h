@@ -27,6 +27,10 @@ const std::string& StockColumnWords(int languageIndex, StockColumnWord word);
 // Report titles ("GROUP BY TIME PERIOD", "PLU STOCK") and the window titles of Tapescope and
 // Keytrail ("ELECTRONIC JOURNAL", "KEYTRAIL").
 const std::string& ReportTitle(Program program, int languageIndex);
+const std::string& HourgridTitle(int languageIndex);
+const std::string& ShelfcountTitle(int languageIndex);
+const std::string& JournalTitle(int languageIndex);
+const std::string& KeytrailTitle(int languageIndex);
 
 // Keytrail: the clerk word of the sign-on line, and the seven mode and event names (entry 0
 // "ERROR" to 6 "S MODE"; an entry outside 0-6 gives an empty text).

@@ -2,6 +2,7 @@
 // Shelfcount's "PLU STOCK" report: its lines, its workbook and its files' dialogs ("Stock
 // Report").
 #include "shell/AssociatedReport.h"
+#include "shell/ReportTables.h"
 #include "stock/StockReport.h"
 
 namespace ecr {
@@ -9,7 +10,7 @@ namespace ecr {
 class PluStockReport final : public AssociatedReport {
   public:
     explicit PluStockReport(const ReportSettings& settings)
-        : AssociatedReport(Program::Shelfcount, settings) {}
+        : AssociatedReport(&ShelfcountTitle, settings) {}
 
     // False when the report file cannot be opened (the window says nothing then) or when neither
     // record layout reads it (after "FILE FORMAT ERROR : <report file>"); the header part stays.

@@ -56,7 +56,7 @@ void ReadReportFolderFiles(ReportSettings& settings, StockReportState& state) {
 
 HeaderWords StockHeaderWords(int languageIndex) {
     HeaderWords words;
-    words.reportTitle = ReportTitle(Program::Shelfcount, languageIndex);
+    words.reportTitle = ShelfcountTitle(languageIndex);
     words.reportWord = ReportWord(languageIndex);
     words.dateWord = StockColumnWords(languageIndex, StockColumnWord::Date);
     words.timeWord = StockColumnWords(languageIndex, StockColumnWord::Time);
@@ -69,7 +69,7 @@ bool RebuildStockReport(const ReportSettings& settings, StockReportState& state,
                         UserMessages& messages, const Progress& progress) {
     lines.Clear();
     lines.SetCaption(
-        ReportCaption(Program::Shelfcount, settings.languageIndex, settings.reportName));
+        TitleAndFileName(ShelfcountTitle(settings.languageIndex), settings.reportName));
     ComposeHeader(settings.reportFile, StockHeaderWords(settings.languageIndex), lines,
                   state.headerLines);
 

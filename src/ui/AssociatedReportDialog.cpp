@@ -1,7 +1,6 @@
 #include "ui/AssociatedReportDialog.h"
 
 #include "platform/IniProfile.h"
-#include "register/UsualFiles.h"
 #include "shell/ApplyCommandLine.h"
 #include "shell/Captions.h"
 #include "shell/ControlIds.h"
@@ -12,7 +11,7 @@ namespace ecr::ui {
 namespace {
 
 IniProfile ProfileOf(Program program) {
-    return IniProfile(ProfilePathFor(InfoFor(program).name));
+    return IniProfile(ProfilePathFor(ProgramName(program)));
 }
 
 }  // namespace
@@ -51,7 +50,7 @@ bool AssociatedReportDialog::InitialiseProgram() {
     }
     ApplyCommandLine(options, files_, display_);
     if (!remembersFiles) {
-        files_.Propose(UsualAssociatedFiles(ProgramId(), RegisterFolder()), true);
+        files_.Propose(InfoFor(ProgramId()).usualFiles(RegisterFolder()), true);
     }
     TakeSettings();
     const bool folderReadable = ReadFolderOptions();
@@ -84,7 +83,7 @@ void AssociatedReportDialog::OpenAnother() {
     // The folder's own files in the dialog; Cancel keeps the folder and the files as they were.
     const std::string previous = files_.Folder();
     files_.SetFolder(*folder);
-    files_.Propose(UsualAssociatedFiles(ProgramId(), *folder), false);
+    files_.Propose(InfoFor(ProgramId()).usualFiles(*folder), false);
     if (fileAssociate_.exec() != QDialog::Accepted) {
         files_.SetFolder(previous);
         return;

@@ -19,10 +19,10 @@
 #include "shell/DayChartTexts.h"
 #include "ui/DayGridDelegate.h"
 #include "ui/DayGridModel.h"
-#include "ui/HourgridDialog.h"
 #include "ui/PathText.h"
 #include "ui/PrintCommand.h"
 #include "ui/QtText.h"
+#include "ui/ReportDialog.h"
 
 namespace ecr::ui {
 namespace {
@@ -172,15 +172,15 @@ void DayChartWindow::Save() {
 }
 
 void ShowDayChart(ReportDialog& window, PrinterChooser& printers, SaveFileChooser& files) {
-    auto* hourgrid = qobject_cast<HourgridDialog*>(&window);
-    if (hourgrid == nullptr) {
+    const grouptime::DayFigures* day = window.ChartedDay();
+    if (day == nullptr) {
         return;
     }
     auto* dayWindow = window.findChild<DayChartWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (dayWindow == nullptr) {
         dayWindow = new DayChartWindow(window, printers, files);
     }
-    dayWindow->Show(hourgrid->Figures(), hourgrid->Lines().Caption());
+    dayWindow->Show(*day, window.Lines().Caption());
 }
 
 }  // namespace ecr::ui

@@ -15,6 +15,7 @@ class HourgridDialog final : public AssociatedReportDialog {
     Report& CurrentReport() override { return report_; }
     // The figures of the report as it was last built.
     const grouptime::DayFigures& Figures() const { return report_.State().day; }
+    const grouptime::DayFigures* ChartedDay() const override { return &Figures(); }
 
   private:
     bool ReadFolderOptions() override { return true; }

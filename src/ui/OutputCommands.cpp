@@ -4,7 +4,6 @@
 
 #include "ui/DayChartWindow.h"
 #include "ui/PrintCommand.h"
-#include "ui/ProgramInfo.h"
 #include "ui/SheetCommands.h"
 #include "ui/TextExportCommand.h"
 
@@ -12,7 +11,7 @@ namespace ecr::ui {
 namespace {
 
 struct DesktopOutputs {
-    explicit DesktopOutputs(Program program) : viewFolder(InfoFor(program).name) {}
+    explicit DesktopOutputs(Program program) : viewFolder(std::string(ProgramName(program))) {}
 
     DesktopPrinterChooser printers;
     DesktopSaveFileChooser files;

@@ -3,7 +3,6 @@
 #include <clocale>
 
 #include "ui/ProgramIcon.h"
-#include "ui/ProgramInfo.h"
 #include "ui/QtText.h"
 
 namespace ecr::ui {
@@ -11,7 +10,7 @@ namespace ecr::ui {
 ProgramApplication::ProgramApplication(Program program, int& argc, char** argv)
     : QApplication(argc, argv) {
     std::setlocale(LC_NUMERIC, "C");
-    setApplicationName(FromUtf8(InfoFor(program).name));
+    setApplicationName(FromUtf8(ProgramName(program)));
     setWindowIcon(ProgramIcon(program));
     setDesktopFileName(DesktopId(program));
 }

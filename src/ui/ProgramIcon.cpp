@@ -4,12 +4,12 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
-#include "ui/ProgramInfo.h"
+#include "ui/QtText.h"
 
 namespace ecr::ui {
 
 QString DesktopId(Program program) {
-    return QString::fromUtf8(InfoFor(program).name).toLower();
+    return FromUtf8(ProgramName(program)).toLower();
 }
 
 QIcon ProgramIcon(Program program) {

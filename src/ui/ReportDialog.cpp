@@ -19,6 +19,7 @@
 #include "shell/DesktopLanguage.h"
 #include "shell/LastFolder.h"
 #include "shell/MenuTexts.h"
+#include "shell/ProgramTraits.h"
 #include "ui/AboutDialog.h"
 #include "ui/AccessibleDescriptions.h"
 #include "ui/ListCopy.h"
@@ -61,7 +62,7 @@ bool ReportDialog::Initialise() {
 }
 
 std::string ReportDialog::ProfilePath() const {
-    return ProfilePathFor(InfoFor(program_).name);
+    return ProfilePathFor(ProgramName(program_));
 }
 
 void ReportDialog::PlaceOnScreen() {
@@ -166,7 +167,7 @@ void ReportDialog::EnterRegisterFolder(const std::string& folder) {
     CommandLineOptions entered;
     entered.folder = folder;
     EnterFolder(entered);
-    if (program_ != Program::Keytrail) {
+    if (TraitsOf(program_).keepsFolder) {
         settings_.folder = folder;  // kept even where it cannot be entered
     }
     SetTitleTail(PathText(registerFolder_));
@@ -322,7 +323,7 @@ std::unique_ptr<QMenu> ReportDialog::MakeContextMenu() {
     }
     menu->addSeparator();
     AddContextCommands(*menu);
-    add(Text(program_ == Program::Tapescope ? MenuText::OpenJournal : MenuText::OpenFolder),
+    add(Text(TraitsOf(program_).opensJournal ? MenuText::OpenJournal : MenuText::OpenFolder),
         QKeySequence::Open, [this] { OpenFolder(); });
     add(FromUtf8(InfoFor(program_).aboutCommand), QKeySequence(Qt::Key_F1),
         [this] { ShowAbout(); });

@@ -30,6 +30,10 @@
 #include "ui/TemplateDialog.h"
 #include "ui/WorkProgress.h"
 
+namespace ecr::grouptime {
+struct DayFigures;
+}  // namespace ecr::grouptime
+
 namespace ecr::ui {
 
 // What a window takes from the program that runs it.
@@ -76,6 +80,8 @@ class ReportDialog : public TemplateDialog {
     // Whether print and the text export take the lines in the order the list shows them rather
     // than in the register's.
     virtual bool PrintsAsShown() const { return false; }
+    // The figures of the day the report was last built for, where the window charts its day.
+    virtual const grouptime::DayFigures* ChartedDay() const { return nullptr; }
 
     // Runs an export with the window's progress. False when it was cancelled.
     bool RunExport(const std::function<void(const Progress&)>& work);

@@ -7,6 +7,7 @@
 
 #include "shell/Captions.h"
 #include "shell/ControlIds.h"
+#include "shell/ProgramTraits.h"
 #include "ui/QtText.h"
 #include "ui/Templates.h"
 
@@ -48,7 +49,7 @@ void SettingsDialog::accept() {
     DisplaySwitches shown = display_.Values();
     shown.zeroSkipScreen = IsChecked(SettingsIds::kZeroSkipScreenBox) ? 1 : 0;
     shown.zeroSkipExcel = IsChecked(SettingsIds::kZeroSkipExcelBox) ? 1 : 0;
-    if (program_ == Program::Shelfcount) {
+    if (TraitsOf(program_).namesDescriptors) {
         shown.hasDescriptor = IsChecked(ShelfcountSettingsIds::kDescriptorBox) ? 1 : 0;
     }
     shown.currencySymbol = ToCp1252(ControlText(SettingsIds::kCurrencyEdit));

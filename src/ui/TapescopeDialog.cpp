@@ -37,9 +37,8 @@ bool TapescopeDialog::InitialiseProgram() {
     JournalState().languageIndex = LanguageIndex();
     // Without "-F" the open dialog starts in the folder of the journal opened last.
     const std::optional<std::string> chosen =
-        FileArgument()
-            ? FileArgument()
-            : ChooseJournal(options.folder ? std::string() : LastFolder(Program::Tapescope));
+        FileArgument() ? FileArgument()
+                       : ChooseJournal(options.folder ? std::string() : LastFolder(ProgramId()));
     if (!chosen) {
         Messages().ShowMessage("FILE OPEN ERROR!");
         return false;
@@ -60,8 +59,8 @@ void TapescopeDialog::TakeJournal(const std::string& path) {
     JournalState().filePath = path;
     const std::filesystem::path journal(path);
     SetTitleTail(PathText(journal.filename().native()));
-    static_cast<void>(RememberFolder(Program::Tapescope,
-                                     std::filesystem::absolute(journal).parent_path().native()));
+    static_cast<void>(
+        RememberFolder(ProgramId(), std::filesystem::absolute(journal).parent_path().native()));
 }
 
 void TapescopeDialog::ReplaceJournal(const std::string& path) {

@@ -3,13 +3,13 @@
 #include <iterator>
 
 #include "shell/ControlIds.h"
+#include "ui/ProgramInfo.h"
 
 namespace ecr::ui {
-namespace {
 
 using K = ControlKind;
 
-DialogTemplate About(const char* title, const char* productName, int buildLineY) {
+DialogTemplate AboutBox(const char* title, const char* productName, int buildLineY) {
     return {title,
             235,
             55,
@@ -174,55 +174,22 @@ DialogTemplate ShelfcountSettings() {
             }};
 }
 
-}  // namespace
-
 const DialogTemplate& AboutTemplate(Program program) {
-    static const DialogTemplate kHourgrid = About("About Hourgrid", "Hourgrid", 27);
-    static const DialogTemplate kShelfcount = About("About Shelfcount", "Shelfcount", 26);
-    static const DialogTemplate kTapescope = About("About Tapescope", "Electronic Journal", 27);
-    static const DialogTemplate kKeytrail = About("About Keytrail", "Keytrail", 26);
-    switch (program) {
-        case Program::Shelfcount:
-            return kShelfcount;
-        case Program::Tapescope:
-            return kTapescope;
-        case Program::Keytrail:
-            return kKeytrail;
-        case Program::Hourgrid:
-            break;
-    }
-    return kHourgrid;
+    return InfoFor(program).about;
 }
 
 const DialogTemplate& ReportTemplate(Program program) {
-    static const DialogTemplate kHourgrid = AssociatedReportWindow("Hourgrid", "");
-    static const DialogTemplate kShelfcount =
-        AssociatedReportWindow("Shelfcount", "File Associate");
-    static const DialogTemplate kTapescope = JournalWindow();
-    static const DialogTemplate kKeytrail = KeytrailWindow();
-    switch (program) {
-        case Program::Shelfcount:
-            return kShelfcount;
-        case Program::Tapescope:
-            return kTapescope;
-        case Program::Keytrail:
-            return kKeytrail;
-        case Program::Hourgrid:
-            break;
-    }
-    return kHourgrid;
+    return InfoFor(program).window;
 }
 
 const DialogTemplate& FileAssociateTemplate(Program program) {
-    static const DialogTemplate kHourgrid = HourgridFileAssociate();
-    static const DialogTemplate kShelfcount = ShelfcountFileAssociate();
-    return program == Program::Shelfcount ? kShelfcount : kHourgrid;
+    const ProgramInfo& info = InfoFor(program);
+    return info.fileAssociate ? *info.fileAssociate : *AllProgramInfo().front().fileAssociate;
 }
 
 const DialogTemplate& SettingsTemplate(Program program) {
-    static const DialogTemplate kHourgrid = HourgridSettings();
-    static const DialogTemplate kShelfcount = ShelfcountSettings();
-    return program == Program::Shelfcount ? kShelfcount : kHourgrid;
+    const ProgramInfo& info = InfoFor(program);
+    return info.settings ? *info.settings : *AllProgramInfo().front().settings;
 }
 
 }  // namespace ecr::ui

@@ -5,6 +5,7 @@
 #include "output/TextExport.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
+#include "shell/ProgramTraits.h"
 #include "ui/OutputLines.h"
 #include "ui/PathText.h"
 #include "ui/QtText.h"
@@ -15,7 +16,7 @@ namespace {
 
 // Tapescope's dialog opens where the desktop's dialog does by itself.
 QString InitialFolder(const ReportDialog& window) {
-    if (window.ProgramId() == Program::Tapescope) {
+    if (TraitsOf(window.ProgramId()).opensJournal) {
         return QString();
     }
     return PathText(window.Settings().folder);

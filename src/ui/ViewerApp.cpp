@@ -8,16 +8,13 @@
 #include "platform/InterruptCleanup.h"
 #include "shell/CommandLine.h"
 #include "shell/FileArgument.h"
+#include "shell/ProgramTraits.h"
 #include "ui/FrontRequest.h"
-#include "ui/HourgridDialog.h"
-#include "ui/KeytrailDialog.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ProgramApplication.h"
 #include "ui/ProgramHelp.h"
 #include "ui/ProgramInfo.h"
 #include "ui/QtText.h"
-#include "ui/ShelfcountDialog.h"
-#include "ui/TapescopeDialog.h"
 #include "ui/ViewFolder.h"
 
 namespace ecr::ui {
@@ -59,18 +56,18 @@ int ViewerApp::InitInstance(int argc, const char* const* argv) {
     }
     std::optional<FrontRequests> front;
     if (lock == InstanceLock::Acquired) {
-        RemoveEarlierViewFolders(InfoFor(program_).name);
+        RemoveEarlierViewFolders(std::string(ProgramName(program_)));
         front.emplace(FrontSocketPath(kSuiteLockName), &BringWindowToFront);
     }
-    // Tapescope opens the journal a file manager hands it.
+    // A program of one journal file opens the journal a file manager hands it.
     FileArgument given{std::vector<std::string>(argv, argv + argc), std::nullopt};
-    if (program_ == Program::Tapescope) {
+    if (TraitsOf(program_).opensJournal) {
         given = TakeFileArgument(std::move(given.arguments));
     }
     const std::vector<const char*> arguments = ArgumentPointers(given.arguments);
     CaptureCommandLine(static_cast<int>(arguments.size()), arguments.data());
     DesktopFileChooser files;
-    MessageBoxes messages(FromUtf8(InfoFor(program_).name), nullptr);
+    MessageBoxes messages(FromUtf8(ProgramName(program_)), nullptr);
     const std::unique_ptr<ReportDialog> window = MakeReportDialog(
         program_, {CommandLine(), &files, &messages, outputs_, std::move(given.file)});
     window->Run();
@@ -78,17 +75,7 @@ int ViewerApp::InitInstance(int argc, const char* const* argv) {
 }
 
 std::unique_ptr<ReportDialog> MakeReportDialog(Program program, WindowServices services) {
-    switch (program) {
-        case Program::Shelfcount:
-            return std::make_unique<ShelfcountDialog>(std::move(services));
-        case Program::Tapescope:
-            return std::make_unique<TapescopeDialog>(std::move(services));
-        case Program::Keytrail:
-            return std::make_unique<KeytrailDialog>(std::move(services));
-        case Program::Hourgrid:
-            break;
-    }
-    return std::make_unique<HourgridDialog>(std::move(services));
+    return InfoFor(program).makeWindow(std::move(services));
 }
 
 }  // namespace ecr::ui

@@ -14,29 +14,29 @@ namespace {
 
 struct UsualCase {
     const char* what;
-    Program program;
-    std::vector<const char*> files;  // what the folder holds
-    AssociatedFiles expected;        // names in the folder, "" for none
+    AssociatedFiles (*usual)(const std::string& folder);  // the program's
+    std::vector<const char*> files;                       // what the folder holds
+    AssociatedFiles expected;                             // names in the folder, "" for none
 };
 
 const UsualCase kCases[] = {
     {"every usual name",
-     Program::Hourgrid,
+     &UsualHourgridFiles,
      {"GR_TM001.REP", "GR_TM001.inf", "time_per.pgm", "group.pgm", "file_tab.pgm", "plu.pgm"},
      {"GR_TM001.REP", "GR_TM001.REP", "time_per.pgm", "group.pgm", "", "file_tab.pgm"}},
     {"names in another case, the report of the second pattern",
-     Program::Hourgrid,
+     &UsualHourgridFiles,
      {"gr_tm002.frt", "TIME_PER.PGM", "Group.Pgm", "FILETAB.DAT"},
      {"gr_tm002.frt", "gr_tm002.frt", "time_per.pgm", "group.pgm", "", "filetab.dat"}},
     {"the first file-table name before the second",
-     Program::Shelfcount,
+     &UsualShelfcountFiles,
      {"STOCK001.REP", "filetab.dat", "FILE_TAB.PGM", "PLU.PGM", "time_per.pgm"},
      {"STOCK001.REP", "STOCK001.REP", "", "", "plu.pgm", "file_tab.pgm"}},
     {"two reports: none of them",
-     Program::Shelfcount,
+     &UsualShelfcountFiles,
      {"STOCK001.REP", "stock002.rep", "plu.pgm"},
      {"", "", "", "", "plu.pgm", ""}},
-    {"another program's report", Program::Hourgrid, {"STOCK001.REP", "ej_0001.rep"}, {}},
+    {"another program's report", &UsualHourgridFiles, {"STOCK001.REP", "ej_0001.rep"}, {}},
 };
 
 class UsualFiles : public testing::TestWithParam<UsualCase> {};
@@ -54,8 +54,8 @@ TEST_P(UsualFiles, AreTheFolderFilesUnderTheRegistersNames) {
                               &expected.descriptorFile, &expected.fileTable}) {
         *path = inFolder(*path);
     }
-    EXPECT_EQ(UsualAssociatedFiles(c.program, folder.Path().string()), expected);
-    EXPECT_EQ(UsualAssociatedFiles(c.program, in), expected) << "a folder ending in /";
+    EXPECT_EQ(c.usual(folder.Path().string()), expected);
+    EXPECT_EQ(c.usual(in), expected) << "a folder ending in /";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UsualFiles, testing::ValuesIn(kCases),

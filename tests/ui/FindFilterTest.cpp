@@ -245,9 +245,7 @@ TEST_P(EveryWindowFilters, ShowsCopiesPrintsAndExportsOnlyMatchingLines) {
 INSTANTIATE_TEST_SUITE_P(, EveryWindowFilters,
                          ::testing::Values(Program::Hourgrid, Program::Shelfcount,
                                            Program::Tapescope, Program::Keytrail),
-                         [](const auto& info) {
-                             return std::string(ui::InfoFor(info.param).name);
-                         });
+                         [](const auto& info) { return std::string(ProgramName(info.param)); });
 
 }  // namespace
 }  // namespace ecr::test

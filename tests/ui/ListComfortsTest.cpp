@@ -110,9 +110,7 @@ TEST_P(EveryWindow, CopiesSelectsAllAndFindsWhereverTheFocusIs) {
 INSTANTIATE_TEST_SUITE_P(, EveryWindow,
                          ::testing::Values(Program::Hourgrid, Program::Shelfcount,
                                            Program::Tapescope, Program::Keytrail),
-                         [](const auto& info) {
-                             return std::string(ui::InfoFor(info.param).name);
-                         });
+                         [](const auto& info) { return std::string(ProgramName(info.param)); });
 
 TEST(ListCopyTest, SelectedRowsInListOrderAsNumberTabText) {
     EnsureApplication();

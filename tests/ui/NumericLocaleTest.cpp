@@ -83,7 +83,7 @@ TEST_F(NumericLocaleTest, OutputsAreTheSameAsUnderTheCLocale) {
     }
     for (const Program program :
          {Program::Hourgrid, Program::Shelfcount, Program::Tapescope, Program::Keytrail}) {
-        SCOPED_TRACE(ui::InfoFor(program).name);
+        SCOPED_TRACE(std::string(ProgramName(program)));
         auto window = Start(program);
         ASSERT_NE(window, nullptr);
         const Outputs plain = WriteOutputs(*window, "plain");

@@ -50,7 +50,7 @@ TEST_F(OutputOntoReadFileTest, IsRefusedWithAMessageAndTheFileKeepsItsBytes) {
         {Program::Keytrail, OutputButton::Print, "keytrail.pgm", true},
     };
     for (const OntoReadFileCase& c : cases) {
-        SCOPED_TRACE(std::string(c.registerFile) + " from " + ui::InfoFor(c.program).name +
+        SCOPED_TRACE(std::string(c.registerFile) + " from " + std::string(ProgramName(c.program)) +
                      (c.throughLink ? " through a link" : ""));
         auto window = Start(c.program);
         ASSERT_NE(window, nullptr);
@@ -94,7 +94,7 @@ TEST_F(OutputOntoReadFileTest, IsRefusedOntoAnyRegisterFileOfTheFolder) {
         {Program::Keytrail, OutputButton::Print, "SMODE_OPT.PGM", " is a file of the register"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + " from " + ui::InfoFor(c.program).name);
+        SCOPED_TRACE(std::string(c.name) + " from " + std::string(ProgramName(c.program)));
         auto window = Start(c.program);
         ASSERT_NE(window, nullptr);
         const std::string output = sample_.File(c.name);

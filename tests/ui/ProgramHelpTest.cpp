@@ -50,7 +50,7 @@ TEST(ProgramHelpTest, EveryExampleScansAsTheHelpSays) {
     };
     for (const Program program :
          {Program::Hourgrid, Program::Shelfcount, Program::Tapescope, Program::Keytrail}) {
-        const std::string name = ui::InfoFor(program).name;
+        const std::string name(ProgramName(program));
         const std::vector<std::string> examples = Examples(ui::ProgramHelp(program));
         const std::size_t optionCount = program == Program::Shelfcount ? 5
                                         : program == Program::Hourgrid ? 4
@@ -78,7 +78,7 @@ TEST(ProgramHelpTest, EachProgramListsTheOptionsItTakesAndWhereItKeepsItsProfile
                           Case{Program::Tapescope, false, false, nullptr},
                           Case{Program::Keytrail, false, false, nullptr}}) {
         const std::string help = ui::ProgramHelp(c.program);
-        const std::string name = ui::InfoFor(c.program).name;
+        const std::string name(ProgramName(c.program));
         EXPECT_EQ(help.rfind("Usage: " + name + " [-L<n>] [-F<folder>]", 0), 0u) << help;
         EXPECT_EQ(help.find("  -ft<file>") != std::string::npos, c.fileTable) << name;
         EXPECT_EQ(help.find("  -f1<file>") != std::string::npos, c.descriptorFile) << name;

@@ -45,7 +45,7 @@ std::unique_ptr<ui::ReportDialog> StartOnSample(Program program,
             break;
     }
     const std::string commandLine =
-        std::string("/usr/bin/") + ui::InfoFor(program).name + " " + options;
+        std::string("/usr/bin/") + std::string(ProgramName(program)) + " " + options;
     std::unique_ptr<ui::ReportDialog> window =
         ui::MakeReportDialog(program, {commandLine, &chooser, &messages, std::move(outputs)});
     {

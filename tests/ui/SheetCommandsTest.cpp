@@ -317,7 +317,7 @@ TEST_F(SheetCommandsTest, EveryTextCellReadsBackAsTheFillWroteIt) {
     sample::WriteFile(sample_.Path() / "ej_0001.rep", journal);
 
     for (const Program program : {Program::Hourgrid, Program::Shelfcount, Program::Tapescope}) {
-        SCOPED_TRACE(ui::InfoFor(program).name);
+        SCOPED_TRACE(std::string(ProgramName(program)));
         auto window = Start(program);
         ASSERT_NE(window, nullptr);
         XlsxSheet workbook;
