@@ -110,23 +110,23 @@ TEST_F(OutputTargets, DashIsStandardOutputInEveryFormat) {
 }
 
 // What a pipe brings while `run` runs: read as another program would, from its first write on.
+// The reader is there before `run` starts (a pipe that nothing reads is refused), and a writer
+// of the test's own holds off the end of the pipe until `run` is done.
 std::string ReadFromPipe(const std::string& pipe, const std::function<void()>& run) {
+    const int fd = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    const int held = ::open(pipe.c_str(), O_WRONLY);
+    ::fcntl(fd, F_SETFL, 0);
     std::string read;
     std::thread reader([&] {
-        const int fd = ::open(pipe.c_str(), O_RDONLY);
         char block[4096];
         for (ssize_t got; (got = ::read(fd, block, sizeof block)) > 0;) {
             read.append(block, static_cast<std::size_t>(got));
         }
-        ::close(fd);
     });
     run();
-    // A reader still waiting for a writer that never came is let go.
-    const int unblock = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
-    if (unblock >= 0) {
-        ::close(unblock);
-    }
+    ::close(held);
     reader.join();
+    ::close(fd);
     return read;
 }
 
