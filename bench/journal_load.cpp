@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ReportTables.h"
 #include "journal/JournalLoad.h"
 #include "journal/JournalRecord.h"
 #include "output/LineStore.h"
@@ -23,7 +24,6 @@
 #include "platform/RegisterFile.h"
 #include "register/WholeRecords.h"
 #include "sample/JournalSample.h"
-#include "shell/ReportTables.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "SilentMessages.h"
+#include "core/ReportSettings.h"
 #include "output/LineStore.h"
 #include "platform/Format.h"
 #include "platform/RegisterFile.h"
 #include "register/PluProgram.h"
 #include "sample/StockSample.h"
-#include "shell/ReportSettings.h"
 #include "stock/StockDigits.h"
 #include "stock/StockReport.h"
 

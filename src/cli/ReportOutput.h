@@ -14,10 +14,10 @@
 #include "cli/ProgressLine.h"
 #include "cli/StderrMessages.h"
 #include "cli/StreamedLines.h"
+#include "core/Report.h"
+#include "core/ReportLines.h"
+#include "core/ReportSettings.h"
 #include "output/LineStore.h"
-#include "shell/Report.h"
-#include "shell/ReportLines.h"
-#include "shell/ReportSettings.h"
 
 namespace ecr::cli {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Hourgrid's "GROUP BY TIME PERIOD" report: its lines, its four-column workbook and its files'
 // dialogs ("Group Report").
+#include "core/AssociatedReport.h"
 #include "grouptime/GroupReport.h"
-#include "shell/AssociatedReport.h"
 
 namespace ecr::grouptime {
 

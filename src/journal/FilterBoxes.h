@@ -3,8 +3,8 @@
 // transaction-type boxes (JournalWindowIds::kFilterBoxes). The window copies its boxes into
 // this value, lets the functions below decide, copies the ticks back to its boxes, and hands
 // `types` to the next load. Every click on any of the fifteen boxes is followed by a reload.
+#include "core/ControlIds.h"
 #include "journal/TypeFilter.h"
-#include "shell/ControlIds.h"
 
 namespace ecr::journal {
 

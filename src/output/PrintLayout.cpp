@@ -1,7 +1,7 @@
 #include "output/PrintLayout.h"
 
+#include "core/Captions.h"
 #include "platform/Format.h"
-#include "shell/Captions.h"
 
 namespace ecr {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/DialogSettings.h"
-#include "shell/Program.h"
+#include "core/DialogSettings.h"
+#include "core/Program.h"
 
 namespace ecr {
 

@@ -3,8 +3,8 @@
 // of the PLU stock report carry the 20-byte descriptor. Every other bit and byte is ignored.
 #include <string>
 
+#include "core/ReportSettings.h"
 #include "register/UsualFiles.h"
-#include "shell/ReportSettings.h"
 
 namespace ecr {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shelfcount's "PLU STOCK" report: its lines, its workbook and its files' dialogs ("Stock
 // Report").
-#include "shell/AssociatedReport.h"
+#include "core/AssociatedReport.h"
 #include "stock/StockReport.h"
 
 namespace ecr {

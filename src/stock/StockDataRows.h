@@ -3,11 +3,11 @@
 // (leading zeros kept, as the report line fills it), the descriptor and the count.
 #include <array>
 
+#include "core/DataRows.h"
+#include "core/Progress.h"
+#include "core/ReportSettings.h"
+#include "core/UserMessages.h"
 #include "register/ReportHeaderFields.h"
-#include "shell/DataRows.h"
-#include "shell/Progress.h"
-#include "shell/ReportSettings.h"
-#include "shell/UserMessages.h"
 #include "stock/StockReport.h"
 
 namespace ecr {

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/Progress.h"
+#include "core/ReportSettings.h"
+#include "core/UserMessages.h"
 #include "register/PluDescriptorLookup.h"
-#include "shell/Progress.h"
-#include "shell/ReportSettings.h"
-#include "shell/UserMessages.h"
 
 namespace ecr {
 

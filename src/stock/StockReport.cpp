@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/Captions.h"
+#include "core/ReportTables.h"
 #include "platform/RegisterFile.h"
 #include "register/RegisterFileList.h"
-#include "shell/Captions.h"
-#include "shell/ReportTables.h"
 #include "stock/DescriptorOption.h"
 #include "stock/StockDigits.h"
 #include "stock/StockLine.h"

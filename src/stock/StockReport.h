@@ -3,11 +3,11 @@
 // heading and rule, and one 49-column line per PLU with its code, descriptor and count.
 #include <string>
 
+#include "core/Progress.h"
+#include "core/ReportLines.h"
+#include "core/ReportSettings.h"
+#include "core/UserMessages.h"
 #include "register/ReportHeader.h"
-#include "shell/Progress.h"
-#include "shell/ReportLines.h"
-#include "shell/ReportSettings.h"
-#include "shell/UserMessages.h"
 
 namespace ecr {
 

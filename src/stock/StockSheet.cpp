@@ -1,6 +1,6 @@
 #include "stock/StockSheet.h"
 
-#include "shell/ReportTables.h"
+#include "core/ReportTables.h"
 #include "stock/StockDigits.h"
 #include "stock/StockRecords.h"
 

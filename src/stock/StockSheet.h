@@ -3,10 +3,10 @@
 // double bottom border, and one row per record of the report file, decoded again from the file
 // in the layout the screen's lines are read with (records with the count 0 left out while
 // zeroSkipExcel is 1). A count field that holds no number gives the text kNoCountText.
-#include "shell/Progress.h"
-#include "shell/ReportSettings.h"
-#include "shell/Sheet.h"
-#include "shell/UserMessages.h"
+#include "core/Progress.h"
+#include "core/ReportSettings.h"
+#include "core/Sheet.h"
+#include "core/UserMessages.h"
 #include "stock/StockReport.h"
 
 namespace ecr {

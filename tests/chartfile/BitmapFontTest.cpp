@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "shell/Language.h"
-#include "shell/Program.h"
-#include "shell/ReportTables.h"
+#include "core/Language.h"
+#include "core/Program.h"
+#include "core/ReportTables.h"
 
 namespace ecr::chartfile {
 namespace {

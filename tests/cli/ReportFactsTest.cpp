@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Program.h"
 #include "grouptime/GroupTimeReport.h"
 #include "journal/JournalReport.h"
 #include "keylog/KeytrailReport.h"
 #include "output/LineStore.h"
-#include "shell/Program.h"
 #include "stock/PluStockReport.h"
 #include "support/InFolder.h"
 #include "support/RecordedMessages.h"

@@ -1,7 +1,7 @@
 // The report core reaches the operating system through src/platform alone: only the platform's
 // two sides, posix/ and windows/, include the headers of the POSIX or the Windows calls. The
-// windows' code on Qt (ui/, apps/, the painter output/paint/ and the chart window's daychart/)
-// is outside the core: the Windows build has none of it.
+// windows' code on Qt (ui/, apps/ and the painter output/paint/) is outside the core: the
+// Windows build has none of it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 const fs::path kSources = fs::path(ECR_SOURCE_DIR) / "src";
 
-const char* const kOutsideTheCore[] = {"ui",        "apps",           "output/paint",    "daychart",
+const char* const kOutsideTheCore[] = {"ui",        "apps",           "output/paint",
                                        "cli/chart", "platform/posix", "platform/windows"};
 
 bool IsOutsideTheCore(const fs::path& file) {

@@ -6,8 +6,8 @@
 #include <QLabel>
 
 #include "UiTestSupport.h"
-#include "shell/ControlIds.h"
-#include "ui/AboutDialog.h"
+#include "core/ControlIds.h"
+#include "ui/dialogs/AboutDialog.h"
 
 namespace ecr::test {
 namespace {

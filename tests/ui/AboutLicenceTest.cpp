@@ -6,9 +6,9 @@
 #include <QPlainTextEdit>
 
 #include "UiTestSupport.h"
-#include "shell/ControlIds.h"
+#include "core/ControlIds.h"
 #include "support/OutputReaders.h"
-#include "ui/AboutDialog.h"
+#include "ui/dialogs/AboutDialog.h"
 
 namespace ecr::test {
 namespace {

@@ -9,13 +9,13 @@
 #include <set>
 
 #include "SampleWindows.h"
-#include "shell/AccessibleTexts.h"
-#include "shell/ControlIds.h"
-#include "shell/Language.h"
-#include "ui/AssociatedReportDialog.h"
-#include "ui/FindBar.h"
-#include "ui/QtText.h"
-#include "ui/Templates.h"
+#include "core/ControlIds.h"
+#include "core/Language.h"
+#include "ui/dialogs/Templates.h"
+#include "ui/window/AssociatedReportDialog.h"
+#include "ui/window/FindBar.h"
+#include "ui/window/QtText.h"
+#include "viewer/AccessibleTexts.h"
 
 namespace ecr::test {
 namespace {

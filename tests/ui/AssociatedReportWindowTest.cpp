@@ -10,8 +10,8 @@
 #include "grouptime/GroupReport.h"
 #include "sample/Bytes.h"
 #include "sample/Sample.h"
-#include "ui/HourgridDialog.h"
-#include "ui/ShelfcountDialog.h"
+#include "ui/window/HourgridDialog.h"
+#include "ui/window/ShelfcountDialog.h"
 
 namespace ecr::test {
 namespace {

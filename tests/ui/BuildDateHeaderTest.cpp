@@ -10,8 +10,8 @@
 #include "support/OutputReaders.h"
 #include "support/RunProgram.h"
 #include "support/TempFolder.h"
-#include "ui/AboutDialog.h"
-#include "ui/BuildDate.h"
+#include "ui/app/BuildDate.h"
+#include "ui/dialogs/AboutDialog.h"
 
 namespace ecr::test {
 namespace {

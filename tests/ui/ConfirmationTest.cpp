@@ -4,7 +4,7 @@
 
 #include "OutputDoubles.h"
 #include "SampleWindows.h"
-#include "ui/StatusLine.h"
+#include "ui/window/StatusLine.h"
 
 namespace ecr::test {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "SampleWindows.h"
 #include "UiTestSupport.h"
-#include "ui/FindBar.h"
+#include "ui/window/FindBar.h"
 
 namespace ecr::test {
 namespace {

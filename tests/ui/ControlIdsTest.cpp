@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/ControlIds.h"
-#include "shell/FileAssociateSettings.h"
-#include "shell/Program.h"
-#include "ui/Templates.h"
+#include "core/ControlIds.h"
+#include "core/Program.h"
+#include "ui/dialogs/Templates.h"
+#include "viewer/FileAssociateSettings.h"
 
 namespace ecr::test {
 namespace {

@@ -17,11 +17,11 @@
 #include "SampleWindows.h"
 #include "grouptime/PeriodLines.h"
 #include "support/OutputReaders.h"
-#include "ui/DayChartWindow.h"
-#include "ui/DayGridDelegate.h"
-#include "ui/DayGridModel.h"
-#include "ui/HourgridDialog.h"
-#include "ui/StatusLine.h"
+#include "ui/daychart/DayChartWindow.h"
+#include "ui/daychart/DayGridDelegate.h"
+#include "ui/daychart/DayGridModel.h"
+#include "ui/window/HourgridDialog.h"
+#include "ui/window/StatusLine.h"
 
 namespace ecr::test {
 namespace {

@@ -1,7 +1,7 @@
 // The folder an open dialog starts in, named as Qt can open it: a register folder named in a
 // Windows code page (bytes that are not UTF-8) is listed and its files come back under their
 // own bytes, whether the folder is given or is the current directory.
-#include "ui/DialogFolder.h"
+#include "ui/dialogs/DialogFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "UiTestSupport.h"
 #include "support/InFolder.h"
 #include "support/OutputReaders.h"
-#include "ui/FileChooser.h"
+#include "ui/dialogs/FileChooser.h"
 
 namespace ecr::test {
 namespace {

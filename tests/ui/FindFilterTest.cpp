@@ -11,12 +11,12 @@
 #include "SampleWindows.h"
 #include "platform/Cp1252.h"
 #include "support/OutputReaders.h"
-#include "ui/FindBar.h"
-#include "ui/ListComforts.h"
-#include "ui/ListCopy.h"
-#include "ui/OutputLines.h"
-#include "ui/ProgramInfo.h"
-#include "ui/QtText.h"
+#include "ui/app/ProgramInfo.h"
+#include "ui/commands/OutputLines.h"
+#include "ui/window/FindBar.h"
+#include "ui/window/ListComforts.h"
+#include "ui/window/ListCopy.h"
+#include "ui/window/QtText.h"
 
 namespace ecr::test {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "UiTestSupport.h"
 #include "sample/Sample.h"
-#include "ui/TapescopeDialog.h"
-#include "ui/ViewerApp.h"
+#include "ui/app/ViewerApp.h"
+#include "ui/window/TapescopeDialog.h"
 
 namespace ecr::test {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "UiTestSupport.h"
 #include "sample/Bytes.h"
-#include "ui/TapescopeDialog.h"
+#include "ui/window/TapescopeDialog.h"
 
 namespace ecr::test {
 namespace {

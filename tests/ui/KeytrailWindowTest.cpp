@@ -10,8 +10,8 @@
 
 #include "UiTestSupport.h"
 #include "sample/Bytes.h"
-#include "ui/AboutDialog.h"
-#include "ui/KeytrailDialog.h"
+#include "ui/dialogs/AboutDialog.h"
+#include "ui/window/KeytrailDialog.h"
 
 namespace ecr::test {
 namespace {

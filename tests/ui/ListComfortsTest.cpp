@@ -11,9 +11,9 @@
 #include "SampleWindows.h"
 #include "UiTestSupport.h"
 #include "sample/Sample.h"
-#include "ui/FindBar.h"
-#include "ui/ListCopy.h"
-#include "ui/ProgramInfo.h"
+#include "ui/app/ProgramInfo.h"
+#include "ui/window/FindBar.h"
+#include "ui/window/ListCopy.h"
 
 namespace ecr::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 
 #include "UiTestSupport.h"
-#include "ui/MessageBoxes.h"
+#include "ui/dialogs/MessageBoxes.h"
 
 namespace ecr::test {
 namespace {

@@ -13,8 +13,8 @@
 #include "support/CommaDecimalLocale.h"
 #include "support/FirstDifference.h"
 #include "support/OutputReaders.h"
-#include "ui/ProgramApplication.h"
-#include "ui/ProgramInfo.h"
+#include "ui/app/ProgramApplication.h"
+#include "ui/app/ProgramInfo.h"
 
 namespace ecr::test {
 namespace {

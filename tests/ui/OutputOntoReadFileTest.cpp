@@ -6,7 +6,7 @@
 #include "OutputDoubles.h"
 #include "SampleWindows.h"
 #include "support/OutputReaders.h"
-#include "ui/ProgramInfo.h"
+#include "ui/app/ProgramInfo.h"
 
 namespace ecr::test {
 namespace {

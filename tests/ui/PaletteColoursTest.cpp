@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "UiTestSupport.h"
-#include "ui/FindBar.h"
-#include "ui/PaletteColours.h"
-#include "ui/ReportListCtrl.h"
+#include "ui/window/FindBar.h"
+#include "ui/window/PaletteColours.h"
+#include "ui/window/ReportListCtrl.h"
 
 namespace ecr::test {
 namespace {

@@ -9,16 +9,16 @@
 
 #include "UiTestSupport.h"
 #include "output/LineStore.h"
-#include "shell/DisplaySettings.h"
-#include "shell/FileAssociateSettings.h"
-#include "shell/SettingsForReport.h"
 #include "stock/StockLayoutCases.h"
 #include "stock/StockReport.h"
 #include "stock/StockSheet.h"
 #include "support/RecordedMessages.h"
 #include "support/RecordingSheet.h"
 #include "support/TempFolder.h"
-#include "ui/SettingsDialog.h"
+#include "ui/dialogs/SettingsDialog.h"
+#include "viewer/DisplaySettings.h"
+#include "viewer/FileAssociateSettings.h"
+#include "viewer/SettingsForReport.h"
 
 namespace ecr::test {
 namespace {

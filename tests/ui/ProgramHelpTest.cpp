@@ -5,9 +5,9 @@
 #include <map>
 #include <sstream>
 
-#include "shell/CommandLineScan.h"
-#include "ui/ProgramHelp.h"
-#include "ui/ProgramInfo.h"
+#include "ui/app/ProgramHelp.h"
+#include "ui/app/ProgramInfo.h"
+#include "viewer/CommandLineScan.h"
 
 namespace ecr::test {
 namespace {

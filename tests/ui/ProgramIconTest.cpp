@@ -5,9 +5,9 @@
 #include <QLabel>
 
 #include "UiTestSupport.h"
-#include "ui/AboutDialog.h"
-#include "ui/ProgramIcon.h"
-#include "ui/ViewerApp.h"
+#include "ui/app/ProgramIcon.h"
+#include "ui/app/ViewerApp.h"
+#include "ui/dialogs/AboutDialog.h"
 
 namespace ecr::test {
 namespace {

@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 
 #include "UiTestSupport.h"
-#include "ui/KeytrailDialog.h"
-#include "ui/QtTranslations.h"
+#include "ui/app/QtTranslations.h"
+#include "ui/window/KeytrailDialog.h"
 
 namespace ecr::test {
 namespace {

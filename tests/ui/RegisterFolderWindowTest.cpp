@@ -11,8 +11,8 @@
 
 #include "UiTestSupport.h"
 #include "sample/Sample.h"
-#include "shell/FileAssociateSettings.h"
-#include "ui/ViewerApp.h"
+#include "ui/app/ViewerApp.h"
+#include "viewer/FileAssociateSettings.h"
 
 namespace ecr::test {
 namespace {

@@ -8,7 +8,7 @@
 #include <QScrollBar>
 
 #include "UiTestSupport.h"
-#include "ui/ReportListCtrl.h"
+#include "ui/window/ReportListCtrl.h"
 
 namespace ecr::test {
 namespace {

@@ -23,8 +23,8 @@
 #include "sample/StockSample.h"
 #include "support/OutputReaders.h"
 #include "support/RecordingSheet.h"
-#include "ui/ProgramInfo.h"
-#include "ui/TapescopeDialog.h"
+#include "ui/app/ProgramInfo.h"
+#include "ui/window/TapescopeDialog.h"
 
 namespace ecr::test {
 namespace {

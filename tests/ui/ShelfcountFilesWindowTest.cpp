@@ -14,7 +14,7 @@
 #include "stock/StockLayoutCases.h"
 #include "support/RecordingSheet.h"
 #include "support/TempFolder.h"
-#include "ui/ShelfcountDialog.h"
+#include "ui/window/ShelfcountDialog.h"
 
 namespace ecr::test {
 namespace {

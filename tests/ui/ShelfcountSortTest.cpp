@@ -13,12 +13,12 @@
 
 #include "OutputDoubles.h"
 #include "SampleWindows.h"
-#include "shell/ControlIds.h"
+#include "core/ControlIds.h"
 #include "stock/StockLine.h"
 #include "support/OutputReaders.h"
-#include "ui/QtText.h"
-#include "ui/ShelfcountDialog.h"
-#include "ui/StockLineOrder.h"
+#include "ui/window/QtText.h"
+#include "ui/window/ShelfcountDialog.h"
+#include "ui/window/StockLineOrder.h"
 
 namespace ecr::test {
 namespace {

@@ -15,8 +15,8 @@
 #include "UiTestSupport.h"
 #include "platform/FrontSocket.h"
 #include "platform/InstanceLock.h"
-#include "ui/FrontRequest.h"
-#include "ui/ViewerApp.h"
+#include "ui/app/FrontRequest.h"
+#include "ui/app/ViewerApp.h"
 
 namespace ecr::test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "UiTestSupport.h"
 #include "sample/Bytes.h"
-#include "ui/TapescopeDialog.h"
+#include "ui/window/TapescopeDialog.h"
 
 namespace ecr::test {
 namespace {

@@ -9,10 +9,10 @@
 #include <QPushButton>
 
 #include "UiTestSupport.h"
-#include "ui/AboutDialog.h"
-#include "ui/BuildDate.h"
-#include "ui/FileFilter.h"
-#include "ui/Templates.h"
+#include "ui/app/BuildDate.h"
+#include "ui/dialogs/AboutDialog.h"
+#include "ui/dialogs/FileFilter.h"
+#include "ui/dialogs/Templates.h"
 
 namespace ecr::test {
 namespace {

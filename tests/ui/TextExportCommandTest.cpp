@@ -9,7 +9,7 @@
 #include "SampleWindows.h"
 #include "sample/Sample.h"
 #include "support/OutputReaders.h"
-#include "ui/QtText.h"
+#include "ui/window/QtText.h"
 
 namespace ecr::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "ui/TextMatch.h"
+#include "ui/window/TextMatch.h"
 
 namespace ecr::test {
 namespace {

@@ -1,6 +1,6 @@
 // What "View on Excel" leaves behind: at the program's next start the view folders of its earlier
 // runs go, and nothing else in the runtime folder, nor anything a link there leads to.
-#include "ui/ViewFolder.h"
+#include "ui/commands/ViewFolder.h"
 
 #include <gtest/gtest.h>
 

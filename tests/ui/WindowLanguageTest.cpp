@@ -14,11 +14,11 @@
 
 #include "SampleWindows.h"
 #include "UiTestSupport.h"
-#include "ui/DayChartWindow.h"
-#include "ui/FindBar.h"
-#include "ui/ShelfcountDialog.h"
-#include "ui/ViewerApp.h"
-#include "ui/WorkProgress.h"
+#include "ui/app/ViewerApp.h"
+#include "ui/daychart/DayChartWindow.h"
+#include "ui/window/FindBar.h"
+#include "ui/window/ShelfcountDialog.h"
+#include "ui/window/WorkProgress.h"
 
 namespace ecr::test {
 namespace {

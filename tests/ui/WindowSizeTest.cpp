@@ -7,11 +7,11 @@
 #include <fstream>
 
 #include "UiTestSupport.h"
-#include "ui/ControlAnchors.h"
-#include "ui/FindBar.h"
-#include "ui/KeytrailDialog.h"
-#include "ui/Templates.h"
-#include "ui/WindowPlacement.h"
+#include "ui/dialogs/ControlAnchors.h"
+#include "ui/dialogs/Templates.h"
+#include "ui/window/FindBar.h"
+#include "ui/window/KeytrailDialog.h"
+#include "ui/window/WindowPlacement.h"
 
 namespace ecr::test {
 namespace {

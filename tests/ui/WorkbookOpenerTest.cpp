@@ -1,6 +1,6 @@
 // "View on Excel" opens the workbook only where the desktop has a program for workbooks: the
 // one xdg-mime names, whose launcher is installed; the path goes to xdg-open as one argument.
-#include "ui/WorkbookOpener.h"
+#include "ui/commands/WorkbookOpener.h"
 
 #include <gtest/gtest.h>
 
