@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/Captions.h"
+#include "core/ReportCaption.h"
 
 namespace ecr {
 

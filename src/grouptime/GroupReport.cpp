@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/Captions.h"
+#include "core/ReportCaption.h"
 #include "core/ReportTables.h"
 #include "grouptime/ColumnTexts.h"
 #include "grouptime/DecimalEngine.h"

@@ -1,6 +1,6 @@
 #include "output/PrintLayout.h"
 
-#include "core/Captions.h"
+#include "core/ReportCaption.h"
 #include "platform/Format.h"
 
 namespace ecr {

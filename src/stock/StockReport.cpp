@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "core/Captions.h"
+#include "core/ReportCaption.h"
 #include "core/ReportTables.h"
 #include "platform/RegisterFile.h"
 #include "register/RegisterFileList.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/ControlIds.h"
 #include "platform/System.h"
+#include "viewer/ControlIds.h"
 
 namespace ecr {
 namespace {

@@ -6,8 +6,8 @@
 #include <QLabel>
 
 #include "UiTestSupport.h"
-#include "core/ControlIds.h"
 #include "ui/dialogs/AboutDialog.h"
+#include "viewer/ControlIds.h"
 
 namespace ecr::test {
 namespace {

@@ -6,9 +6,9 @@
 #include <QPlainTextEdit>
 
 #include "UiTestSupport.h"
-#include "core/ControlIds.h"
 #include "support/OutputReaders.h"
 #include "ui/dialogs/AboutDialog.h"
+#include "viewer/ControlIds.h"
 
 namespace ecr::test {
 namespace {

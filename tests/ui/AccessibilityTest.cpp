@@ -9,13 +9,13 @@
 #include <set>
 
 #include "SampleWindows.h"
-#include "core/ControlIds.h"
 #include "core/Language.h"
 #include "ui/dialogs/Templates.h"
 #include "ui/window/AssociatedReportDialog.h"
 #include "ui/window/FindBar.h"
 #include "ui/window/QtText.h"
 #include "viewer/AccessibleTexts.h"
+#include "viewer/ControlIds.h"
 
 namespace ecr::test {
 namespace {

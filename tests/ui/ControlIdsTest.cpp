@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/ControlIds.h"
 #include "core/Program.h"
 #include "ui/dialogs/Templates.h"
+#include "viewer/ControlIds.h"
 #include "viewer/FileAssociateSettings.h"
 
 namespace ecr::test {

@@ -13,12 +13,12 @@
 
 #include "OutputDoubles.h"
 #include "SampleWindows.h"
-#include "core/ControlIds.h"
 #include "stock/StockLine.h"
 #include "support/OutputReaders.h"
 #include "ui/window/QtText.h"
 #include "ui/window/ShelfcountDialog.h"
 #include "ui/window/StockLineOrder.h"
+#include "viewer/ControlIds.h"
 
 namespace ecr::test {
 namespace {

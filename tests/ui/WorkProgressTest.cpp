@@ -13,11 +13,11 @@
 
 #include "SampleWindows.h"
 #include "UiTestSupport.h"
-#include "core/ControlIds.h"
 #include "sample/Bytes.h"
 #include "sample/JournalSample.h"
 #include "ui/window/KeytrailDialog.h"
 #include "ui/window/TapescopeDialog.h"
+#include "viewer/ControlIds.h"
 
 namespace ecr::test {
 namespace {

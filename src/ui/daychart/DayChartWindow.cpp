@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "chartfile/DayChartDrawing.h"
-#include "core/ControlIds.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "ui/commands/PrintCommand.h"
@@ -22,6 +21,7 @@
 #include "ui/window/HourgridDialog.h"
 #include "ui/window/PathText.h"
 #include "ui/window/QtText.h"
+#include "viewer/ControlIds.h"
 #include "viewer/DayChartTexts.h"
 
 namespace ecr::ui {

@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "core/ControlIds.h"
 #include "platform/Format.h"
 #include "ui/app/BuildDate.h"
 #include "ui/dialogs/Templates.h"
 #include "ui/window/QtText.h"
+#include "viewer/ControlIds.h"
 
 namespace ecr::ui {
 

@@ -3,12 +3,12 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "core/Captions.h"
-#include "core/ControlIds.h"
 #include "ui/dialogs/Templates.h"
 #include "ui/window/AccessibleDescriptions.h"
 #include "ui/window/PathText.h"
 #include "ui/window/QtText.h"
+#include "viewer/Captions.h"
+#include "viewer/ControlIds.h"
 
 namespace ecr::ui {
 namespace {

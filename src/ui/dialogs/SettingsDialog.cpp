@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "core/Captions.h"
-#include "core/ControlIds.h"
 #include "ui/dialogs/Templates.h"
 #include "ui/window/QtText.h"
+#include "viewer/Captions.h"
+#include "viewer/ControlIds.h"
 
 namespace ecr::ui {
 SettingsDialog::SettingsDialog(Program program, DisplaySettings& display, QWidget* parent)

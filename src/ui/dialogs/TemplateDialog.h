@@ -8,10 +8,10 @@
 #include <QString>
 #include <vector>
 
-#include "core/Captions.h"
 #include "ui/dialogs/ControlAnchors.h"
 #include "ui/dialogs/DialogTemplate.h"
 #include "ui/dialogs/DialogUnits.h"
+#include "viewer/Captions.h"
 
 namespace ecr::ui {
 

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "core/ControlIds.h"
+#include "viewer/ControlIds.h"
 
 namespace ecr::ui {
 namespace {

@@ -1,9 +1,9 @@
 #include "ui/window/AccessibleDescriptions.h"
 
-#include "core/ControlIds.h"
 #include "ui/window/FindBar.h"
 #include "ui/window/QtText.h"
 #include "viewer/AccessibleTexts.h"
+#include "viewer/ControlIds.h"
 #include "viewer/FileAssociateSettings.h"
 
 namespace ecr::ui {

@@ -1,11 +1,11 @@
 #include "ui/window/AssociatedReportDialog.h"
 
-#include "core/Captions.h"
-#include "core/ControlIds.h"
 #include "platform/IniProfile.h"
 #include "register/UsualFiles.h"
 #include "ui/app/ProgramInfo.h"
 #include "viewer/ApplyCommandLine.h"
+#include "viewer/Captions.h"
+#include "viewer/ControlIds.h"
 #include "viewer/SettingsForReport.h"
 
 namespace ecr::ui {

@@ -1,7 +1,7 @@
 #include "ui/window/KeytrailDialog.h"
 
-#include "core/ControlIds.h"
 #include "keylog/Keytrail.h"
+#include "viewer/ControlIds.h"
 
 namespace ecr::ui {
 

@@ -10,7 +10,6 @@
 #include <new>
 #include <utility>
 
-#include "core/ControlIds.h"
 #include "output/InputGate.h"
 #include "platform/Cp1252.h"
 #include "platform/Format.h"
@@ -26,6 +25,7 @@
 #include "ui/window/QtText.h"
 #include "ui/window/WindowPlacement.h"
 #include "viewer/ApplyCommandLine.h"
+#include "viewer/ControlIds.h"
 #include "viewer/DesktopLanguage.h"
 #include "viewer/LastFolder.h"
 #include "viewer/MenuTexts.h"

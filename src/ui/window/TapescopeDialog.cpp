@@ -4,11 +4,11 @@
 #include <QFile>
 #include <filesystem>
 
-#include "core/ControlIds.h"
 #include "ui/dialogs/FileFilter.h"
 #include "ui/window/FileDrop.h"
 #include "ui/window/PathText.h"
 #include "ui/window/QtText.h"
+#include "viewer/ControlIds.h"
 #include "viewer/LastFolder.h"
 
 namespace ecr::ui {
@@ -82,19 +82,25 @@ void TapescopeDialog::OpenAnother() {
     }
 }
 
+// The journal numbers the boxes in the order of kFilterBoxes.
+static_assert(JournalWindowIds::kFilterBoxes.size() == journal::kFilterBoxCount);
+static_assert(JournalWindowIds::kFilterBoxes[journal::kCheckAllBox] == JournalWindowIds::kCheckAll);
+static_assert(JournalWindowIds::kFilterBoxes[journal::TypeBox(0)] ==
+              JournalWindowIds::kFirstTypeBox);
+
 journal::FilterBoxes TapescopeDialog::Boxes() const {
     journal::FilterBoxes boxes;
-    for (const int id : JournalWindowIds::kFilterBoxes) {
-        const auto* box = ControlAs<QCheckBox>(id);
-        journal::SetBoxTicked(boxes, id, box != nullptr && box->isChecked());
+    for (int number = 0; number < journal::kFilterBoxCount; ++number) {
+        const auto* box = ControlAs<QCheckBox>(JournalWindowIds::kFilterBoxes[number]);
+        journal::SetBoxTicked(boxes, number, box != nullptr && box->isChecked());
     }
     return boxes;
 }
 
 void TapescopeDialog::ShowBoxes(const journal::FilterBoxes& boxes) {
-    for (const int id : JournalWindowIds::kFilterBoxes) {
-        if (auto* box = ControlAs<QCheckBox>(id)) {
-            box->setChecked(journal::IsBoxTicked(boxes, id));
+    for (int number = 0; number < journal::kFilterBoxCount; ++number) {
+        if (auto* box = ControlAs<QCheckBox>(JournalWindowIds::kFilterBoxes[number])) {
+            box->setChecked(journal::IsBoxTicked(boxes, number));
         }
     }
 }

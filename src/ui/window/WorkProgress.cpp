@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "core/ControlIds.h"
 #include "ui/dialogs/TemplateDialog.h"
 #include "ui/window/ListFootPlacement.h"
 #include "ui/window/QtText.h"
 #include "ui/window/ReportListCtrl.h"
 #include "ui/window/WaitCursor.h"
+#include "viewer/ControlIds.h"
 #include "viewer/WorkCancelText.h"
 
 namespace ecr::ui {

@@ -1,12 +1,9 @@
-#include "core/Captions.h"
+#include "viewer/Captions.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "platform/Cp1252.h"
-#include "support/ReportFileNames.h"
 
 namespace ecr {
 namespace {
@@ -95,21 +92,6 @@ TEST(Captions, ProgramsWithoutDialogsGetNothing) {
 TEST(Captions, LanguageOutsideTheTableReadsRowZero) {
     EXPECT_EQ(TextOf(ReportWindowCaptions(Program::Hourgrid, 12), 1), "CANCEL");
     EXPECT_EQ(ReportWindowCaptions(Program::Tapescope, -3).title, "ELECTRONIC JOURNAL");
-}
-
-TEST(Captions, ReportCaptionJoinsTitleAndFileName) {
-    EXPECT_EQ(ReportCaption(Program::Hourgrid, 0, "GR_TM001.REP"),
-              "  GROUP BY TIME PERIOD : GR_TM001.REP");
-    EXPECT_EQ(ReportCaption(Program::Shelfcount, 2, ""), "  PLU VOORRAAD : ");
-}
-
-TEST(Captions, ReportCaptionHoldsTheFileNamesCodePageForm) {
-    for (const test::ReportNameCase& c : test::ReportNameCases()) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(Cp1252ToUtf8(
-                      ReportCaption(Program::Hourgrid, 0, test::ReportNameWith("GR_TM", c.letter))),
-                  "  GROUP BY TIME PERIOD : " + test::ReportNameWith("GR_TM", c.shown));
-    }
 }
 
 }  // namespace

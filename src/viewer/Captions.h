@@ -21,7 +21,7 @@ struct WindowCaptions {
     std::vector<Caption> controls;     // in the order of the register's table
 };
 
-// The report window (template 102), by the ids of core/ControlIds.h.
+// The report window (template 102), by the ids of viewer/ControlIds.h.
 // - Hourgrid, Shelfcount: close, file associate, settings, print, export and view the sheet,
 //   export text. No title: the window keeps its template title until a report is shown under
 //   ReportCaption.
@@ -41,16 +41,6 @@ WindowCaptions FileAssociateCaptions(Program program, int languageIndex);
 // captioned: the currency edit, and in Shelfcount its hidden label. Tapescope and Keytrail have
 // no such dialog: nothing.
 WindowCaptions SettingsCaptions(Program program, int languageIndex);
-
-// "  %s : %s" of a Windows-1252 title and a file name as the file system holds it, in UTF-8: the
-// name joins in its Windows-1252 form, with "?" for a character the code page lacks and for each
-// byte that is no part of a UTF-8 character (the code page's own stand-in, where a file manager
-// shows the replacement character).
-std::string TitleAndFileName(std::string_view title, std::string_view fileName);
-
-// The window title of Hourgrid and Shelfcount while a report is shown, and the header of its
-// printed pages: TitleAndFileName of the language's ReportTitle and the report's file name.
-std::string ReportCaption(Program program, int languageIndex, std::string_view reportName);
 
 // The headers of the two list columns of Tapescope and Keytrail, the same in every language.
 inline constexpr std::string_view kNumberColumnHeader = "#";

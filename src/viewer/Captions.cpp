@@ -1,12 +1,10 @@
-#include "core/Captions.h"
+#include "viewer/Captions.h"
 
 #include <array>
 #include <cstddef>
 
 #include "core/CaptionTables.h"
-#include "core/ControlIds.h"
-#include "core/ReportTables.h"
-#include "platform/Cp1252.h"
+#include "viewer/ControlIds.h"
 
 namespace ecr {
 namespace {
@@ -98,18 +96,6 @@ WindowCaptions SettingsCaptions(Program program, int languageIndex) {
         out.controls.push_back({ShelfcountSettingsIds::kDescriptorBox, table.At(languageIndex, 4)});
     }
     return out;
-}
-
-std::string TitleAndFileName(std::string_view title, std::string_view fileName) {
-    std::string caption = "  ";
-    caption += title;
-    caption += " : ";
-    caption += Utf8ToCp1252(fileName);
-    return caption;
-}
-
-std::string ReportCaption(Program program, int languageIndex, std::string_view reportName) {
-    return TitleAndFileName(ReportTitle(program, languageIndex), reportName);
 }
 
 }  // namespace ecr

@@ -1,0 +1,20 @@
+#pragma once
+// A report's caption: the title of its report and its file name.
+#include <string>
+#include <string_view>
+
+#include "core/Program.h"
+
+namespace ecr {
+
+// "  %s : %s" of a Windows-1252 title and a file name as the file system holds it, in UTF-8: the
+// name joins in its Windows-1252 form, with "?" for a character the code page lacks and for each
+// byte that is no part of a UTF-8 character (the code page's own stand-in, where a file manager
+// shows the replacement character).
+std::string TitleAndFileName(std::string_view title, std::string_view fileName);
+
+// The window title of Hourgrid and Shelfcount while a report is shown, and the header of its
+// printed pages: TitleAndFileName of the language's ReportTitle and the report's file name.
+std::string ReportCaption(Program program, int languageIndex, std::string_view reportName);
+
+}  // namespace ecr

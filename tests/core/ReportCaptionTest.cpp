@@ -1,0 +1,29 @@
+#include "core/ReportCaption.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/Cp1252.h"
+#include "support/ReportFileNames.h"
+
+namespace ecr {
+namespace {
+
+TEST(ReportCaption, JoinsTitleAndFileName) {
+    EXPECT_EQ(ReportCaption(Program::Hourgrid, 0, "GR_TM001.REP"),
+              "  GROUP BY TIME PERIOD : GR_TM001.REP");
+    EXPECT_EQ(ReportCaption(Program::Shelfcount, 2, ""), "  PLU VOORRAAD : ");
+}
+
+TEST(ReportCaption, HoldsTheFileNamesCodePageForm) {
+    for (const test::ReportNameCase& c : test::ReportNameCases()) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Cp1252ToUtf8(
+                      ReportCaption(Program::Hourgrid, 0, test::ReportNameWith("GR_TM", c.letter))),
+                  "  GROUP BY TIME PERIOD : " + test::ReportNameWith("GR_TM", c.shown));
+    }
+}
+
+}  // namespace
+}  // namespace ecr
