@@ -183,7 +183,7 @@ std::span<const DataColumn> ProgramDataColumns(const std::string& program) {
         return grouptime::kGroupDataColumns;
     }
     if (program == "shelfcount") {
-        return kStockDataColumns;
+        return stock::kStockDataColumns;
     }
     if (program == "tapescope") {
         return journal::kJournalDataColumns;

@@ -6,11 +6,11 @@
 #include "core/ReportSettings.h"
 #include "register/UsualFiles.h"
 
-namespace ecr {
+namespace ecr::stock {
 
 // Sets `settings.hasDescriptor` to 1 or 0 from the option file at `path`, the register's word
 // and no longer the user's choice. A file that cannot be opened, or an empty one, leaves the
 // settings as they were.
 void ReadDescriptorOption(const std::string& path, ReportSettings& settings);
 
-}  // namespace ecr
+}  // namespace ecr::stock

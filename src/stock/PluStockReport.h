@@ -4,7 +4,7 @@
 #include "core/AssociatedReport.h"
 #include "stock/StockReport.h"
 
-namespace ecr {
+namespace ecr::stock {
 
 class PluStockReport final : public AssociatedReport {
   public:
@@ -29,4 +29,4 @@ class PluStockReport final : public AssociatedReport {
     StockReportState state_;
 };
 
-}  // namespace ecr
+}  // namespace ecr::stock

@@ -10,7 +10,7 @@
 #include "register/ReportHeaderFields.h"
 #include "stock/StockReport.h"
 
-namespace ecr {
+namespace ecr::stock {
 
 inline constexpr std::array<DataColumn, 7> kStockDataColumns =
     JoinColumns(kReportHeaderColumns, std::array<DataColumn, 3>{{
@@ -25,4 +25,4 @@ inline constexpr std::array<DataColumn, 7> kStockDataColumns =
                                      DataRows& rows, UserMessages& messages,
                                      const Progress& progress = {});
 
-}  // namespace ecr
+}  // namespace ecr::stock

@@ -14,7 +14,7 @@
 #include "core/UserMessages.h"
 #include "register/PluDescriptorLookup.h"
 
-namespace ecr {
+namespace ecr::stock {
 
 inline constexpr int kStockRecordSize = 13;
 inline constexpr int kStockRecordWithDescriptorSize = 33;
@@ -56,4 +56,4 @@ StockScan StockScanOf(const ReportSettings& settings, int zeroSkip);
                                     const std::function<void(const StockEntry&)>& visit,
                                     const Progress& progress = {});
 
-}  // namespace ecr
+}  // namespace ecr::stock

@@ -12,7 +12,7 @@
 #include "stock/StockLine.h"
 #include "stock/StockRecords.h"
 
-namespace ecr {
+namespace ecr::stock {
 namespace {
 
 bool InCurrentFolder(const char* name) {
@@ -87,4 +87,4 @@ bool RebuildStockReport(const ReportSettings& settings, StockReportState& state,
         progress);
 }
 
-}  // namespace ecr
+}  // namespace ecr::stock

@@ -9,7 +9,7 @@
 #include "core/UserMessages.h"
 #include "register/ReportHeader.h"
 
-namespace ecr {
+namespace ecr::stock {
 
 // What the report keeps between the start, the builds and the workbook export. The caller (the
 // report window, or the command-line tool) owns it.
@@ -50,4 +50,4 @@ HeaderWords StockHeaderWords(int languageIndex);
                                       ReportLines& lines, UserMessages& messages,
                                       const Progress& progress = {});
 
-}  // namespace ecr
+}  // namespace ecr::stock

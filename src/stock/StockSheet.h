@@ -9,7 +9,7 @@
 #include "core/UserMessages.h"
 #include "stock/StockReport.h"
 
-namespace ecr {
+namespace ecr::stock {
 
 // Fills `sheet` and returns true; false when the report file cannot be opened, or when neither
 // record layout reads it (after its message), in which case the workbook is to be
@@ -19,4 +19,4 @@ namespace ecr {
                                     Sheet& sheet, UserMessages& messages,
                                     const Progress& progress = {});
 
-}  // namespace ecr
+}  // namespace ecr::stock

@@ -53,7 +53,7 @@ struct FourReports {
     ReportSettings groupSettings;
     ReportSettings stockSettings;
     grouptime::GroupTimeReport groupTime{groupSettings};
-    PluStockReport stock{stockSettings};
+    stock::PluStockReport stock{stockSettings};
     journal::JournalReport journal;
     keylog::KeytrailReport keytrail;
 };

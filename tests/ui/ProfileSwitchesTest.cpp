@@ -42,8 +42,8 @@ class SwitchReports {
         settings.reportFile = zeroCount_;
         RecordingSheet sheet;
         RecordedMessages messages;
-        StockReportState state;
-        EXPECT_TRUE(ExportStockSheet(settings, state, sheet, messages));
+        stock::StockReportState state;
+        EXPECT_TRUE(stock::ExportStockSheet(settings, state, sheet, messages));
         return sheet.cells.count({6, 1}) == 0;
     }
     // The file both layouts read is read in 33-byte records.
@@ -56,8 +56,8 @@ class SwitchReports {
     static std::vector<std::string> Lines(const ReportSettings& settings) {
         LineStore lines;
         RecordedMessages messages;
-        StockReportState state;
-        EXPECT_TRUE(RebuildStockReport(settings, state, lines, messages));
+        stock::StockReportState state;
+        EXPECT_TRUE(stock::RebuildStockReport(settings, state, lines, messages));
         std::vector<std::string> texts;
         for (std::size_t row = 0; row < lines.Count(); ++row) {
             texts.emplace_back(lines.Text(row));

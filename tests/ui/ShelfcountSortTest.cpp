@@ -27,11 +27,11 @@ using ui::StockColumn;
 using ui::StockOrder;
 
 constexpr const char* kHeading = "                 #           DESCRIPTOR     COUNT";
-const std::string kRule(kStockLineWidth, '-');
+const std::string kRule(stock::kStockLineWidth, '-');
 
 std::string StockLine(const char* code, const char* descriptor, const char* count) {
     std::string line;
-    ComposeStockLine(code, descriptor, count, line);
+    stock::ComposeStockLine(code, descriptor, count, line);
     return line;
 }
 

@@ -39,14 +39,14 @@ ShelfcountDialog::ShelfcountDialog(WindowServices services)
 
 bool ShelfcountDialog::ReadFolderOptions() {
     ReportSettings settings = Settings();
-    const bool found = ReadStockStartFiles(settings, report_.State());
+    const bool found = stock::ReadStockStartFiles(settings, report_.State());
     Display().SetHasDescriptor(settings.hasDescriptor, settings.hasDescriptorChosen);
     return found;
 }
 
 void ShelfcountDialog::ReadReportFolderOptions() {
     ReportSettings settings = Settings();
-    ReadReportFolderFiles(settings, report_.State());
+    stock::ReadReportFolderFiles(settings, report_.State());
     Display().SetHasDescriptor(settings.hasDescriptor, settings.hasDescriptorChosen);
 }
 

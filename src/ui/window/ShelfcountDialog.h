@@ -45,7 +45,7 @@ class ShelfcountDialog final : public AssociatedReportDialog {
     bool ReadFolderOptions() override;
     void ReadReportFolderOptions() override;
 
-    PluStockReport report_{settings_};
+    stock::PluStockReport report_{settings_};
     std::optional<StockOrder> order_;
     bool printAsShown_ = false;
 };

@@ -75,7 +75,7 @@ bool Before(const StockKey& a, const StockKey& b, StockColumn column) {
 }  // namespace
 
 std::optional<std::size_t> StockHeadingRow(const LineStore& lines) {
-    const std::string rule(kStockLineWidth, '-');
+    const std::string rule(stock::kStockLineWidth, '-');
     for (std::size_t row = 1; row < lines.Count(); ++row) {
         if (lines.Text(row) == rule) {
             return row - 1;
