@@ -1,4 +1,4 @@
-// Hourgrid: the suite's shell joined to its report and its output commands.
+// Hourgrid: the suite's windows joined to its report and its output commands.
 #include "ui/app/ViewerApp.h"
 #include "ui/commands/OutputCommands.h"
 
