@@ -3,7 +3,7 @@
 // measured something other than the report.
 #include <string_view>
 
-#include "shell/UserMessages.h"
+#include "core/UserMessages.h"
 
 namespace ecr::bench {
 

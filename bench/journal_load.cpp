@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ReportTables.h"
 #include "journal/JournalLoad.h"
 #include "journal/JournalRecord.h"
 #include "output/LineStore.h"
@@ -23,7 +24,6 @@
 #include "platform/RegisterFile.h"
 #include "register/WholeRecords.h"
 #include "sample/JournalSample.h"
-#include "shell/ReportTables.h"
 
 namespace {
 
@@ -117,8 +117,8 @@ void PlainLoadJournal(PlainJournal& j, const std::string& path) {
     if (!file) {
         return;
     }
-    const std::string title = ecr::Format(
-        "%s %s", ecr::ReportTitle(ecr::Program::Tapescope, 0).c_str(), ecr::ReportWord(0).c_str());
+    const std::string title =
+        ecr::Format("%s %s", ecr::JournalTitle(0).c_str(), ecr::ReportWord(0).c_str());
     PlainSetLineText(j, title.c_str());
     PlainAppendJournalRow(j, 0);
     int next = 1;

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/Format.h"
-#include "ui/FindBar.h"
-#include "ui/ReportListCtrl.h"
+#include "ui/window/FindBar.h"
+#include "ui/window/ReportListCtrl.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 
 #include "sample/Bytes.h"
 #include "sample/JournalSample.h"
-#include "ui/KeytrailDialog.h"
-#include "ui/TapescopeDialog.h"
+#include "ui/window/KeytrailDialog.h"
+#include "ui/window/TapescopeDialog.h"
 
 namespace {
 

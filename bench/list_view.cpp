@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/Format.h"
-#include "ui/ReportListCtrl.h"
+#include "ui/window/ReportListCtrl.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "SilentMessages.h"
+#include "core/ReportSettings.h"
 #include "output/LineStore.h"
 #include "platform/Format.h"
 #include "platform/RegisterFile.h"
 #include "register/PluProgram.h"
 #include "sample/StockSample.h"
-#include "shell/ReportSettings.h"
 #include "stock/StockDigits.h"
 #include "stock/StockReport.h"
 
@@ -115,13 +115,13 @@ void PlainRebuildReport(const ecr::ReportSettings& settings, int pluRecordSize, 
             break;
         }
         char code[20];
-        const int codeLength = ecr::BcdDigitText(record, 9, code, sizeof code);
-        const int count = ecr::StockCount(record + (settings.hasDescriptor == 1 ? 29 : 9));
+        const int codeLength = ecr::stock::BcdDigitText(record, 9, code, sizeof code);
+        const int count = ecr::stock::StockCount(record + (settings.hasDescriptor == 1 ? 29 : 9));
         if (count == 0 && settings.zeroSkipScreen == 1) {
             continue;
         }
-        char countText[ecr::kCountTextRoom];
-        const std::string countString(ecr::CountText(count, countText));
+        char countText[ecr::stock::kCountTextRoom];
+        const std::string countString(ecr::stock::CountText(count, countText));
         const std::string descriptor =
             settings.hasDescriptor == 1
                 ? std::string(ecr::DescriptorText(record + 9, 20))
@@ -146,12 +146,12 @@ std::vector<std::string> StockLines(const LineStore& lines, std::size_t from) {
 void BM_StockReport(benchmark::State& state) {
     const auto records = static_cast<std::size_t>(state.range(0));
     const ecr::ReportSettings settings = Files().SettingsFor(records);
-    ecr::StockReportState report;
+    ecr::stock::StockReportState report;
     report.pluRecordSize = kPluRecordSize;
     LineStore lines;
     ecr::bench::SilentMessages messages;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ecr::RebuildStockReport(settings, report, lines, messages));
+        benchmark::DoNotOptimize(ecr::stock::RebuildStockReport(settings, report, lines, messages));
         benchmark::DoNotOptimize(lines.Count());
     }
     if (messages.shown != 0) {
@@ -177,11 +177,11 @@ void BM_StockReportPlain(benchmark::State& state) {
         benchmark::DoNotOptimize(lines.Count());
     }
     // Both builds must give the same lines.
-    ecr::StockReportState report;
+    ecr::stock::StockReportState report;
     report.pluRecordSize = kPluRecordSize;
     LineStore ours;
     ecr::bench::SilentMessages messages;
-    if (!ecr::RebuildStockReport(settings, report, ours, messages)) {
+    if (!ecr::stock::RebuildStockReport(settings, report, ours, messages)) {
         state.SkipWithError("the build stopped");
     } else if (StockLines(ours, 2) != StockLines(lines, 0)) {
         state.SkipWithError("the plain build gives other lines");

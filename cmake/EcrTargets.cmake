@@ -26,10 +26,15 @@ function(ecr_utf8_program name)
 endfunction()
 
 # One GoogleTest program per test folder, linked against what that folder tests. POSIX_ONLY names
-# the files of the folder that the Windows build leaves out.
+# the files of the folder that the Windows build leaves out; ROOMS takes the folder's subfolders
+# in too.
 function(ecr_test name dir)
-    cmake_parse_arguments(ARG "" "" "DEPS;POSIX_ONLY" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+    cmake_parse_arguments(ARG "ROOMS" "" "DEPS;POSIX_ONLY" ${ARGN})
+    if(ARG_ROOMS)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+    else()
+        file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+    endif()
     if(WIN32)
         foreach(file IN LISTS ARG_POSIX_ONLY)
             list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${file}")

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "FuzzInput.h"
+#include "core/Program.h"
+#include "core/Progress.h"
+#include "core/Report.h"
+#include "core/ReportLines.h"
 #include "output/LineStore.h"
-#include "shell/Program.h"
-#include "shell/Progress.h"
-#include "shell/Report.h"
-#include "shell/ReportLines.h"
 
 namespace ecr::fuzz {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "FuzzFolder.h"
+#include "core/Sheet.h"
+#include "core/UserMessages.h"
 #include "output/LineStore.h"
-#include "shell/Sheet.h"
-#include "shell/UserMessages.h"
 
 namespace ecr::fuzz {
 

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "FuzzInput.h"
-#include "shell/Sheet.h"
+#include "core/Sheet.h"
 
 namespace ecr::fuzz {
 

@@ -23,8 +23,8 @@
 
 #include "FuzzFolder.h"
 #include "FuzzInput.h"
-#include "shell/CommandLineScan.h"
-#include "shell/Program.h"
+#include "core/Program.h"
+#include "viewer/CommandLineScan.h"
 
 namespace {
 

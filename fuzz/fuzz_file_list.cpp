@@ -111,8 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(FirstRecordSize(path, wanted) == FirstSizeIn(entries, wanted),
             "a first record size that is not the first entry's");
 
-    StockReportState state;
-    const bool found = ReadPluRecordSize(path, state);
+    stock::StockReportState state;
+    const bool found = stock::ReadPluRecordSize(path, state);
     Require(found == FirstSizeIn(entries, kPluProgramFileNumber).has_value(),
             "a PLU record size unlike the entries");
 

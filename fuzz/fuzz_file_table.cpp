@@ -103,7 +103,7 @@ void ReadRecords(fuzz::FolderInput& folder) {
 void ComposeHeaders(int language, bool hasHeader) {
     const std::string reportPath = fuzz::FolderPath("GR_TM001.REP");
     for (const HeaderWords& words :
-         {grouptime::HourgridHeaderWords(language), StockHeaderWords(language)}) {
+         {grouptime::HourgridHeaderWords(language), stock::StockHeaderWords(language)}) {
         LineStore lines;
         KeptHeaderLines kept;
         ComposeHeader(reportPath, words, lines, kept);

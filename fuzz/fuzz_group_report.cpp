@@ -8,11 +8,11 @@
 #include "FuzzFolder.h"
 #include "FuzzLayouts.h"
 #include "FuzzSinks.h"
+#include "core/ReportSettings.h"
 #include "grouptime/GroupReport.h"
 #include "grouptime/GroupSheet.h"
 #include "grouptime/ProgramFiles.h"
 #include "output/LineStore.h"
-#include "shell/ReportSettings.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include "FuzzFolder.h"
 #include "FuzzInput.h"
+#include "core/Program.h"
 #include "platform/IniProfile.h"
-#include "shell/DisplaySettings.h"
-#include "shell/FileAssociateSettings.h"
-#include "shell/Program.h"
-#include "shell/SettingsForReport.h"
+#include "viewer/DisplaySettings.h"
+#include "viewer/FileAssociateSettings.h"
+#include "viewer/SettingsForReport.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "FuzzFolder.h"
 #include "FuzzInput.h"
 #include "platform/Cp1252.h"
-#include "shell/DisplaySettings.h"
-#include "ui/QtText.h"
-#include "ui/SettingsDialog.h"
+#include "ui/dialogs/SettingsDialog.h"
+#include "ui/window/QtText.h"
+#include "viewer/DisplaySettings.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "FuzzFolder.h"
 #include "FuzzLayouts.h"
 #include "FuzzSinks.h"
+#include "core/ReportSettings.h"
 #include "output/LineStore.h"
-#include "shell/ReportSettings.h"
 #include "stock/StockLine.h"
 #include "stock/StockRecords.h"
 #include "stock/StockReport.h"
@@ -31,10 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.reportName = "STOCK001.REP";
     settings.descriptorFile = fuzz::FolderPath("plu.pgm");
 
-    StockReportState state;
+    stock::StockReportState state;
     {
         const fuzz::InPrivateFolder here;
-        ReadStockStartFiles(settings, state);
+        stock::ReadStockStartFiles(settings, state);
     }
     const int givenRecordSize = options.Signed16();
     if ((switches & 0x08) != 0) {
@@ -44,23 +44,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LineStore lines;
     fuzz::MessageSink messages("FILE FORMAT ERROR : ");
     // A file neither layout reads still gives the header part.
-    const bool built = RebuildStockReport(settings, state, lines, messages);
+    const bool built = stock::RebuildStockReport(settings, state, lines, messages);
     fuzz::RequireCStringLines(lines);
     // The date, title and counter lines when there is a header file; then the heading, the rule
     // and the stock lines, 49 columns each.
     const std::size_t headerLines = folder.Absent(2) ? 0 : 3;
     fuzz::Require(lines.Count() >= headerLines + 2, "a stock report without its heading");
     for (std::size_t row = headerLines; row < lines.Count(); ++row) {
-        fuzz::Require(lines.Text(row).size() == kStockLineWidth, "a stock line of another width");
+        fuzz::Require(lines.Text(row).size() == stock::kStockLineWidth,
+                      "a stock line of another width");
     }
     // The shorter layout holds the most records; a file that no layout reads gives none.
     const std::size_t records =
-        messages.Shown() > 0 ? 0
-                             : folder.files[3].size() / static_cast<std::size_t>(kStockRecordSize);
+        messages.Shown() > 0
+            ? 0
+            : folder.files[3].size() / static_cast<std::size_t>(stock::kStockRecordSize);
     fuzz::Require(lines.Count() - headerLines - 2 <= records, "more stock lines than records");
 
     fuzz::NullSheet sheet;
-    fuzz::Require(ExportStockSheet(settings, state, sheet, messages) == built,
+    fuzz::Require(stock::ExportStockSheet(settings, state, sheet, messages) == built,
                   "the workbook reads the report file unlike the lines");
     return 0;
 }

@@ -24,8 +24,8 @@
 #include "sample/StockSample.h"
 #include "seedmaker/SeedWriter.h"
 #include "seedmaker/Seeds.h"
-#include "shell/DisplaySettings.h"
-#include "shell/FileAssociateSettings.h"
+#include "viewer/DisplaySettings.h"
+#include "viewer/FileAssociateSettings.h"
 
 namespace {
 

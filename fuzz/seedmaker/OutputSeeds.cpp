@@ -60,8 +60,8 @@ ReportSettings StockSettings(const fs::path& sample) {
 }
 
 // The stock report's start: the PLU record size of the sample's "1000.dat".
-StockReportState StockStateOf(const fs::path& sample) {
-    StockReportState state;
+stock::StockReportState StockStateOf(const fs::path& sample) {
+    stock::StockReportState state;
     if (!ReadPluRecordSize((sample / "1000.dat").string(), state)) {
         throw std::runtime_error("no PLU record size in the sample");
     }
@@ -85,11 +85,11 @@ void WriteWorkbookSeeds(const fs::path& corpus, const fs::path& sample, const fs
     }
     {
         const ReportSettings settings = StockSettings(sample);
-        StockReportState state = StockStateOf(sample);
+        stock::StockReportState state = StockStateOf(sample);
         LineStore lines;
-        Made(RebuildStockReport(settings, state, lines, messages), "stock report");
+        Made(stock::RebuildStockReport(settings, state, lines, messages), "stock report");
         SheetCallWriter calls;
-        Made(ExportStockSheet(settings, state, calls, messages), "stock workbook");
+        Made(stock::ExportStockSheet(settings, state, calls, messages), "stock workbook");
         seeds.Write(calls.Bytes());
     }
     {
@@ -142,8 +142,8 @@ SampleReports ReportsOf(const fs::path& sample, const fs::path& few) {
     Made(grouptime::RebuildReport(group, reports.group, messages, groupState), "group report");
 
     const ReportSettings stock = StockSettings(sample);
-    StockReportState stockState = StockStateOf(sample);
-    Made(RebuildStockReport(stock, stockState, reports.stock, messages), "stock report");
+    stock::StockReportState stockState = StockStateOf(sample);
+    Made(stock::RebuildStockReport(stock, stockState, reports.stock, messages), "stock report");
 
     journal::JournalState journalState;
     journalState.filePath = (sample / "ej_0001.rep").string();

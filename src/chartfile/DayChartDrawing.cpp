@@ -10,7 +10,7 @@
 
 #include "chartfile/BitmapFont.h"
 #include "chartfile/NiceScale.h"
-#include "shell/ReportTables.h"
+#include "core/ReportTables.h"
 
 namespace ecr::chartfile {
 namespace {

@@ -16,7 +16,6 @@
 #include "cli/StreamedDataRows.h"
 #include "platform/ShownName.h"
 #include "platform/System.h"
-#include "shell/ProgramTraits.h"
 
 namespace ecr::cli {
 namespace {
@@ -84,7 +83,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
 
     CliOptions o;
     for (const ProgramCommand& row : AllCommands()) {
-        const std::string name(TraitsOf(row.program).command);
+        const std::string name(row.command);
         CLI::App* command = app.add_subcommand(name, row.summary);
         AddCommonOptions(*command, o, FormatsOf(*row.makeReport()));
         command->footer(ProgramExamples(name, row.examples));

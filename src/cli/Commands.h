@@ -8,7 +8,7 @@
 #include <string>
 
 #include "cli/CliOptions.h"
-#include "shell/DataRows.h"
+#include "core/DataRows.h"
 
 namespace ecr::cli {
 

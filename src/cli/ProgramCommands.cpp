@@ -6,7 +6,6 @@
 #include "grouptime/GroupTimeReport.h"
 #include "journal/JournalReport.h"
 #include "keylog/KeytrailReport.h"
-#include "shell/ProgramTraits.h"
 #include "stock/PluStockReport.h"
 
 namespace ecr::cli {
@@ -20,7 +19,7 @@ std::unique_ptr<Report> MakeGroupTime() {
 }
 
 std::unique_ptr<Report> MakeStock() {
-    return std::make_unique<PluStockReport>(kNoSettings);
+    return std::make_unique<stock::PluStockReport>(kNoSettings);
 }
 
 template <class ReportOfProgram>
@@ -29,13 +28,13 @@ std::unique_ptr<Report> MakeReport() {
 }
 
 const ProgramCommand kCommands[] = {
-    {Program::Hourgrid, "sales by time period and group", kHourgridExamples, &AddHourgridOptions,
-     &RunHourgrid, &MakeGroupTime},
-    {Program::Shelfcount, "PLU stock", kShelfcountExamples, &AddShelfcountOptions, &RunShelfcount,
-     &MakeStock},
-    {Program::Tapescope, "electronic journal", kTapescopeExamples, &AddTapescopeOptions,
-     &RunTapescope, &MakeReport<journal::JournalReport>},
-    {Program::Keytrail, "key and event log", kKeytrailExamples, nullptr, &RunKeytrail,
+    {Program::Hourgrid, "hourgrid", "sales by time period and group", kHourgridExamples,
+     &AddHourgridOptions, &RunHourgrid, &MakeGroupTime},
+    {Program::Shelfcount, "shelfcount", "PLU stock", kShelfcountExamples, &AddShelfcountOptions,
+     &RunShelfcount, &MakeStock},
+    {Program::Tapescope, "tapescope", "electronic journal", kTapescopeExamples,
+     &AddTapescopeOptions, &RunTapescope, &MakeReport<journal::JournalReport>},
+    {Program::Keytrail, "keytrail", "key and event log", kKeytrailExamples, nullptr, &RunKeytrail,
      &MakeReport<keylog::KeytrailReport>},
 };
 
@@ -47,7 +46,7 @@ std::span<const ProgramCommand> AllCommands() {
 
 const ProgramCommand& CommandNamed(std::string_view command) {
     for (const ProgramCommand& row : kCommands) {
-        if (TraitsOf(row.program).command == command) {
+        if (row.command == command) {
             return row;
         }
     }

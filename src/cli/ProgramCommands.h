@@ -1,5 +1,5 @@
 #pragma once
-// ecrreport's part of each program's row, keyed as the program table (shell/ProgramTraits.h): the
+// ecrreport's part of each program's row, keyed as the program table (viewer/ProgramTraits.h): the
 // subcommand's line of help, the options it adds, how it runs in a folder, and a report of the
 // program that tells what the subcommand writes.
 #include <memory>
@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "cli/CliOptions.h"
-#include "shell/Program.h"
-#include "shell/Report.h"
+#include "core/Program.h"
+#include "core/Report.h"
 
 namespace CLI {
 class App;
@@ -18,8 +18,9 @@ namespace ecr::cli {
 
 struct ProgramCommand {
     Program program;
-    const char* summary;   // the subcommand's line in the tool's help
-    const char* examples;  // under the subcommand's help (HelpExamples.h)
+    std::string_view command;  // "hourgrid"
+    const char* summary;       // the subcommand's line in the tool's help
+    const char* examples;      // under the subcommand's help (HelpExamples.h)
     // The program's own options, added after those every program takes; none: it has none.
     void (*addOptions)(CLI::App& command, CliOptions& o);
     // Builds the report in the working folder and writes it; the exit status.

@@ -15,10 +15,10 @@
 #include "cli/ProgressLine.h"
 #include "cli/StderrMessages.h"
 #include "cli/StreamedLines.h"
+#include "core/Report.h"
+#include "core/ReportLines.h"
+#include "core/ReportSettings.h"
 #include "output/pdf/PdfPages.h"
-#include "shell/Report.h"
-#include "shell/ReportLines.h"
-#include "shell/ReportSettings.h"
 
 namespace ecr::cli {
 

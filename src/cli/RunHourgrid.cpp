@@ -4,11 +4,11 @@
 #include "cli/Commands.h"
 #include "cli/InputFiles.h"
 #include "cli/ReportOutput.h"
+#include "core/ReportSettings.h"
 #include "grouptime/GroupTimeReport.h"
 #include "output/LineStore.h"
 #include "platform/Cp1252.h"
 #include "platform/ShownName.h"
-#include "shell/ReportSettings.h"
 
 namespace ecr::cli {
 namespace {

@@ -4,9 +4,9 @@
 #include "cli/Commands.h"
 #include "cli/InputFiles.h"
 #include "cli/ReportOutput.h"
+#include "core/ReportSettings.h"
 #include "platform/Cp1252.h"
 #include "platform/RegisterFile.h"
-#include "shell/ReportSettings.h"
 #include "stock/PluStockReport.h"
 #include "stock/StockLayout.h"
 #include "stock/StockRecords.h"
@@ -26,11 +26,12 @@ ReportSettings ShelfcountSettings(const CliOptions& options, const std::string& 
 // have been read in the other.
 void WarnWhereTheOtherLayoutFitsBetter(const ReportSettings& settings) {
     std::optional<RegisterFile> file = RegisterFile::Open(settings.reportFile);
-    if (!file || !ChooseStockLayout(*file, settings.hasDescriptor, true).otherFitsPlainlyBetter) {
+    if (!file ||
+        !stock::ChooseStockLayout(*file, settings.hasDescriptor, true).otherFitsPlainlyBetter) {
         return;
     }
-    const int given = StockRecordSize(settings.hasDescriptor);
-    const int other = OtherStockRecordSize(given);
+    const int given = stock::StockRecordSize(settings.hasDescriptor);
+    const int other = stock::OtherStockRecordSize(given);
     std::fprintf(stderr,
                  "ecrreport: warning: %s reads plainly better as %d-byte records; read as the "
                  "%d-byte records of --has-descriptor %d\n",
@@ -45,10 +46,10 @@ int RunShelfcount(const CliOptions& options) {
         return report.status;
     }
     ReportSettings settings = ShelfcountSettings(options, report.file);
-    PluStockReport stock(settings);
+    stock::PluStockReport stock(settings);
     // Without "1000.dat" (here or beside the report) the PLU record size stays 0 and descriptors
     // looked up in the PLU program stay blank, as in a build the window makes after such a start.
-    ReadStockStartFiles(settings, stock.State());
+    stock::ReadStockStartFiles(settings, stock.State());
     if (options.hasDescriptor) {
         settings.hasDescriptor = *options.hasDescriptor;
         settings.hasDescriptorChosen = true;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/UserMessages.h"
+#include "core/UserMessages.h"
 
 namespace ecr::cli {
 

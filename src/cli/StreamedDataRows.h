@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/OutputStream.h"
-#include "shell/DataRows.h"
+#include "core/DataRows.h"
 
 namespace ecr::cli {
 

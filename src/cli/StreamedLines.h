@@ -7,7 +7,7 @@
 
 #include "cli/OutputStream.h"
 #include "cli/RowFormat.h"
-#include "shell/ReportLines.h"
+#include "core/ReportLines.h"
 
 namespace ecr::cli {
 

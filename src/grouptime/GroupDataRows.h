@@ -3,11 +3,11 @@
 // figures and average, its group rows, and the TOTAL row of the last build.
 #include <array>
 
+#include "core/DataRows.h"
+#include "core/ReportSettings.h"
+#include "core/UserMessages.h"
 #include "grouptime/GroupReport.h"
 #include "register/ReportHeaderFields.h"
-#include "shell/DataRows.h"
-#include "shell/ReportSettings.h"
-#include "shell/UserMessages.h"
 
 namespace ecr::grouptime {
 

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/ReportCaption.h"
+#include "core/ReportTables.h"
 #include "grouptime/ColumnTexts.h"
 #include "grouptime/DecimalEngine.h"
 #include "grouptime/ProgramFiles.h"
 #include "grouptime/ReportRecord.h"
-#include "shell/Captions.h"
-#include "shell/ReportTables.h"
 
 namespace ecr::grouptime {
 namespace {

@@ -4,13 +4,13 @@
 // descriptor heading and one line per sales group, and at the end the TOTAL block.
 #include <string>
 
+#include "core/Progress.h"
+#include "core/ReportLines.h"
+#include "core/ReportSettings.h"
+#include "core/UserMessages.h"
 #include "grouptime/DayFigures.h"
 #include "register/RegisterRecords.h"
 #include "register/ReportHeader.h"
-#include "shell/Progress.h"
-#include "shell/ReportLines.h"
-#include "shell/ReportSettings.h"
-#include "shell/UserMessages.h"
 
 namespace ecr::grouptime {
 

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string_view>
 
+#include "core/ReportTables.h"
 #include "grouptime/ColumnTexts.h"
 #include "grouptime/DecimalEngine.h"
 #include "grouptime/WorkbookRows.h"
 #include "register/LittleEndian.h"
-#include "shell/ReportTables.h"
 
 namespace ecr::grouptime {
 namespace {

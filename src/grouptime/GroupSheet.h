@@ -4,10 +4,10 @@
 // those the last build left in its state. Counts go in as whole numbers, amounts as numbers
 // formatted "0.00". A second worksheet, "Chart", holds the periods the report shows with their
 // counts and amounts as a plain table, and a column chart of the amounts over it.
+#include "core/ReportSettings.h"
+#include "core/Sheet.h"
+#include "core/UserMessages.h"
 #include "grouptime/GroupReport.h"
-#include "shell/ReportSettings.h"
-#include "shell/Sheet.h"
-#include "shell/UserMessages.h"
 
 namespace ecr::grouptime {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Hourgrid's "GROUP BY TIME PERIOD" report: its lines, its four-column workbook and its files'
 // dialogs ("Group Report").
+#include "core/AssociatedReport.h"
+#include "core/ReportTables.h"
 #include "grouptime/GroupReport.h"
-#include "shell/AssociatedReport.h"
-#include "shell/ReportTables.h"
 
 namespace ecr::grouptime {
 

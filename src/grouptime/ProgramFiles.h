@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/ReportSettings.h"
 #include "register/RegisterRecords.h"
-#include "shell/ReportSettings.h"
 
 namespace ecr::grouptime {
 

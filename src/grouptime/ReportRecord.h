@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdint>
 
+#include "core/ReportSettings.h"
 #include "grouptime/ColumnTexts.h"
 #include "register/RegisterRecords.h"
-#include "shell/ReportSettings.h"
 
 namespace ecr::grouptime {
 

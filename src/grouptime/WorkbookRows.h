@@ -3,10 +3,10 @@
 // period whose totals are not all zero (while zeroSkipExcel is 1) the period's row, then a row
 // for every group whose entry is not a suppressed zero. The workbook and the report's data rows
 // are both made from this one walk.
+#include "core/ReportSettings.h"
+#include "core/UserMessages.h"
 #include "grouptime/ColumnTexts.h"
 #include "grouptime/ProgramFiles.h"
-#include "shell/ReportSettings.h"
-#include "shell/UserMessages.h"
 
 namespace ecr::grouptime {
 

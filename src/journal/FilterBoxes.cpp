@@ -3,28 +3,28 @@
 namespace ecr::journal {
 namespace {
 
-int BoxType(int boxId) {
-    return boxId - JournalWindowIds::kFirstTypeBox;
+int BoxType(int box) {
+    return box - TypeBox(0);
 }
 
-bool IsTypeBox(int boxId) {
-    return BoxType(boxId) >= 0 && BoxType(boxId) < kTransactionTypeCount;
+bool IsTypeBox(int box) {
+    return BoxType(box) >= 0 && BoxType(box) < kTransactionTypeCount;
 }
 
 }  // namespace
 
-bool IsBoxTicked(const FilterBoxes& boxes, int boxId) {
-    if (boxId == JournalWindowIds::kCheckAll) {
+bool IsBoxTicked(const FilterBoxes& boxes, int box) {
+    if (box == kCheckAllBox) {
         return boxes.checkAll;
     }
-    return IsTypeBox(boxId) && boxes.types.IsTicked(BoxType(boxId));
+    return IsTypeBox(box) && boxes.types.IsTicked(BoxType(box));
 }
 
-void SetBoxTicked(FilterBoxes& boxes, int boxId, bool ticked) {
-    if (boxId == JournalWindowIds::kCheckAll) {
+void SetBoxTicked(FilterBoxes& boxes, int box, bool ticked) {
+    if (box == kCheckAllBox) {
         boxes.checkAll = ticked;
-    } else if (IsTypeBox(boxId)) {
-        boxes.types.SetTicked(BoxType(boxId), ticked);
+    } else if (IsTypeBox(box)) {
+        boxes.types.SetTicked(BoxType(box), ticked);
     }
 }
 

@@ -1,14 +1,20 @@
 #pragma once
 // The window's fifteen filter boxes as a plain value: "CHECK ALL" and the fourteen
-// transaction-type boxes (JournalWindowIds::kFilterBoxes). The window copies its boxes into
-// this value, lets the functions below decide, copies the ticks back to its boxes, and hands
-// `types` to the next load. Every click on any of the fifteen boxes is followed by a reload.
+// transaction-type boxes, numbered in the order of their caption table: box 0 is "CHECK ALL",
+// box 1 + n the box of transaction type n. The window copies its boxes into this value, lets the
+// functions below decide, copies the ticks back to its boxes, and hands `types` to the next
+// load. Every click on any of the fifteen boxes is followed by a reload.
 #include "journal/TypeFilter.h"
-#include "shell/ControlIds.h"
 
 namespace ecr::journal {
 
-static_assert(JournalWindowIds::kTypeBoxCount == kTransactionTypeCount);
+inline constexpr int kCheckAllBox = 0;
+inline constexpr int kFilterBoxCount = 1 + kTransactionTypeCount;
+
+// The box of transaction type `type`.
+constexpr int TypeBox(int type) {
+    return 1 + type;
+}
 
 struct FilterBoxes {
     // At start all fifteen are ticked. "CHECK ALL" is not kept in step with the type boxes.
@@ -17,10 +23,10 @@ struct FilterBoxes {
     bool operator==(const FilterBoxes&) const = default;
 };
 
-// The tick of one of the fifteen boxes by its control id; false for any other id.
-bool IsBoxTicked(const FilterBoxes& boxes, int boxId);
-// Sets the tick of one of the fifteen boxes by its control id; any other id changes nothing.
-void SetBoxTicked(FilterBoxes& boxes, int boxId, bool ticked);
+// The tick of one of the fifteen boxes by its number; false for any other number.
+bool IsBoxTicked(const FilterBoxes& boxes, int box);
+// Sets the tick of one of the fifteen boxes by its number; any other number changes nothing.
+void SetBoxTicked(FilterBoxes& boxes, int box, bool ticked);
 
 // Sets the fourteen type boxes to `ticked`.
 void SetAllTypeBoxes(FilterBoxes& boxes, bool ticked);

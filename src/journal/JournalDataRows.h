@@ -4,11 +4,11 @@
 // and whether the register marked the line to print wide (0x14).
 #include <array>
 
+#include "core/DataRows.h"
+#include "core/Progress.h"
+#include "core/UserMessages.h"
 #include "journal/JournalState.h"
 #include "journal/TypeFilter.h"
-#include "shell/DataRows.h"
-#include "shell/Progress.h"
-#include "shell/UserMessages.h"
 
 namespace ecr::journal {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/ReportTables.h"
 #include "journal/JournalRecord.h"
 #include "journal/LineTranslation.h"
 #include "platform/RegisterFile.h"
 #include "register/TextUpToNul.h"
 #include "register/WholeRecords.h"
-#include "shell/ReportTables.h"
 
 namespace ecr::journal {
 namespace {

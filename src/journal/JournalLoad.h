@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/Progress.h"
+#include "core/ReportLines.h"
 #include "journal/JournalState.h"
 #include "journal/TypeFilter.h"
-#include "shell/Progress.h"
-#include "shell/ReportLines.h"
 
 namespace ecr::journal {
 

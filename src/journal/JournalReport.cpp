@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
+#include "core/ReportTables.h"
 #include "journal/JournalDataRows.h"
 #include "journal/JournalLoad.h"
 #include "journal/JournalSheet.h"
 #include "output/PrintLayout.h"
-#include "shell/ReportTables.h"
 
 namespace ecr::journal {
 

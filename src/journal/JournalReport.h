@@ -1,9 +1,9 @@
 #pragma once
 // Tapescope's electronic journal as a report: the journal chosen at start under the transaction
 // types ticked now, its workbook and its files' dialogs ("EJ Report").
+#include "core/Report.h"
 #include "journal/JournalState.h"
 #include "journal/TypeFilter.h"
-#include "shell/Report.h"
 
 namespace ecr::journal {
 

@@ -7,11 +7,11 @@
 // Column A is 4 wide and column B 40 once there is a data row. The rows are the records of the
 // journal file as it is now that pass `filter`, in file order: the list's rows 1, 2, ... under
 // the same filter.
+#include "core/Progress.h"
+#include "core/Sheet.h"
+#include "core/UserMessages.h"
 #include "journal/JournalState.h"
 #include "journal/TypeFilter.h"
-#include "shell/Progress.h"
-#include "shell/Sheet.h"
-#include "shell/UserMessages.h"
 
 namespace ecr::journal {
 

@@ -5,11 +5,11 @@
 #include <functional>
 #include <optional>
 
+#include "core/Progress.h"
+#include "core/UserMessages.h"
 #include "journal/JournalState.h"
 #include "journal/TypeFilter.h"
 #include "platform/RegisterFile.h"
-#include "shell/Progress.h"
-#include "shell/UserMessages.h"
 
 namespace ecr::journal {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Which transaction types are listed: the tick states of the window's fourteen type boxes, taken
-// as one value when a load or a sheet fill begins. Bit n stands for type n
-// (JournalWindowIds::kFirstTypeBox + n):
+// as one value when a load or a sheet fill begins. Bit n stands for type n (its box is
+// TypeBox(n) of FilterBoxes.h):
 //   0 cash        1 cheque      2 misc tender   3 percent        4 RA/PO
 //   5 return      6 corr./void  7 no sale       8 cancel         9 negative items
 //   10 reports    11 program scan  12 check tracking  13 clerk interrupt

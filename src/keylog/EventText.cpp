@@ -1,7 +1,7 @@
 #include "keylog/EventText.h"
 
+#include "core/ReportTables.h"
 #include "platform/Format.h"
-#include "shell/ReportTables.h"
 
 namespace ecr::keylog {
 namespace {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Progress.h"
 #include "keylog/KeyTrailDecoder.h"
 #include "platform/RegisterFile.h"
-#include "shell/Progress.h"
 
 namespace ecr::keylog {
 

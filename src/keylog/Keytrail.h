@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/Progress.h"
+#include "core/ReportLines.h"
 #include "keylog/KeyCode.h"
 #include "keylog/RecordSizes.h"
-#include "shell/Progress.h"
-#include "shell/ReportLines.h"
 
 namespace ecr::keylog {
 

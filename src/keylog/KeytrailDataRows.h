@@ -3,9 +3,9 @@
 // and the fields it carries.
 #include <array>
 
+#include "core/DataRows.h"
+#include "core/Progress.h"
 #include "keylog/RecordSizes.h"
-#include "shell/DataRows.h"
-#include "shell/Progress.h"
 
 namespace ecr::keylog {
 

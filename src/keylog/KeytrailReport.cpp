@@ -1,9 +1,9 @@
 #include "keylog/KeytrailReport.h"
 
+#include "core/ReportTables.h"
 #include "keylog/Keytrail.h"
 #include "keylog/KeytrailDataRows.h"
 #include "output/PrintLayout.h"
-#include "shell/ReportTables.h"
 
 namespace ecr::keylog {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Keytrail's key and event log as a report: shown and printed, with no export.
+#include "core/Report.h"
 #include "keylog/RecordSizes.h"
-#include "shell/Report.h"
 
 namespace ecr::keylog {
 

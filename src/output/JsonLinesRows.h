@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/DataRows.h"
+#include "core/DataRows.h"
 
 namespace ecr {
 

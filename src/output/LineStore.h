@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/ReportLines.h"
 #include "platform/ByteBuffer.h"
-#include "shell/ReportLines.h"
 
 namespace ecr {
 

@@ -1,7 +1,7 @@
 #include "output/PrintLayout.h"
 
+#include "core/ReportCaption.h"
 #include "platform/Format.h"
-#include "shell/Captions.h"
 
 namespace ecr {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Progress.h"
 #include "output/LineStore.h"
-#include "shell/Progress.h"
 
 namespace ecr {
 

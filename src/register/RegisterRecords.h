@@ -13,8 +13,8 @@
 #include <span>
 #include <string>
 
+#include "core/UserMessages.h"
 #include "register/HeldFile.h"
-#include "shell/UserMessages.h"
 
 namespace ecr {
 

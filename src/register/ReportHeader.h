@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/ReportLines.h"
+#include "core/ReportLines.h"
 
 namespace ecr {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/DataRows.h"
 #include "register/ReportHeader.h"
-#include "shell/DataRows.h"
 
 namespace ecr {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/DialogSettings.h"
+#include "core/DialogSettings.h"
 
 namespace ecr {
 

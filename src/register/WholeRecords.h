@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Progress.h"
 #include "platform/RegisterFile.h"
-#include "shell/Progress.h"
 
 namespace ecr {
 

@@ -5,7 +5,7 @@
 
 #include "platform/RegisterFile.h"
 
-namespace ecr {
+namespace ecr::stock {
 
 void ReadDescriptorOption(const std::string& path, ReportSettings& settings) {
     std::optional<RegisterFile> file = RegisterFile::Open(path);
@@ -17,4 +17,4 @@ void ReadDescriptorOption(const std::string& path, ReportSettings& settings) {
     settings.hasDescriptorChosen = false;
 }
 
-}  // namespace ecr
+}  // namespace ecr::stock

@@ -3,7 +3,7 @@
 #include "stock/StockDataRows.h"
 #include "stock/StockSheet.h"
 
-namespace ecr {
+namespace ecr::stock {
 
 bool PluStockReport::Build(ReportLines& lines, UserMessages& messages, const Progress& progress) {
     return RebuildStockReport(Settings(), state_, lines, messages, progress);
@@ -27,4 +27,4 @@ ReportFilters PluStockReport::Filters() const {
             "Stock Report(*.xlsx)|*.xlsx|All file|*.*||", ""};
 }
 
-}  // namespace ecr
+}  // namespace ecr::stock

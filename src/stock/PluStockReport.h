@@ -1,11 +1,11 @@
 #pragma once
 // Shelfcount's "PLU STOCK" report: its lines, its workbook and its files' dialogs ("Stock
 // Report").
-#include "shell/AssociatedReport.h"
-#include "shell/ReportTables.h"
+#include "core/AssociatedReport.h"
+#include "core/ReportTables.h"
 #include "stock/StockReport.h"
 
-namespace ecr {
+namespace ecr::stock {
 
 class PluStockReport final : public AssociatedReport {
   public:
@@ -30,4 +30,4 @@ class PluStockReport final : public AssociatedReport {
     StockReportState state_;
 };
 
-}  // namespace ecr
+}  // namespace ecr::stock

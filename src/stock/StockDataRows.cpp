@@ -6,7 +6,7 @@
 #include "stock/StockDigits.h"
 #include "stock/StockRecords.h"
 
-namespace ecr {
+namespace ecr::stock {
 namespace {
 
 constexpr std::size_t kPluCodeDigits = 18;
@@ -39,4 +39,4 @@ bool FillStockDataRows(const ReportSettings& settings, const StockReportState& s
         progress);
 }
 
-}  // namespace ecr
+}  // namespace ecr::stock

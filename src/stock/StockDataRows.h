@@ -3,14 +3,14 @@
 // (leading zeros kept, as the report line fills it), the descriptor and the count.
 #include <array>
 
+#include "core/DataRows.h"
+#include "core/Progress.h"
+#include "core/ReportSettings.h"
+#include "core/UserMessages.h"
 #include "register/ReportHeaderFields.h"
-#include "shell/DataRows.h"
-#include "shell/Progress.h"
-#include "shell/ReportSettings.h"
-#include "shell/UserMessages.h"
 #include "stock/StockReport.h"
 
-namespace ecr {
+namespace ecr::stock {
 
 inline constexpr std::array<DataColumn, 7> kStockDataColumns =
     JoinColumns(kReportHeaderColumns, std::array<DataColumn, 3>{{
@@ -25,4 +25,4 @@ inline constexpr std::array<DataColumn, 7> kStockDataColumns =
                                      DataRows& rows, UserMessages& messages,
                                      const Progress& progress = {});
 
-}  // namespace ecr
+}  // namespace ecr::stock

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace ecr {
+namespace ecr::stock {
 
 int BcdDigitText(const std::uint8_t* field, std::size_t length, char* dest, std::size_t room) {
     if (length == 0 || room < 2 * length) {
@@ -102,4 +102,4 @@ std::string_view CountText(int hundredths, char (&dest)[kCountTextRoom]) {
     return {p, static_cast<std::size_t>(dest + kCountTextRoom - p)};
 }
 
-}  // namespace ecr
+}  // namespace ecr::stock

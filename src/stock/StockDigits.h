@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace ecr {
+namespace ecr::stock {
 
 // The digits of `length` packed bytes, high nibble first, without leading zeros ("0" when there
 // are none). The low nibble of the last byte is a sign when above 9: 0xD puts "-" in front, any
@@ -35,4 +35,4 @@ std::string_view CountText(int hundredths, char (&dest)[kCountTextRoom]);
 // screen and in the workbook: its nibbles are no count the register wrote.
 inline constexpr std::string_view kNoCountText = "?";
 
-}  // namespace ecr
+}  // namespace ecr::stock

@@ -7,7 +7,7 @@
 #include "stock/StockDigits.h"
 #include "stock/StockRecords.h"
 
-namespace ecr {
+namespace ecr::stock {
 namespace {
 
 // How one layout reads the file. The unclean records are counted up to just past half of them:
@@ -60,4 +60,4 @@ StockLayoutChoice ChooseStockLayout(RegisterFile& file, int hasDescriptor, bool 
     return {otherBetter ? otherSize : optionSize};
 }
 
-}  // namespace ecr
+}  // namespace ecr::stock

@@ -16,7 +16,7 @@
 
 #include "platform/RegisterFile.h"
 
-namespace ecr {
+namespace ecr::stock {
 
 struct StockLayoutChoice {
     std::optional<int> recordSize;  // 13 or 33; nothing when the file is no stock report
@@ -29,4 +29,4 @@ struct StockLayoutChoice {
 [[nodiscard]] StockLayoutChoice ChooseStockLayout(RegisterFile& file, int hasDescriptor,
                                                   bool chosen);
 
-}  // namespace ecr
+}  // namespace ecr::stock

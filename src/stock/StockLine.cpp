@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace ecr {
+namespace ecr::stock {
 namespace {
 
 // Writes `text` right-aligned in `width` columns from `out`, filled on the left; returns the end.
@@ -30,4 +30,4 @@ void ComposeStockLine(std::string_view codeText, std::string_view descriptor,
     PlaceRightAligned(out, countText, 9, ' ');
 }
 
-}  // namespace ecr
+}  // namespace ecr::stock

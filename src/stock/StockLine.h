@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace ecr {
+namespace ecr::stock {
 
 inline constexpr std::size_t kStockLineWidth = 49;
 
@@ -13,4 +13,4 @@ inline constexpr std::size_t kStockLineWidth = 49;
 void ComposeStockLine(std::string_view codeText, std::string_view descriptor,
                       std::string_view countText, std::string& line);
 
-}  // namespace ecr
+}  // namespace ecr::stock

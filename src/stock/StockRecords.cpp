@@ -9,7 +9,7 @@
 #include "stock/StockDigits.h"
 #include "stock/StockLayout.h"
 
-namespace ecr {
+namespace ecr::stock {
 namespace {
 
 // Room for the digit text of a 9-byte code.
@@ -62,4 +62,4 @@ bool ScanStockRecords(const StockScan& scan, PluDescriptorLookup& descriptors,
     return true;
 }
 
-}  // namespace ecr
+}  // namespace ecr::stock

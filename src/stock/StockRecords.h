@@ -9,12 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/Progress.h"
+#include "core/ReportSettings.h"
+#include "core/UserMessages.h"
 #include "register/PluDescriptorLookup.h"
-#include "shell/Progress.h"
-#include "shell/ReportSettings.h"
-#include "shell/UserMessages.h"
 
-namespace ecr {
+namespace ecr::stock {
 
 inline constexpr int kStockRecordSize = 13;
 inline constexpr int kStockRecordWithDescriptorSize = 33;
@@ -56,4 +56,4 @@ StockScan StockScanOf(const ReportSettings& settings, int zeroSkip);
                                     const std::function<void(const StockEntry&)>& visit,
                                     const Progress& progress = {});
 
-}  // namespace ecr
+}  // namespace ecr::stock

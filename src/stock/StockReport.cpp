@@ -3,16 +3,16 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/ReportCaption.h"
+#include "core/ReportTables.h"
 #include "platform/RegisterFile.h"
 #include "register/RegisterFileList.h"
-#include "shell/Captions.h"
-#include "shell/ReportTables.h"
 #include "stock/DescriptorOption.h"
 #include "stock/StockDigits.h"
 #include "stock/StockLine.h"
 #include "stock/StockRecords.h"
 
-namespace ecr {
+namespace ecr::stock {
 namespace {
 
 bool InCurrentFolder(const char* name) {
@@ -87,4 +87,4 @@ bool RebuildStockReport(const ReportSettings& settings, StockReportState& state,
         progress);
 }
 
-}  // namespace ecr
+}  // namespace ecr::stock

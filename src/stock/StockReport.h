@@ -3,13 +3,13 @@
 // heading and rule, and one 49-column line per PLU with its code, descriptor and count.
 #include <string>
 
+#include "core/Progress.h"
+#include "core/ReportLines.h"
+#include "core/ReportSettings.h"
+#include "core/UserMessages.h"
 #include "register/ReportHeader.h"
-#include "shell/Progress.h"
-#include "shell/ReportLines.h"
-#include "shell/ReportSettings.h"
-#include "shell/UserMessages.h"
 
-namespace ecr {
+namespace ecr::stock {
 
 // What the report keeps between the start, the builds and the workbook export. The caller (the
 // report window, or the command-line tool) owns it.
@@ -50,4 +50,4 @@ HeaderWords StockHeaderWords(int languageIndex);
                                       ReportLines& lines, UserMessages& messages,
                                       const Progress& progress = {});
 
-}  // namespace ecr
+}  // namespace ecr::stock

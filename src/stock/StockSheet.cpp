@@ -1,10 +1,10 @@
 #include "stock/StockSheet.h"
 
-#include "shell/ReportTables.h"
+#include "core/ReportTables.h"
 #include "stock/StockDigits.h"
 #include "stock/StockRecords.h"
 
-namespace ecr {
+namespace ecr::stock {
 namespace {
 
 constexpr int kNumberColumn = 1;
@@ -48,4 +48,4 @@ bool ExportStockSheet(const ReportSettings& settings, const StockReportState& st
         progress);
 }
 
-}  // namespace ecr
+}  // namespace ecr::stock

@@ -3,13 +3,13 @@
 // double bottom border, and one row per record of the report file, decoded again from the file
 // in the layout the screen's lines are read with (records with the count 0 left out while
 // zeroSkipExcel is 1). A count field that holds no number gives the text kNoCountText.
-#include "shell/Progress.h"
-#include "shell/ReportSettings.h"
-#include "shell/Sheet.h"
-#include "shell/UserMessages.h"
+#include "core/Progress.h"
+#include "core/ReportSettings.h"
+#include "core/Sheet.h"
+#include "core/UserMessages.h"
 #include "stock/StockReport.h"
 
-namespace ecr {
+namespace ecr::stock {
 
 // Fills `sheet` and returns true; false when the report file cannot be opened, or when neither
 // record layout reads it (after its message), in which case the workbook is to be
@@ -19,4 +19,4 @@ namespace ecr {
                                     Sheet& sheet, UserMessages& messages,
                                     const Progress& progress = {});
 
-}  // namespace ecr
+}  // namespace ecr::stock

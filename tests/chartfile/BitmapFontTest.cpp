@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "shell/Language.h"
-#include "shell/Program.h"
-#include "shell/ReportTables.h"
+#include "core/Language.h"
+#include "core/Program.h"
+#include "core/ReportTables.h"
 
 namespace ecr::chartfile {
 namespace {
@@ -18,7 +18,7 @@ const Glyph kNoGlyph = GlyphOf(0x7F);
 TEST(BitmapFont, CoversTheCharactersOfTheChartsLabels) {
     std::string texts = "0123456789.-: _";
     for (int language = 0; language < kLanguageCount; ++language) {
-        texts += ReportTitle(Program::Hourgrid, language);
+        texts += HourgridTitle(language);
         texts += ColumnWords(language, ColumnWord::Amount);
         texts += ColumnWords(language, ColumnWord::Count);
     }

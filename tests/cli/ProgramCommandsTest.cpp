@@ -10,7 +10,8 @@
 
 #include "cli/Commands.h"
 #include "cli/ProgramCommands.h"
-#include "shell/ProgramTraits.h"
+#include "core/Program.h"
+#include "core/Report.h"
 
 namespace ecr {
 namespace {
@@ -26,32 +27,28 @@ bool TakesFormat(std::string_view command, const char* format) {
 
 TEST(ProgramCommands, EveryProgramHasOneRowUnderItsName) {
     std::vector<Program> commanded;
+    std::set<std::string_view> names;
     for (const cli::ProgramCommand& row : cli::AllCommands()) {
         commanded.push_back(row.program);
-        EXPECT_EQ(&cli::CommandNamed(TraitsOf(row.program).command), &row);
+        EXPECT_EQ(&cli::CommandNamed(row.command), &row);
+        EXPECT_TRUE(names.insert(row.command).second) << row.command;
     }
-    std::vector<Program> programs;
-    std::set<std::string_view> names;
-    for (const ProgramTraits& traits : AllPrograms()) {
-        programs.push_back(traits.program);
-        EXPECT_TRUE(names.insert(traits.command).second) << traits.command;
-    }
+    const std::vector<Program> programs = {Program::Hourgrid, Program::Shelfcount,
+                                           Program::Tapescope, Program::Keytrail};
     EXPECT_EQ(commanded, programs);
 }
 
 TEST(ProgramCommands, EachRowsReportFitsTheRow) {
     for (const cli::ProgramCommand& row : cli::AllCommands()) {
-        const ProgramTraits& traits = TraitsOf(row.program);
-        SCOPED_TRACE(std::string(traits.name));
+        SCOPED_TRACE(std::string(row.command));
         const std::unique_ptr<Report> report = row.makeReport();
-        EXPECT_NE(report->Caption().find(traits.reportTitle(0)), std::string::npos);
         EXPECT_FALSE(report->DataColumns().empty());
-        EXPECT_EQ(cli::ProgramDataColumns(std::string(traits.command)).data(),
+        EXPECT_EQ(cli::ProgramDataColumns(std::string(row.command)).data(),
                   report->DataColumns().data());
-        EXPECT_EQ(TakesFormat(traits.command, "text"), report->HasTextExport());
-        EXPECT_EQ(TakesFormat(traits.command, "xlsx"), report->HasSheetExport());
+        EXPECT_EQ(TakesFormat(row.command, "text"), report->HasTextExport());
+        EXPECT_EQ(TakesFormat(row.command, "xlsx"), report->HasSheetExport());
         for (const char* format : {"lines", "pdf", "csv", "jsonl"}) {
-            EXPECT_TRUE(TakesFormat(traits.command, format)) << format;
+            EXPECT_TRUE(TakesFormat(row.command, format)) << format;
         }
     }
 }

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Program.h"
 #include "grouptime/GroupTimeReport.h"
 #include "journal/JournalReport.h"
 #include "keylog/KeytrailReport.h"
 #include "output/LineStore.h"
-#include "shell/Program.h"
 #include "stock/PluStockReport.h"
 #include "support/InFolder.h"
 #include "support/RecordedMessages.h"
@@ -53,7 +53,7 @@ struct FourReports {
     ReportSettings groupSettings;
     ReportSettings stockSettings;
     grouptime::GroupTimeReport groupTime{groupSettings};
-    PluStockReport stock{stockSettings};
+    stock::PluStockReport stock{stockSettings};
     journal::JournalReport journal;
     keylog::KeytrailReport keytrail;
 };

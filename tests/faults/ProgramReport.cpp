@@ -31,7 +31,7 @@ std::vector<std::string> FileOptions(Program program) {
 void BuildInWindow(Program program, LineStore& lines, RecordedMessages& messages) {
     ReportSettings settings = WindowSettings(program);
     grouptime::GroupTimeReport groupTime(settings);
-    PluStockReport stock(settings);
+    stock::PluStockReport stock(settings);
     journal::JournalReport journal;
     journal.State().filePath = "ej_0001.rep";
     keylog::KeytrailReport keytrail;
@@ -40,7 +40,7 @@ void BuildInWindow(Program program, LineStore& lines, RecordedMessages& messages
         case Program::Hourgrid:
             break;
         case Program::Shelfcount:
-            ReadStockStartFiles(settings, stock.State());
+            stock::ReadStockStartFiles(settings, stock.State());
             report = &stock;
             break;
         case Program::Tapescope:

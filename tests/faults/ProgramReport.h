@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ToolRun.h"
-#include "shell/Program.h"
-#include "shell/ReportSettings.h"
+#include "core/Program.h"
+#include "core/ReportSettings.h"
 
 namespace ecr::test {
 

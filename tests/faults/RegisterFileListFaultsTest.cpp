@@ -104,8 +104,8 @@ TEST_P(RegisterFileList, GivesTheSizesItsPiecesHold) {
     const FaultFolder folder;
     folder.Write("1000.dat", sample::Bytes(c.text.begin(), c.text.end()));
 
-    StockReportState stock;
-    EXPECT_EQ(ReadPluRecordSize((folder.Path() / "1000.dat").string(), stock),
+    stock::StockReportState stock;
+    EXPECT_EQ(stock::ReadPluRecordSize((folder.Path() / "1000.dat").string(), stock),
               c.expected.plu.has_value());
     EXPECT_EQ(stock.pluRecordSize, c.expected.plu.value_or(0));
     {
@@ -129,7 +129,7 @@ TEST_P(RegisterFileList, LeavesTheReportsWhole) {
     const auto intactStock = RowsWith(Program::Shelfcount, [](const FaultFolder&) {});
     ASSERT_EQ(stock.window.rows.size(), intactStock.size());
     for (std::size_t row = 3; row < stock.window.rows.size(); ++row) {
-        EXPECT_EQ(stock.window.rows[row].size(), kStockLineWidth);
+        EXPECT_EQ(stock.window.rows[row].size(), stock::kStockLineWidth);
     }
     const int plu = c.expected.plu.value_or(0);
     if (plu == 48) {

@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ReportSettings.h"
+#include "core/UserMessages.h"
 #include "output/LineStore.h"
 #include "sample/Bytes.h"
 #include "sample/Sample.h"
-#include "shell/ReportSettings.h"
-#include "shell/UserMessages.h"
 #include "support/SampleHeader.h"
 #include "support/TempFolder.h"
 

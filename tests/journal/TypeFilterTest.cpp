@@ -45,36 +45,37 @@ TEST(TypeFilter, SetsAndReadsOneTypeAtATime) {
 
 TEST(FilterBoxes, StartWithAllFifteenTicked) {
     const FilterBoxes boxes;
-    for (int id : JournalWindowIds::kFilterBoxes) {
-        EXPECT_TRUE(IsBoxTicked(boxes, id)) << id;
+    for (int box = 0; box < kFilterBoxCount; ++box) {
+        EXPECT_TRUE(IsBoxTicked(boxes, box)) << box;
     }
 }
 
 TEST(FilterBoxes, CheckAllSetsTheFourteenTypeBoxesToItsTick) {
     FilterBoxes boxes;
-    SetBoxTicked(boxes, JournalWindowIds::kCheckAll, false);  // the box has toggled itself
+    SetBoxTicked(boxes, kCheckAllBox, false);  // the box has toggled itself
     OnCheckAll(boxes);
     EXPECT_EQ(boxes, (FilterBoxes{false, TypeFilter{0}}));
 
-    SetBoxTicked(boxes, 1009, true);
-    SetBoxTicked(boxes, JournalWindowIds::kCheckAll, true);
+    SetBoxTicked(boxes, TypeBox(4), true);
+    SetBoxTicked(boxes, kCheckAllBox, true);
     OnCheckAll(boxes);
     EXPECT_EQ(boxes, (FilterBoxes{true, TypeFilter{kAllTransactionTypes}}));
 }
 
 TEST(FilterBoxes, ATypeBoxLeavesCheckAllAsItIs) {
     FilterBoxes boxes;
-    SetBoxTicked(boxes, 1005, false);
-    EXPECT_TRUE(IsBoxTicked(boxes, JournalWindowIds::kCheckAll));
+    SetBoxTicked(boxes, TypeBox(0), false);
+    EXPECT_TRUE(IsBoxTicked(boxes, kCheckAllBox));
     EXPECT_FALSE(PassesFilter(boxes.types, 0x0001));
     EXPECT_TRUE(PassesFilter(boxes.types, 0x0003));
 
-    SetBoxTicked(boxes, 1018, false);
+    SetBoxTicked(boxes, TypeBox(13), false);
     EXPECT_EQ(boxes.types.tickedTypes, 0x1FFE);
-    SetBoxTicked(boxes, 1019, false);  // a button, not a filter box
-    SetBoxTicked(boxes, 1004, false);
+    SetBoxTicked(boxes, kFilterBoxCount, false);  // no filter box
+    SetBoxTicked(boxes, -1, false);
     EXPECT_EQ(boxes, (FilterBoxes{true, TypeFilter{0x1FFE}}));
-    EXPECT_FALSE(IsBoxTicked(FilterBoxes{}, 1019));
+    EXPECT_FALSE(IsBoxTicked(FilterBoxes{}, kFilterBoxCount));
+    EXPECT_FALSE(IsBoxTicked(FilterBoxes{}, -1));
 }
 
 TEST(SetAllTypeBoxes, TouchesOnlyTheTypeBoxes) {

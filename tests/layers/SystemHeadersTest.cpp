@@ -1,11 +1,14 @@
 // The report core reaches the operating system through src/platform alone: only the platform's
 // two sides, posix/ and windows/, include the headers of the POSIX or the Windows calls. The
-// windows' code on Qt (ui/, apps/, the painter output/paint/ and the chart window's daychart/)
-// is outside the core: the Windows build has none of it.
+// windows' code on Qt (ui/, apps/ and the painter output/paint/) is outside the core: the
+// Windows build has none of it. Qt is the windows' alone: the core, the reports, the windows'
+// own texts and settings (viewer/) and ecrreport build without it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <regex>
 #include <string>
 
@@ -15,26 +18,16 @@ namespace fs = std::filesystem;
 
 const fs::path kSources = fs::path(ECR_SOURCE_DIR) / "src";
 
-const char* const kOutsideTheCore[] = {"ui",        "apps",           "output/paint",    "daychart",
-                                       "cli/chart", "platform/posix", "platform/windows"};
-
-bool IsOutsideTheCore(const fs::path& file) {
-    const std::string relative = file.lexically_relative(kSources).generic_string();
-    for (const char* folder : kOutsideTheCore) {
-        if (relative.starts_with(std::string(folder) + "/")) {
-            return true;
-        }
-    }
-    return false;
-}
-
-TEST(SystemHeaders, OnlyThePlatformsSidesIncludeThem) {
-    static const std::regex systemHeader(
-        R"(^\s*#\s*include\s*<((sys/[a-z_]+|unistd|fcntl|dirent|pwd|fnmatch|strings|signal|poll|)"
-        R"(termios|dlfcn|spawn|windows|io|direct|shlobj|winbase)\.h|csignal)>)");
+// Every line of src/ outside `folders` is free of `header`.
+void ExpectNoneOutsideIncludes(std::initializer_list<const char*> folders,
+                               const std::regex& header) {
     int files = 0;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kSources)) {
-        if (!entry.is_regular_file() || IsOutsideTheCore(entry.path())) {
+        const std::string relative = entry.path().lexically_relative(kSources).generic_string();
+        const auto isIn = [&](const char* folder) {
+            return relative.starts_with(std::string(folder) + "/");
+        };
+        if (!entry.is_regular_file() || std::any_of(folders.begin(), folders.end(), isIn)) {
             continue;
         }
         ++files;
@@ -42,12 +35,24 @@ TEST(SystemHeaders, OnlyThePlatformsSidesIncludeThem) {
         int number = 0;
         for (std::string line; std::getline(source, line);) {
             ++number;
-            EXPECT_FALSE(std::regex_search(line, systemHeader))
-                << entry.path().lexically_relative(kSources).generic_string() << ":" << number
-                << " " << line;
+            EXPECT_FALSE(std::regex_search(line, header))
+                << relative << ":" << number << " " << line;
         }
     }
     EXPECT_GT(files, 0);
+}
+
+TEST(SystemHeaders, OnlyThePlatformsSidesIncludeThem) {
+    ExpectNoneOutsideIncludes(
+        {"ui", "apps", "output/paint", "cli/chart", "platform/posix", "platform/windows"},
+        std::regex(R"(^\s*#\s*include\s*<((sys/[a-z_]+|unistd|fcntl|dirent|pwd|fnmatch|strings|)"
+                   R"(signal|poll|termios|dlfcn|spawn|windows|io|direct|shlobj|winbase)\.h|)"
+                   R"(csignal)>)"));
+}
+
+TEST(QtHeaders, OnlyTheWindowsIncludeThem) {
+    ExpectNoneOutsideIncludes({"ui", "apps", "output/paint"},
+                              std::regex(R"(^\s*#\s*include\s*<(Q[A-Za-z]+|Qt[A-Za-z]+/)[^>]*>)"));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "stock/StockReport.h"
 #include "support/TempFolder.h"
 
-namespace ecr {
+namespace ecr::stock {
 namespace {
 
 // The size kept for the report starts again from 0 at every reading of the list.
@@ -36,4 +36,4 @@ TEST(ReadPluRecordSize, KeepsTheListsSizeOrZero) {
 }
 
 }  // namespace
-}  // namespace ecr
+}  // namespace ecr::stock

@@ -10,7 +10,7 @@
 #include "platform/Format.h"
 #include "sample/Bytes.h"
 
-namespace ecr {
+namespace ecr::stock {
 namespace {
 
 using sample::Bcd;
@@ -108,4 +108,4 @@ TEST(StockCount, NonNegativeTextsAreThePatternsOwn) {
 }
 
 }  // namespace
-}  // namespace ecr
+}  // namespace ecr::stock

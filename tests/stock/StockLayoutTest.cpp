@@ -16,7 +16,7 @@
 #include "support/RecordingSheet.h"
 #include "support/TempFolder.h"
 
-namespace ecr {
+namespace ecr::stock {
 namespace {
 
 using test::StockLayoutCase;
@@ -136,4 +136,4 @@ INSTANTIATE_TEST_SUITE_P(Files, StockLayout, ::testing::ValuesIn(test::StockLayo
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace ecr
+}  // namespace ecr::stock

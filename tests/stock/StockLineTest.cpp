@@ -7,7 +7,7 @@
 
 #include "platform/Format.h"
 
-namespace ecr {
+namespace ecr::stock {
 namespace {
 
 TEST(StockLine, LaysOutTheFieldsAsThePattern) {
@@ -36,4 +36,4 @@ TEST(StockLine, LaysOutTheFieldsAsThePattern) {
 }
 
 }  // namespace
-}  // namespace ecr
+}  // namespace ecr::stock

@@ -14,7 +14,7 @@
 #include "support/RecordedMessages.h"
 #include "support/TempFolder.h"
 
-namespace ecr {
+namespace ecr::stock {
 namespace {
 
 using test::Join;
@@ -292,4 +292,4 @@ TEST(StockSampleFolder, GivesAReportNamedFromItsPluProgram) {
 }
 
 }  // namespace
-}  // namespace ecr
+}  // namespace ecr::stock

@@ -10,7 +10,7 @@
 #include "support/RecordingSheet.h"
 #include "support/TempFolder.h"
 
-namespace ecr {
+namespace ecr::stock {
 namespace {
 
 using test::Join;
@@ -87,4 +87,4 @@ TEST_F(StockSheetTest, AReportThatCannotBeOpenedDiscardsTheWorkbook) {
 }
 
 }  // namespace
-}  // namespace ecr
+}  // namespace ecr::stock

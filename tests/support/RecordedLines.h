@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/ReportLines.h"
+#include "core/ReportLines.h"
 
 namespace ecr::test {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/UserMessages.h"
+#include "core/UserMessages.h"
 
 namespace ecr::test {
 

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "shell/Sheet.h"
+#include "core/Sheet.h"
 
 namespace ecr::test {
 

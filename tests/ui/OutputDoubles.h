@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/OutputCommands.h"
-#include "ui/PrinterChooser.h"
-#include "ui/SaveFileChooser.h"
-#include "ui/ViewFolder.h"
-#include "ui/WorkbookOpener.h"
+#include "ui/commands/OutputCommands.h"
+#include "ui/commands/ViewFolder.h"
+#include "ui/commands/WorkbookOpener.h"
+#include "ui/dialogs/PrinterChooser.h"
+#include "ui/dialogs/SaveFileChooser.h"
 
 namespace ecr::test {
 

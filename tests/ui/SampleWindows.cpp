@@ -1,7 +1,7 @@
 #include "SampleWindows.h"
 
-#include "ui/ProgramInfo.h"
-#include "ui/ViewerApp.h"
+#include "ui/app/ProgramInfo.h"
+#include "ui/app/ViewerApp.h"
 
 namespace ecr::test {
 

@@ -9,10 +9,10 @@
 
 #include "OutputDoubles.h"
 #include "UiTestSupport.h"
+#include "core/Program.h"
 #include "sample/Sample.h"
-#include "shell/Program.h"
 #include "support/TempFolder.h"
-#include "ui/ReportDialog.h"
+#include "ui/window/ReportDialog.h"
 
 namespace ecr::test {
 

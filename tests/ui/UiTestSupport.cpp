@@ -9,7 +9,7 @@
 #include <memory>
 #include <sstream>
 
-#include "ui/PathText.h"
+#include "ui/window/PathText.h"
 
 namespace ecr::test {
 

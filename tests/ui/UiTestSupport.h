@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/UserMessages.h"
+#include "core/UserMessages.h"
 #include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
-#include "ui/FileChooser.h"
-#include "ui/ReportDialog.h"
+#include "ui/dialogs/FileChooser.h"
+#include "ui/window/ReportDialog.h"
 
 namespace ecr::test {
 

@@ -1,6 +1,6 @@
-// Shelfcount: the suite's shell joined to its report and its output commands.
-#include "ui/OutputCommands.h"
-#include "ui/ViewerApp.h"
+// Shelfcount: the suite's windows joined to its report and its output commands.
+#include "ui/app/ViewerApp.h"
+#include "ui/commands/OutputCommands.h"
 
 int main(int argc, char** argv) {
     constexpr ecr::Program program = ecr::Program::Shelfcount;

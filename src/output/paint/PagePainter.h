@@ -3,8 +3,8 @@
 #include <QPagedPaintDevice>
 #include <string>
 
+#include "core/Progress.h"
 #include "output/LineStore.h"
-#include "shell/Progress.h"
 
 namespace ecr {
 

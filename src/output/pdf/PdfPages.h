@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/ReportLines.h"
 #include "output/LineStore.h"
 #include "output/pdf/PdfFile.h"
-#include "shell/ReportLines.h"
 
 namespace ecr {
 

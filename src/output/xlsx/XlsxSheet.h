@@ -13,8 +13,8 @@
 #include <tuple>
 #include <vector>
 
+#include "core/Sheet.h"
 #include "platform/ScratchFolder.h"
-#include "shell/Sheet.h"
 
 struct lxw_workbook;
 struct lxw_worksheet;

@@ -1,0 +1,80 @@
+#include "ui/commands/SheetCommands.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <filesystem>
+#include <new>
+#include <optional>
+#include <system_error>
+
+#include "output/xlsx/XlsxSheet.h"
+#include "platform/Cp1252.h"
+#include "ui/window/PathText.h"
+#include "ui/window/QtText.h"
+#include "ui/window/ReportDialog.h"
+#include "ui/window/WaitCursor.h"
+
+namespace ecr::ui {
+namespace {
+
+void SaveWorkbook(ReportDialog& window, const XlsxSheet& sheet, SaveFileChooser& files) {
+    const std::optional<QString> chosen =
+        files.ChooseFileToSave(&window, FromUtf8(window.CurrentReport().Filters().workbookSave),
+                               QStringLiteral("xlsx"), PathText(window.Settings().folder));
+    if (!chosen) {
+        return;
+    }
+    std::string error;
+    const WaitCursor wait;
+    if (!sheet.SaveAs(QFile::encodeName(*chosen).toStdString(), &error)) {
+        window.Messages().ShowMessage(Utf8ToCp1252(error));
+        return;
+    }
+    window.ShowConfirmation(Confirmation::Saved, *chosen);
+}
+
+void ViewWorkbook(ReportDialog& window, const XlsxSheet& sheet, const SheetServices& services) {
+    std::string error;
+    const std::optional<std::string> path =
+        services.viewFolder->NewWorkbookPath(window.CurrentReport().WorkbookName(), &error);
+    if (!path || !sheet.SaveAs(*path, &error) || !ViewFolder::MakeReadOnly(*path, &error)) {
+        window.Messages().ShowMessage(Utf8ToCp1252(error));
+        return;
+    }
+    const QString workbook = PathText(*path);
+    if (!services.workbooks->OpenWorkbook(workbook)) {
+        std::error_code ignored;
+        std::filesystem::remove(*path, ignored);
+        window.Messages().ShowMessage("Couldn't start Excel and get Application object.");
+        return;
+    }
+    window.ShowConfirmation(Confirmation::Opening, QFileInfo(workbook).fileName());
+}
+
+}  // namespace
+
+void SpreadsheetExport(ReportDialog& window, SheetMode mode, const SheetServices& services) {
+    XlsxSheet sheet;
+    bool filled = false;
+    bool enoughMemory = true;
+    const bool whole = window.RunExport([&](const Progress& progress) {
+        try {
+            filled = window.CurrentReport().FillSheet(sheet, window.Messages(), progress);
+        } catch (const std::bad_alloc&) {
+            enoughMemory = false;
+        }
+    });
+    if (!enoughMemory) {
+        window.Messages().ShowMessage("Not enough memory for the workbook.");
+    }
+    if (!whole || !filled || !enoughMemory) {
+        return;
+    }
+    if (mode == SheetMode::Save) {
+        SaveWorkbook(window, sheet, *services.files);
+    } else {
+        ViewWorkbook(window, sheet, services);
+    }
+}
+
+}  // namespace ecr::ui

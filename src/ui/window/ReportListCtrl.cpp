@@ -1,0 +1,128 @@
+#include "ui/window/ReportListCtrl.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <algorithm>
+
+namespace ecr::ui {
+namespace {
+
+constexpr int kScrollBarRoom = 18;
+constexpr int kNumberColumnWidth = 30;
+constexpr int kNumberedTextRoom = 15;  // beside the number column
+// The widest number that the number column's least width shows whole.
+constexpr auto kNumbersInLeastWidth = "999";
+
+}  // namespace
+
+ReportListCtrl::ReportListCtrl(Style style, QWidget* parent)
+    : QTableView(parent),
+      style_(style),
+      model_(new ReportListModel(style == Style::Numbered ? 2 : 1, this)) {
+    setModel(model_);
+    model_->SetOddRowColours(OddRowColours(palette()));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setShowGrid(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    // A click selects one row; Shift and Ctrl add rows to copy.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    QHeaderView* rows = verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setMinimumSectionSize(1);
+    rows->setDefaultSectionSize(QFontMetrics(font()).height() + 2);
+
+    QHeaderView* columns = horizontalHeader();
+    columns->setVisible(style == Style::Numbered);
+    columns->setSectionResizeMode(QHeaderView::Fixed);
+    columns->setStretchLastSection(false);
+    columns->setHighlightSections(false);
+    columns->setSectionsClickable(false);
+    columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(columns, &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (column == 0 && IsNumbered() && !fitting_) {
+            widenedNumberWidth_ = width;
+            FitTextColumn();
+        }
+    });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        if (columnsSetUp_ && IsNumbered()) {
+            FitNumberColumn();
+            FitTextColumn();
+        }
+    });
+}
+
+int ReportListCtrl::ClientWidth() const {
+    return width() - 2 * frameWidth();
+}
+
+void ReportListCtrl::SetUpColumns() {
+    columnsSetUp_ = true;
+    verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 2);
+    if (IsNumbered()) {
+        setShowGrid(true);
+        horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
+        FitNumberColumn();
+    }
+    FitTextColumn();
+}
+
+void ReportListCtrl::FitNumberColumn() {
+    const QFontMetrics metrics(font());
+    const std::size_t rows = model_->Lines().Count();
+    const QString last =
+        rows > 0
+            ? model_->data(model_->index(static_cast<int>(rows - 1), 0), Qt::DisplayRole).toString()
+            : QString();
+    const int needed = kNumberColumnWidth + metrics.horizontalAdvance(last) -
+                       metrics.horizontalAdvance(QString::fromLatin1(kNumbersInLeastWidth));
+    fitting_ = true;
+    setColumnWidth(0, std::max({kNumberColumnWidth, needed, widenedNumberWidth_}));
+    fitting_ = false;
+}
+
+void ReportListCtrl::FitTextColumn() {
+    fitting_ = true;
+    if (IsNumbered()) {
+        setColumnWidth(1, ClientWidth() - columnWidth(0) - kNumberedTextRoom);
+    } else {
+        setColumnWidth(0, ClientWidth() - kScrollBarRoom);
+    }
+    fitting_ = false;
+}
+
+void ReportListCtrl::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    if (columnsSetUp_) {
+        FitTextColumn();
+    }
+}
+
+void ReportListCtrl::SelectFirstRow() {
+    if (model_->rowCount() > 0) {
+        selectRow(0);
+    }
+}
+
+void ReportListCtrl::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        model_->SetOddRowColours(OddRowColours(palette()));
+    }
+    QTableView::changeEvent(event);
+}
+
+void ReportListCtrl::ShowRowAtTop(int row) {
+    selectRow(row);
+    scrollTo(model_->index(row, 0), QAbstractItemView::PositionAtTop);
+}
+
+int ReportListCtrl::TopRow() const {
+    return rowAt(0);
+}
+
+}  // namespace ecr::ui

@@ -1,0 +1,59 @@
+#pragma once
+// The report list view (ReportWindowIds::kList): a table view over ReportListModel with one row per
+// report line. Rows have one fixed height and columns widths of their own, so a list of a million
+// lines costs nothing per line but its bytes, and only the rows on screen are ever turned into
+// text.
+#include <QTableView>
+
+#include "ui/window/ReportListModel.h"
+
+namespace ecr::ui {
+
+class ReportListCtrl final : public QTableView {
+    Q_OBJECT
+
+  public:
+    enum class Style {
+        Plain,     // no column header, one column (Hourgrid, Shelfcount)
+        Numbered,  // header, number and text columns (Tapescope, Keytrail)
+    };
+
+    ReportListCtrl(Style style, QWidget* parent);
+
+    bool IsNumbered() const { return style_ == Style::Numbered; }
+
+    ReportListModel& Model() { return *model_; }
+    const ReportListModel& Model() const { return *model_; }
+
+    // The columns as the window sets them up: the single column the width of the client area
+    // less room for the scroll bar; or "#" right-aligned and the text column the rest of the
+    // client width less 15, with grid lines and whole-row selection. "#" is 30 pixels wide, wider
+    // where the list's last number needs more room than "999" has there, and wider still where
+    // the user widened it. The text column follows the list's width.
+    void SetUpColumns();
+
+    // Puts row 0 into the selected state when the list has rows.
+    void SelectFirstRow();
+    // Selects the row and scrolls the list so that it is the first one visible.
+    void ShowRowAtTop(int row);
+    // The first row visible, at least in part; -1 for an empty list.
+    int TopRow() const;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    // A new palette gives the odd rows their colours in it (PaletteColours.h).
+    void changeEvent(QEvent* event) override;
+
+  private:
+    int ClientWidth() const;
+    void FitNumberColumn();
+    void FitTextColumn();
+
+    Style style_;
+    ReportListModel* model_;
+    bool columnsSetUp_ = false;
+    bool fitting_ = false;        // the columns are being sized by the list itself
+    int widenedNumberWidth_ = 0;  // the width the user gave "#", 0 before any
+};
+
+}  // namespace ecr::ui

@@ -1,0 +1,39 @@
+#include "ui/window/StatusLine.h"
+
+#include "ui/window/ListFootPlacement.h"
+#include "ui/window/QtText.h"
+
+namespace ecr::ui {
+namespace {
+
+constexpr int kShownMs = 5000;
+
+}  // namespace
+
+StatusLine::StatusLine(QWidget& list, QWidget& window)
+    : QLabel(&window), placement_(new ListFootPlacement(*this, list)) {
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::ToolTipBase);
+    setForegroundRole(QPalette::ToolTipText);
+    setFrameShape(QFrame::Box);
+    setMargin(2);
+    setTextFormat(Qt::PlainText);
+    hideTimer_.setSingleShot(true);
+    hideTimer_.setInterval(kShownMs);
+    connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
+    hide();
+}
+
+void StatusLine::Show(const QString& text) {
+    setText(text);
+    placement_->Place();
+    show();
+    hideTimer_.start();
+}
+
+void StatusLine::Show(Confirmation confirmation, int languageIndex, const QString& subject) {
+    const QString text = FromCp1252(ConfirmationText(confirmation, languageIndex));
+    Show(subject.isEmpty() ? text : text.arg(subject));
+}
+
+}  // namespace ecr::ui

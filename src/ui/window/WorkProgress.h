@@ -1,0 +1,68 @@
+#pragma once
+// Long work in the report window (a load, an export) as the user sees it. The work runs on the
+// window's own thread and tells its progress now and then; from there the window's events are
+// let through every 50 ms or so, so that the window stays responsive, and once the work has run
+// for a moment a bar with a Cancel button is laid over the foot of the list. Cancel, or Escape in
+// the window, asks the work to stop: it stops at its next progress and keeps what it made. While
+// the work runs, the window's command buttons but those that close it are disabled; during an
+// export its check boxes too (a load is restarted by them instead).
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "core/Progress.h"
+
+class QAbstractButton;
+class QProgressBar;
+class QPushButton;
+
+namespace ecr::ui {
+
+class ListFootPlacement;
+class ReportListCtrl;
+
+class WorkProgress final : public QWidget {
+    Q_OBJECT
+
+  public:
+    struct Timing {
+        int showAfterMs = 300;   // the bar shows once the work has run this long
+        int eventsEveryMs = 50;  // the window's events are let through this often
+    };
+
+    // Over the foot of `list`, in `window` (its parent).
+    WorkProgress(ReportListCtrl& list, QWidget& window);
+
+    void SetTiming(const Timing& timing) { timing_ = timing; }
+    // The cancel button's text in the window's language.
+    void SetLanguage(int languageIndex);
+
+    enum class Kind { Load, Export };
+
+    // Runs `work` with the progress it is to tell. False when it was asked to stop.
+    bool Run(Kind kind, const std::function<void(const Progress&)>& work);
+    bool Running() const { return running_; }
+    // Asks the work that runs to stop; nothing when none runs.
+    void Cancel();
+
+  private:
+    bool Tell(std::int64_t done, std::int64_t total);
+    void ShowBar();
+    // Disables the controls `kind` leaves no use for, or enables again those it disabled.
+    void SetControlsEnabled(Kind kind, bool enabled);
+
+    QWidget& window_;
+    QProgressBar* bar_;
+    QPushButton* cancel_;
+    ListFootPlacement* placement_;
+    Timing timing_;
+    QElapsedTimer clock_;
+    qint64 lastEvents_ = 0;
+    bool running_ = false;
+    bool cancelled_ = false;
+    std::vector<QPointer<QAbstractButton>> disabled_;  // to be enabled again at the end
+};
+
+}  // namespace ecr::ui

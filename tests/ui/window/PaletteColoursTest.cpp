@@ -1,0 +1,120 @@
+// The window's own colours in light and dark palettes: the grey odd rows and the find bar's
+// "not found" mark, readable in either.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <algorithm>
+#include <cmath>
+
+#include "UiTestSupport.h"
+#include "ui/window/FindBar.h"
+#include "ui/window/PaletteColours.h"
+#include "ui/window/ReportListCtrl.h"
+
+namespace ecr::test {
+namespace {
+
+// The contrast of two colours as the web's accessibility guidelines measure it, 1 to 21.
+double Luminance(const QColor& colour) {
+    const auto linear = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QPalette PaletteOf(const QColor& base, const QColor& text) {
+    QPalette palette;
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Window, base);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::WindowText, text);
+    return palette;
+}
+
+struct DarkCase {
+    const char* name;
+    QColor base;
+    QColor text;
+};
+
+const DarkCase kDarkPalettes[] = {
+    {"Fusion dark", QColor(42, 42, 42), QColor(255, 255, 255)},
+    {"Breeze dark", QColor(27, 30, 32), QColor(252, 252, 252)},
+    {"black and grey", QColor(0, 0, 0), QColor(200, 200, 200)},
+    {"dark blue", QColor(20, 30, 60), QColor(230, 230, 210)},
+};
+
+TEST(PaletteColoursTest, ALightPaletteKeepsTheGreyRowsWithBlackTextAndThePinkField) {
+    for (const QColor& base :
+         {QColor(255, 255, 255), QColor(239, 240, 241), QColor(200, 200, 190)}) {
+        const QPalette light = PaletteOf(base, Qt::black);
+        EXPECT_FALSE(ui::IsDarkPalette(light)) << base.name().toStdString();
+        EXPECT_EQ(ui::OddRowColours(light).background, QColor(220, 220, 220));
+        EXPECT_EQ(ui::OddRowColours(light).text, QColor(Qt::black));
+        EXPECT_EQ(ui::NotFoundBackground(light), QColor(255, 200, 200));
+    }
+}
+
+TEST(PaletteColoursTest, ADarkPaletteGivesOddRowsAndTheFieldReadableColoursOfItsOwn) {
+    for (const DarkCase& c : kDarkPalettes) {
+        SCOPED_TRACE(c.name);
+        const QPalette dark = PaletteOf(c.base, c.text);
+        ASSERT_TRUE(ui::IsDarkPalette(dark));
+        const ui::RowColours odd = ui::OddRowColours(dark);
+        EXPECT_EQ(odd.text, c.text);
+        EXPECT_GE(Contrast(odd.text, odd.background), 7.0);
+        // Odd and even rows still to be told apart.
+        EXPECT_GE(Contrast(odd.background, c.base), 1.15);
+        const QColor notFound = ui::NotFoundBackground(dark);
+        EXPECT_GE(Contrast(c.text, notFound), 4.5);
+        EXPECT_GT(notFound.red(), notFound.green() + 40) << "still red";
+    }
+}
+
+TEST(PaletteColoursTest, TheListAndTheFindBarTakeTheirColoursFromTheDesktopsPalette) {
+    EnsureApplication();
+    const QPalette before = QApplication::palette();
+    const DarkCase& c = kDarkPalettes[0];
+    QApplication::setPalette(PaletteOf(c.base, c.text));
+    {
+        QWidget window;
+        auto* list = new ui::ReportListCtrl(ui::ReportListCtrl::Style::Plain, &window);
+        list->setGeometry(0, 0, 300, 200);
+        list->Model().Load([](LineStore& lines) {
+            lines.AppendLine("BREAD");
+            lines.AppendLine("MILK");
+        });
+        window.show();
+        const ui::ReportListModel& model = list->Model();
+        const ui::RowColours odd = ui::OddRowColours(QApplication::palette());
+        EXPECT_EQ(model.data(model.index(1, 0), Qt::BackgroundRole).value<QColor>(),
+                  odd.background);
+        EXPECT_EQ(model.data(model.index(1, 0), Qt::ForegroundRole).value<QColor>(), odd.text);
+
+        ui::FindBar find(*list, &window);
+        find.Open();
+        find.setText("butter");
+        EXPECT_FALSE(find.FindNext());
+        EXPECT_EQ(find.palette().color(QPalette::Base),
+                  ui::NotFoundBackground(QApplication::palette()));
+
+        // Back to a light palette while the window is open; the widgets hear of it in the
+        // event loop.
+        QApplication::setPalette(PaletteOf(Qt::white, Qt::black));
+        QApplication::processEvents();
+        EXPECT_EQ(model.data(model.index(1, 0), Qt::BackgroundRole).value<QColor>(),
+                  QColor(220, 220, 220));
+    }
+    QApplication::setPalette(before);
+}
+
+}  // namespace
+}  // namespace ecr::test
