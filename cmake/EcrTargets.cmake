@@ -27,9 +27,9 @@ endfunction()
 
 # One GoogleTest program per test folder, linked against what that folder tests. POSIX_ONLY names
 # the files of the folder that the Windows build leaves out; ROOMS takes the folder's subfolders
-# in too.
+# in too; LABELS are the ctest labels of its cases.
 function(ecr_test name dir)
-    cmake_parse_arguments(ARG "ROOMS" "" "DEPS;POSIX_ONLY" ${ARGN})
+    cmake_parse_arguments(ARG "ROOMS" "" "DEPS;POSIX_ONLY;LABELS" ${ARGN})
     if(ARG_ROOMS)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
     else()
@@ -54,6 +54,9 @@ function(ecr_test name dir)
         set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wineserver)
         return()
     endif()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
-                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    if(ARG_LABELS)
+        list(APPEND properties LABELS "${ARG_LABELS}")
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES ${properties})
 endfunction()

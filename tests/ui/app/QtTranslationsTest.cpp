@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "CommandLineWindowTest.h"
 #include "UiTestSupport.h"
 #include "ui/app/QtTranslations.h"
 #include "ui/window/KeytrailDialog.h"
@@ -35,14 +36,9 @@ TEST(QtTranslationsTest, QtsDialogsSpeakTheLanguagesTheSystemHasTranslationsFor)
     ui::UseQtTranslations(0);
 }
 
-class DesktopLanguageWindowTest : public ::testing::Test {
+class DesktopLanguageWindowTest : public CommandLineWindowTest {
   protected:
     ~DesktopLanguageWindowTest() override { ui::UseQtTranslations(0); }
-
-    WindowEnvironment environment_;
-    TempFolder folder_;
-    ScriptedFileChooser chooser_;
-    RecordingMessages messages_;
 };
 
 TEST_F(DesktopLanguageWindowTest, WithoutTheOptionTheWindowTakesTheDesktopsLanguage) {

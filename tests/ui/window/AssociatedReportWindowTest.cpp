@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <filesystem>
 
+#include "CommandLineWindowTest.h"
 #include "UiTestSupport.h"
 #include "grouptime/GroupReport.h"
 #include "sample/Bytes.h"
@@ -20,7 +21,7 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-class AssociatedReportWindowTest : public ::testing::Test {
+class AssociatedReportWindowTest : public CommandLineWindowTest {
   protected:
     AssociatedReportWindowTest() { sample::WriteSample(folder_.Path(), {}); }
 
@@ -43,11 +44,6 @@ class AssociatedReportWindowTest : public ::testing::Test {
             Click(dialog, 1);
         };
     }
-
-    WindowEnvironment environment_;
-    TempFolder folder_;
-    ScriptedFileChooser chooser_;
-    RecordingMessages messages_;
 };
 
 TEST_F(AssociatedReportWindowTest, HourgridConfirmedAtStartLoadsTheReportInItsLanguage) {

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <filesystem>
 
+#include "CommandLineWindowTest.h"
 #include "UiTestSupport.h"
 #include "sample/Bytes.h"
 #include "ui/window/TapescopeDialog.h"
@@ -45,21 +46,14 @@ bool DragAndDrop(QWidget& window, const QList<QUrl>& urls) {
     return drop.isAccepted();
 }
 
-class JournalDropTest : public ::testing::Test {
+class JournalDropTest : public CommandLineWindowTest {
   protected:
     JournalDropTest() {
         chooser_.Answer(folder_.Write("ej_0001.rep", Journal({{"FIRST DAY CASH", 0x0001}})));
-        window_ = std::make_unique<ui::TapescopeDialog>(
-            ui::WindowServices{"/usr/bin/Tapescope", &chooser_, &messages_, {}});
-        EXPECT_TRUE(window_->Initialise());
-        window_->show();
+        window_ = StartWindow<ui::TapescopeDialog>("/usr/bin/Tapescope");
         EXPECT_TRUE(WaitForLoad(*window_));
     }
 
-    WindowEnvironment environment_;
-    TempFolder folder_;
-    ScriptedFileChooser chooser_;
-    RecordingMessages messages_;
     std::unique_ptr<ui::TapescopeDialog> window_;
 };
 

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QTimer>
 
+#include "CommandLineWindowTest.h"
 #include "UiTestSupport.h"
 #include "sample/Bytes.h"
 #include "ui/dialogs/AboutDialog.h"
@@ -16,20 +17,11 @@
 namespace ecr::test {
 namespace {
 
-class KeytrailWindowTest : public ::testing::Test {
+class KeytrailWindowTest : public CommandLineWindowTest {
   protected:
     std::unique_ptr<ui::KeytrailDialog> Start(const std::string& options) {
-        auto window = std::make_unique<ui::KeytrailDialog>(
-            ui::WindowServices{"/usr/bin/Keytrail " + options, &chooser_, &messages_, {}});
-        EXPECT_TRUE(window->Initialise());
-        window->show();
-        return window;
+        return StartWindow<ui::KeytrailDialog>("/usr/bin/Keytrail " + options);
     }
-
-    WindowEnvironment environment_;
-    TempFolder folder_;
-    ScriptedFileChooser chooser_;
-    RecordingMessages messages_;
 };
 
 TEST_F(KeytrailWindowTest, LoadsTheWorkingFoldersTrailWithRecordSizesFromTheFileList) {

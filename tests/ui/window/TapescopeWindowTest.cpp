@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <filesystem>
 
+#include "CommandLineWindowTest.h"
 #include "UiTestSupport.h"
 #include "sample/Bytes.h"
 #include "ui/window/TapescopeDialog.h"
@@ -20,7 +21,7 @@ void AppendRecord(Bytes& journal, std::string_view text, int typeMask) {
     sample::AppendBytes(journal, {0, 0});
 }
 
-class TapescopeWindowTest : public ::testing::Test {
+class TapescopeWindowTest : public CommandLineWindowTest {
   protected:
     TapescopeWindowTest() {
         Bytes journal;
@@ -33,22 +34,14 @@ class TapescopeWindowTest : public ::testing::Test {
 
     std::unique_ptr<ui::TapescopeDialog> Start(const std::string& options) {
         chooser_.Answer(journalPath_);
-        auto window = std::make_unique<ui::TapescopeDialog>(
-            ui::WindowServices{"/usr/bin/Tapescope " + options, &chooser_, &messages_, {}});
-        EXPECT_TRUE(window->Initialise());
-        window->show();
-        return window;
+        return StartWindow<ui::TapescopeDialog>("/usr/bin/Tapescope " + options);
     }
 
     static bool Ticked(const ui::TapescopeDialog& window, int id) {
         return window.ControlAs<QCheckBox>(id)->isChecked();
     }
 
-    WindowEnvironment environment_;
-    TempFolder folder_;
     std::string journalPath_;
-    ScriptedFileChooser chooser_;
-    RecordingMessages messages_;
 };
 
 TEST_F(TapescopeWindowTest, StartWithoutAJournalEndsWithTheMessage) {

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <fstream>
 
+#include "CommandLineWindowTest.h"
 #include "UiTestSupport.h"
 #include "ui/dialogs/ControlAnchors.h"
 #include "ui/dialogs/Templates.h"
@@ -149,20 +150,11 @@ TEST(WindowPlacementTest, AWindowIsFittedIntoTheScreenWithItsFrame) {
     }
 }
 
-class RememberedPlacementTest : public ::testing::Test {
+class RememberedPlacementTest : public CommandLineWindowTest {
   protected:
     std::unique_ptr<ui::KeytrailDialog> Start() {
-        auto window = std::make_unique<ui::KeytrailDialog>(ui::WindowServices{
-            "/usr/bin/Keytrail -F" + folder_.Path().string(), &chooser_, &messages_, {}});
-        EXPECT_TRUE(window->Initialise());
-        window->show();
-        return window;
+        return StartWindow<ui::KeytrailDialog>("/usr/bin/Keytrail -F" + folder_.Path().string());
     }
-
-    WindowEnvironment environment_;
-    TempFolder folder_;
-    ScriptedFileChooser chooser_;
-    RecordingMessages messages_;
 };
 
 TEST_F(RememberedPlacementTest, TheFindBarStaysOverTheFootOfTheResizedList) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <functional>
 
+#include "CommandLineWindowTest.h"
 #include "SampleWindows.h"
 #include "UiTestSupport.h"
 #include "sample/Bytes.h"
@@ -56,32 +57,19 @@ class MidWork {
     QMetaObject::Connection connection_;
 };
 
-class WorkProgressTest : public ::testing::Test {
+class WorkProgressTest : public CommandLineWindowTest {
   protected:
     // Keytrail on a folder whose key trail is `bytes` of zero words ("[F] KEY CODE 0").
     std::unique_ptr<ui::KeytrailDialog> StartKeytrail(std::int64_t bytes) {
         EXPECT_EQ(::truncate(folder_.Write("keytrail.pgm", "").c_str(), bytes), 0);
-        auto window = std::make_unique<ui::KeytrailDialog>(ui::WindowServices{
-            "/usr/bin/Keytrail -F" + folder_.Path().string(), &chooser_, &messages_, {}});
-        EXPECT_TRUE(window->Initialise());
-        window->show();
-        return window;
+        return StartWindow<ui::KeytrailDialog>("/usr/bin/Keytrail -F" + folder_.Path().string());
     }
 
     // Tapescope on `journal`.
     std::unique_ptr<ui::TapescopeDialog> StartTapescope(const sample::Bytes& journal) {
         chooser_.Answer(folder_.Write("ej_large.rep", journal));
-        auto window = std::make_unique<ui::TapescopeDialog>(
-            ui::WindowServices{"/usr/bin/Tapescope", &chooser_, &messages_, {}});
-        EXPECT_TRUE(window->Initialise());
-        window->show();
-        return window;
+        return StartWindow<ui::TapescopeDialog>("/usr/bin/Tapescope");
     }
-
-    WindowEnvironment environment_;
-    TempFolder folder_;
-    ScriptedFileChooser chooser_;
-    RecordingMessages messages_;
 };
 
 struct StopCase {
