@@ -45,8 +45,4 @@ WindowCaptions FileAssociateCaptions(Program program, int languageIndex);
 // no such dialog: nothing.
 WindowCaptions SettingsCaptions(Program program, int languageIndex);
 
-// The headers of the two list columns of Tapescope and Keytrail, the same in every language.
-inline constexpr std::string_view kNumberColumnHeader = "#";
-inline constexpr std::string_view kTextColumnHeader = "";
-
 }  // namespace ecr

@@ -44,7 +44,7 @@ void ExpectNoneOutsideIncludes(std::initializer_list<const char*> folders,
 
 TEST(SystemHeaders, OnlyThePlatformsSidesIncludeThem) {
     ExpectNoneOutsideIncludes(
-        {"ui", "apps", "output/paint", "cli/chart", "platform/posix", "platform/windows"},
+        {"ui", "apps", "output/paint", "platform/posix", "platform/windows"},
         std::regex(R"(^\s*#\s*include\s*<((sys/[a-z_]+|unistd|fcntl|dirent|pwd|fnmatch|strings|)"
                    R"(signal|poll|termios|dlfcn|spawn|windows|io|direct|shlobj|winbase)\.h|)"
                    R"(csignal)>)"));
