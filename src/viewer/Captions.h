@@ -4,7 +4,6 @@
 // text of its template in every language.
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/Program.h"
