@@ -19,7 +19,7 @@ inline ToolOutput WriteAsTheTool(const ReportInput& report, const std::string& f
     cli::CliOptions options;
     options.program = CommandName(report.program);
     options.language = report.languageIndex;
-    options.format = format;
+    options.format = cli::OutputFormatNamed(format);
     options.output = FolderPath(name);
     RemoveFile(name);
 

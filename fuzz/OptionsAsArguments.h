@@ -41,7 +41,7 @@ inline std::vector<std::string> OptionsAsArguments(const cli::CliOptions& o) {
     }
     add("--language", std::to_string(o.language));
     if (!o.chart) {
-        add("--format", o.format);  // the chart excludes it
+        add("--format", std::string(o.format->name));  // the chart excludes it
     }
     if (!o.output.empty()) {
         add("--output", o.output);

@@ -193,7 +193,7 @@ bool RowsInOrder(std::string_view stream, const std::vector<Alone>& alone, std::
 std::string HeaderOf(const cli::CliOptions& options, const Places& places) {
     const std::string path = places.alone + "/header";
     cli::OutputStream out(path);
-    cli::WriteDataHeader(*cli::DataFormatOf(options.format),
+    cli::WriteDataHeader(*options.format->data,
                          cli::ToolDataColumns(cli::ProgramDataColumns(options.program)), out);
     fuzz::Require(out.Finish(), "cannot write the header");
     return fuzz::FileBytes(path);
@@ -237,11 +237,11 @@ Batch BatchOf(fuzz::FuzzInput& input, const Places& places) {
         folderAGiven = folderAGiven || name.folder == 0;
     }
     if ((how & 4) != 0) {
-        options.format = kFileFormats[program][how >> 3 & 3];
+        options.format = cli::OutputFormatNamed(kFileFormats[program][how >> 3 & 3]);
         options.outputDir = places.batch + (where < 2 ? "/out" : where == 2 ? "/a" : "/c");
         return batch;
     }
-    options.format = (how & 8) != 0 ? "jsonl" : "csv";
+    options.format = cli::OutputFormatNamed((how & 8) != 0 ? "jsonl" : "csv");
     const std::string firstRegisterFile =
         places.batch + "/a/" + std::string(fuzz::kBatchLayouts[program].files[0]);
     const bool ontoRegisterFile = where == 2 && fs::exists(firstRegisterFile);
@@ -271,7 +271,7 @@ void RequireFolderFiles(const Batch& batch, const std::vector<Alone>& alone, con
                         const Places& places) {
     for (std::size_t i = 0; i < batch.folders.size(); ++i) {
         const std::string file =
-            cli::OutputDirFile(batch.options.outputDir, batch.folders[i], batch.options.format);
+            cli::OutputDirFile(batch.options.outputDir, batch.folders[i], *batch.options.format);
         const auto it = after.find(places.InBatch(file));
         const bool same =
             alone[i].wrote ? it != after.end() && it->second == alone[i].bytes : it == after.end();
@@ -312,7 +312,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         allWell = allWell && alone.back().status == 0;
         if (toFolder) {
             outputFiles.insert(
-                cli::OutputDirFile(options.outputDir, batch.folders[i], options.format));
+                cli::OutputDirFile(options.outputDir, batch.folders[i], *options.format));
         }
     }
     const bool sameName = outputFiles.size() < batch.folders.size() && toFolder;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/OutputFormats.h"
+
 namespace ecr::cli {
 
 struct CliOptions {
@@ -14,8 +16,8 @@ struct CliOptions {
     int jobs = 0;                      // -j: folders read at a time; 0: the processor count
     std::string outputDir;             // --output-dir: a file per folder
     int language = 0;
-    std::string format = "lines";  // lines, text, xlsx, pdf, csv, jsonl
-    std::string output;            // -o; empty or "-": standard output
+    const OutputFormat* format = &DefaultOutputFormat();  // a row of AllOutputFormats()
+    std::string output;                                   // -o; empty or "-": standard output
 
     std::optional<std::string> report;
     std::optional<std::string> timePeriods;

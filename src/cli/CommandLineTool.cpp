@@ -13,26 +13,19 @@
 #include "cli/InputFiles.h"
 #include "cli/ProgramCommands.h"
 #include "cli/ProgramOptions.h"
-#include "cli/StreamedDataRows.h"
 #include "platform/ShownName.h"
 #include "platform/System.h"
 
 namespace ecr::cli {
 namespace {
 
-const std::vector<std::string> kEveryFormat = {"lines", "text", "xlsx", "pdf", "csv", "jsonl"};
-
-// The formats of a program whose report is `report`: a report without a text export or a
-// workbook writes neither "text" nor "xlsx".
-std::vector<std::string> FormatsOf(const Report& report) {
-    std::vector<std::string> formats;
-    for (const std::string& format : kEveryFormat) {
-        if ((format != "text" || report.HasTextExport()) &&
-            (format != "xlsx" || report.HasSheetExport())) {
-            formats.push_back(format);
-        }
+// The names of `formats`, in their order.
+std::vector<std::string> NamesOf(const std::vector<const OutputFormat*>& formats) {
+    std::vector<std::string> names;
+    for (const OutputFormat* format : formats) {
+        names.emplace_back(format->name);
     }
-    return formats;
+    return names;
 }
 
 // "lines (default), text, xlsx or pdf"
@@ -44,12 +37,16 @@ std::string FormatHelp(const std::vector<std::string>& formats) {
     return help;
 }
 
-// `formats`: those the program writes, the default first.
+// `formats`: the names of those the program writes, the default first.
 void AddCommonOptions(CLI::App& command, CliOptions& o, const std::vector<std::string>& formats) {
     command.add_option("-C,--folder", o.folder, "working folder (default: the current one)");
     command.add_option("-l,--language", o.language, "user-interface language 0-11")
         ->check(CLI::Range(0, 11));
-    command.add_option("--format", o.format, FormatHelp(formats))->check(CLI::IsMember(formats));
+    command
+        .add_option_function<std::string>(
+            "--format", [&o](const std::string& name) { o.format = OutputFormatNamed(name); },
+            FormatHelp(formats))
+        ->check(CLI::IsMember(formats));
     command.add_option("-o,--output", o.output, "output file; - or none: standard output")
         ->check(FileNameCheck());
     command
@@ -85,7 +82,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     for (const ProgramCommand& row : AllCommands()) {
         const std::string name(row.command);
         CLI::App* command = app.add_subcommand(name, row.summary);
-        AddCommonOptions(*command, o, FormatsOf(*row.makeReport()));
+        AddCommonOptions(*command, o, NamesOf(FormatsOf(*row.makeReport())));
         command->footer(ProgramExamples(name, row.examples));
         if (row.addOptions != nullptr) {
             row.addOptions(*command, o);
@@ -132,18 +129,18 @@ int RunCommandLineTool(int argc, const char* const* argv) {
     }
     const bool batch = folders.size() > 1 || !o.outputDir.empty();
     // Only csv and jsonl put the rows of many folders into one stream.
-    if (batch && o.outputDir.empty() && DataFormatOf(o.format) == nullptr) {
+    if (batch && o.outputDir.empty() && o.format->shape != OutputShape::DataRows) {
         std::fprintf(stderr, "ecrreport: --format %s of several folders needs --output-dir DIR\n",
-                     o.format.c_str());
+                     std::string(o.format->name).c_str());
         return 2;
     }
     if (!o.outputDir.empty() && !o.output.empty()) {
         std::fprintf(stderr, "ecrreport: -o and --output-dir exclude each other\n");
         return 2;
     }
-    if ((o.format == "xlsx" || o.format == "pdf") && o.output.empty() && o.outputDir.empty()) {
+    if (o.format->NeedsFile() && o.output.empty() && o.outputDir.empty()) {
         std::fprintf(stderr, "ecrreport: --format %s needs -o FILE (-o - for standard output)\n",
-                     o.format.c_str());
+                     std::string(o.format->name).c_str());
         return 2;
     }
     if (o.chart && batch) {

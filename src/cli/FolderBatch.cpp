@@ -81,7 +81,7 @@ class Batch {
             std::fprintf(stderr, "ecrreport: cannot make a scratch folder for the folders\n");
             return 1;
         }
-        const DataFormat* data = DataFormatOf(options_.format);
+        const DataFormat* data = options_.format->data;
         if (data != nullptr && options_.outputDir.empty()) {
             WriteDataHeader(*data, ToolDataColumns(ProgramDataColumns(options_.program)), stream_);
         }
@@ -125,7 +125,7 @@ class Batch {
         folderOptions.output =
             options_.outputDir.empty()
                 ? std::string()
-                : OutputDirFile(options_.outputDir, folders_[index], options_.format);
+                : OutputDirFile(options_.outputDir, folders_[index], *options_.format);
         run.id =
             children_.Start([folderOptions] { return RunInFolder(folderOptions); }, run.output);
         if (run.id < 0) {
@@ -212,14 +212,6 @@ class Batch {
     bool failed_ = false;
 };
 
-const char* Extension(const std::string& format) {
-    static const std::map<std::string, const char*> kExtensions = {
-        {"lines", ".txt"}, {"text", ".txt"}, {"xlsx", ".xlsx"},
-        {"pdf", ".pdf"},   {"csv", ".csv"},  {"jsonl", ".jsonl"}};
-    const auto it = kExtensions.find(format);
-    return it == kExtensions.end() ? "" : it->second;
-}
-
 // Why the input gate refuses an output of the run, -o or a file of --output-dir, before any
 // folder is read; nothing when it refuses none.
 std::optional<std::string> RefusedOutput(const CliOptions& options,
@@ -227,7 +219,7 @@ std::optional<std::string> RefusedOutput(const CliOptions& options,
     if (!options.outputDir.empty()) {
         for (const std::string& folder : folders) {
             if (auto refusal =
-                    OutputRefusal(OutputDirFile(options.outputDir, folder, options.format))) {
+                    OutputRefusal(OutputDirFile(options.outputDir, folder, *options.format))) {
                 return refusal;
             }
         }
@@ -239,9 +231,9 @@ std::optional<std::string> RefusedOutput(const CliOptions& options,
 }  // namespace
 
 std::string OutputDirFile(const std::string& outputDir, const std::string& folder,
-                          const std::string& format) {
+                          const OutputFormat& format) {
     return Utf8FromPath(PathFromUtf8(outputDir) /
-                        PathFromUtf8(FolderName(folder) + Extension(format)));
+                        PathFromUtf8(FolderName(folder) + std::string(format.extension)));
 }
 
 int RunFolderBatch(const CliOptions& options, const std::vector<std::string>& folders) {
@@ -252,7 +244,7 @@ int RunFolderBatch(const CliOptions& options, const std::vector<std::string>& fo
     if (!options.outputDir.empty()) {
         std::map<std::string, const std::string*> written;
         for (const std::string& folder : folders) {
-            const std::string file = OutputDirFile(options.outputDir, folder, options.format);
+            const std::string file = OutputDirFile(options.outputDir, folder, *options.format);
             const auto [it, added] = written.emplace(file, &folder);
             if (!added) {
                 std::fprintf(stderr, "ecrreport: %s and %s would both be written to %s\n",

@@ -15,7 +15,7 @@ namespace ecr::cli {
 // The file of --output-dir for `folder`: its last name and the format's extension
 // ("/srv/shop1/" with csv gives "shop1.csv"; lines and text give ".txt").
 std::string OutputDirFile(const std::string& outputDir, const std::string& folder,
-                          const std::string& format);
+                          const OutputFormat& format);
 
 // Runs the report of `options` for every folder; the exit status is 0 when every folder gave 0,
 // 1 when any failed, 2 for a usage error found before any folder ran.

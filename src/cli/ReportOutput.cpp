@@ -66,14 +66,10 @@ int WriteWorkbook(const CliOptions& options, Report& report, StderrMessages& mes
     return messages.Shown() || !written ? 1 : 0;
 }
 
-RowFormat RowFormatOf(const std::string& format) {
-    return format == "text" ? AppendTextRow : AppendLinesRow;
-}
-
 // "pdf": pages written into `stream` as the report's rows come, its offsets counted as they go
 // out, so that standard output takes them as they are.
 std::optional<PdfPages> PagesFor(const CliOptions& options, int columns, OutputStream& stream) {
-    if (options.format != "pdf") {
+    if (options.format->shape != OutputShape::Pages) {
         return std::nullopt;
     }
     return std::optional<PdfPages>(std::in_place, columns, [&stream](std::string_view bytes) {
@@ -83,27 +79,22 @@ std::optional<PdfPages> PagesFor(const CliOptions& options, int columns, OutputS
     });
 }
 
-// The formats whose build only leaves what the output reads afresh from the register files.
-bool WritesFromFiles(const std::string& format) {
-    return format == "xlsx" || DataFormatOf(format) != nullptr;
-}
-
 }  // namespace
 
 ReportOutput::ReportOutput(const CliOptions& options, int columns)
     : options_(options),
       stream_(StreamPath(options)),
-      streamed_(columns, RowFormatOf(options.format), stream_),
+      streamed_(columns, options.format->row, stream_),
       pages_(PagesFor(options, columns, stream_)),
-      lines_(pages_                            ? static_cast<ReportLines&>(*pages_)
-             : WritesFromFiles(options.format) ? static_cast<ReportLines&>(dropped_)
-                                               : static_cast<ReportLines&>(streamed_)),
+      lines_(pages_                              ? static_cast<ReportLines&>(*pages_)
+             : options.format->WritesFromFiles() ? static_cast<ReportLines&>(dropped_)
+                                                 : static_cast<ReportLines&>(streamed_)),
       progressLine_(StandardErrorIsTerminal()) {}
 
 std::size_t ReportOutput::Count() const {
-    return pages_                             ? pages_->Count()
-           : WritesFromFiles(options_.format) ? dropped_.count
-                                              : streamed_.Count();
+    return pages_                               ? pages_->Count()
+           : options_.format->WritesFromFiles() ? dropped_.count
+                                                : streamed_.Count();
 }
 
 Progress ReportOutput::ShownProgress() {
@@ -125,7 +116,7 @@ bool ReportOutput::Build(Report& report, StderrMessages& messages) {
 
 // The rows after the folder they come from, as it was given ("." for the current one).
 int ReportOutput::WriteDataRows(Report& report, StderrMessages& messages) {
-    const DataFormat& format = *DataFormatOf(options_.format);
+    const DataFormat& format = *options_.format->data;
     StreamedDataRows rows(options_.folder.empty() ? "." : options_.folder, report.DataColumns(),
                           format, stream_);
     if (options_.dataHeader) {
@@ -144,10 +135,10 @@ int ReportOutput::WriteDataRows(Report& report, StderrMessages& messages) {
 }
 
 int ReportOutput::Write(Report& report, StderrMessages& messages) {
-    if (DataFormatOf(options_.format) != nullptr) {
+    if (options_.format->shape == OutputShape::DataRows) {
         return WriteDataRows(report, messages);
     }
-    if (options_.format == "xlsx") {
+    if (options_.format->shape == OutputShape::Workbook) {
         return WriteWorkbook(options_, report, messages);
     }
     if (pages_) {

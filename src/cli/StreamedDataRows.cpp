@@ -2,23 +2,7 @@
 
 #include <algorithm>
 
-#include "output/CsvRows.h"
-#include "output/JsonLinesRows.h"
-
 namespace ecr::cli {
-namespace {
-
-constexpr DataFormat kCsv{AppendCsvHeader, AppendCsvRecord};
-constexpr DataFormat kJsonLines{nullptr, AppendJsonLine};
-
-}  // namespace
-
-const DataFormat* DataFormatOf(std::string_view name) {
-    if (name == "csv") {
-        return &kCsv;
-    }
-    return name == "jsonl" ? &kJsonLines : nullptr;
-}
 
 std::vector<DataColumn> ToolDataColumns(std::span<const DataColumn> reportColumns) {
     std::vector<DataColumn> columns{{"folder", FieldType::Name}};

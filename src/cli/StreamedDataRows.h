@@ -20,9 +20,6 @@ struct DataFormat {
                 std::span<const std::string_view> fields);
 };
 
-// The format of "csv" or "jsonl"; nothing for another name.
-const DataFormat* DataFormatOf(std::string_view name);
-
 // The columns of every row the tool writes: "folder", then those of the report.
 std::vector<DataColumn> ToolDataColumns(std::span<const DataColumn> reportColumns);
 

@@ -50,14 +50,14 @@ TEST(ParseCommandLine, GivesTheOptionsOfTheProgramNamed) {
     hourgrid.zeroSkipScreen = 0;
     cli::CliOptions tapescope = Options("tapescope");
     tapescope.types = "0,1,6";
-    tapescope.format = "text";
+    tapescope.format = cli::OutputFormatNamed("text");
     tapescope.output = "journal.txt";  // taken from the start folder only when run
     cli::CliOptions shelfcount = Options("shelfcount");
     shelfcount.hasDescriptor = 0;
     shelfcount.descriptorFile = "-plu.pgm";
     cli::CliOptions keytrail = Options("keytrail");
     keytrail.language = 11;
-    keytrail.format = "pdf";
+    keytrail.format = cli::OutputFormatNamed("pdf");
     keytrail.output = "keys.pdf";
     const OptionsCase cases[] = {
         {"hourgrid with a folder that is not there",

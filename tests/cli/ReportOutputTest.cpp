@@ -75,7 +75,7 @@ TEST(ReportOutput, WritesTheRowsALineStoreWouldHoldAsTheyCome) {
         SCOPED_TRACE(std::string(c.format) + " " + std::to_string(c.columns));
         const test::TempFolder folder;
         CliOptions options;
-        options.format = c.format;
+        options.format = OutputFormatNamed(c.format);
         options.output = folder.File("report.txt");
         StderrMessages messages;
         {

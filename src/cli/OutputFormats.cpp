@@ -1,0 +1,53 @@
+#include "cli/OutputFormats.h"
+
+#include <array>
+
+#include "cli/StreamedDataRows.h"
+#include "output/CsvRows.h"
+#include "output/JsonLinesRows.h"
+
+namespace ecr::cli {
+namespace {
+
+constexpr DataFormat kCsv{AppendCsvHeader, AppendCsvRecord};
+constexpr DataFormat kJsonLines{nullptr, AppendJsonLine};
+
+const std::array<OutputFormat, 6> kFormats = {{
+    {"lines", ".txt", OutputShape::Lines, AppendLinesRow, nullptr, nullptr},
+    {"text", ".txt", OutputShape::Lines, AppendTextRow, nullptr, &Report::HasTextExport},
+    {"xlsx", ".xlsx", OutputShape::Workbook, nullptr, nullptr, &Report::HasSheetExport},
+    {"pdf", ".pdf", OutputShape::Pages, nullptr, nullptr, nullptr},
+    {"csv", ".csv", OutputShape::DataRows, nullptr, &kCsv, nullptr},
+    {"jsonl", ".jsonl", OutputShape::DataRows, nullptr, &kJsonLines, nullptr},
+}};
+
+}  // namespace
+
+std::span<const OutputFormat> AllOutputFormats() {
+    return kFormats;
+}
+
+const OutputFormat& DefaultOutputFormat() {
+    return kFormats.front();
+}
+
+const OutputFormat* OutputFormatNamed(std::string_view name) {
+    for (const OutputFormat& format : kFormats) {
+        if (format.name == name) {
+            return &format;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<const OutputFormat*> FormatsOf(const Report& report) {
+    std::vector<const OutputFormat*> formats;
+    for (const OutputFormat& format : kFormats) {
+        if (format.OfferedBy(report)) {
+            formats.push_back(&format);
+        }
+    }
+    return formats;
+}
+
+}  // namespace ecr::cli
