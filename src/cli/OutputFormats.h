@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/RowFormat.h"
-#include "shell/Report.h"
+#include "core/Report.h"
 
 namespace ecr::cli {
 
