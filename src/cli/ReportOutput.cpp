@@ -19,7 +19,7 @@
 namespace ecr::cli {
 namespace {
 
-using FileWriter = std::function<bool(const std::string& path, std::string* error)>;
+using FileWriter = std::function<Status(const std::string& path)>;
 
 // Where the streamed formats write: "" for standard output.
 std::string StreamPath(const CliOptions& options) {
@@ -41,10 +41,9 @@ bool CopyToStandardOutput(const std::string& path) {
 // bytes go out once it is complete. False, with the reason on standard error, when it cannot be
 // written.
 bool WriteWholeFile(const CliOptions& options, const FileWriter& write) {
-    std::string error;
     if (!options.ToStandardOutput()) {
-        if (!write(options.output, &error)) {
-            std::fprintf(stderr, "ecrreport: %s\n", ShownName(error).c_str());
+        if (const Status written = write(options.output); !written.ok()) {
+            std::fprintf(stderr, "ecrreport: %s\n", ShownName(written.message()).c_str());
             return false;
         }
         return true;
@@ -55,8 +54,8 @@ bool WriteWholeFile(const CliOptions& options, const FileWriter& write) {
         return false;
     }
     const std::string path = scratch.Path() + "/report." + options.format;
-    if (!write(path, &error)) {
-        std::fprintf(stderr, "ecrreport: %s\n", ShownName(error).c_str());
+    if (const Status written = write(path); !written.ok()) {
+        std::fprintf(stderr, "ecrreport: %s\n", ShownName(written.message()).c_str());
         return false;
     }
     return CopyToStandardOutput(path);
@@ -65,19 +64,16 @@ bool WriteWholeFile(const CliOptions& options, const FileWriter& write) {
 // The finished workbook straight from its scratch file to standard output.
 bool WriteWorkbookToStandardOutput(const XlsxSheet& sheet) {
     OutputStream out("");
-    std::string error;
-    const bool copied = sheet.WriteTo(
-        "standard output",
-        [&out](std::string_view bytes, std::string*) {
-            out.Pending().append(bytes);
-            out.FlushFull();
-            return !out.Failed();
-        },
-        &error);
-    if (!error.empty()) {
-        std::fprintf(stderr, "ecrreport: %s\n", ShownName(error).c_str());
+    const Status copied = sheet.WriteTo("standard output", [&out](std::string_view bytes) {
+        out.Pending().append(bytes);
+        out.FlushFull();
+        // The stream's own reason is given by its Finish.
+        return out.Failed() ? Status::Shown() : Status();
+    });
+    if (!copied.message().empty()) {
+        std::fprintf(stderr, "ecrreport: %s\n", ShownName(copied.message()).c_str());
     }
-    return out.Finish() && copied;
+    return out.Finish() && copied.ok();
 }
 
 // The workbook of "Export to Excel": nothing is written when the fill stops early.
@@ -97,12 +93,11 @@ int WriteWorkbook(const CliOptions& options, Report& report, StderrMessages& mes
         std::fprintf(stderr, "ecrreport: not enough memory for the workbook\n");
         return 1;
     }
-    const bool written =
-        options.ToStandardOutput()
-            ? WriteWorkbookToStandardOutput(sheet)
-            : WriteWholeFile(options, [&sheet](const std::string& path, std::string* error) {
-                  return sheet.SaveAs(path, error);
-              });
+    const bool written = options.ToStandardOutput()
+                             ? WriteWorkbookToStandardOutput(sheet)
+                             : WriteWholeFile(options, [&sheet](const std::string& path) {
+                                   return sheet.SaveAs(path);
+                               });
     return messages.Shown() || !written ? 1 : 0;
 }
 
@@ -185,10 +180,11 @@ int ReportOutput::Write(Report& report, StderrMessages& messages) {
                          options_.ToStandardOutput() ? "standard output" : options_.output.c_str());
             return 1;
         }
-        const bool written =
-            WriteWholeFile(options_, [this, &report](const std::string& path, std::string* error) {
-                return WritePdf(path, kept_, report.PrintHeader(), error);
-            });
+        const bool written = WriteWholeFile(options_, [this, &report](const std::string& path) {
+            std::string error;
+            return WritePdf(path, kept_, report.PrintHeader(), &error) ? Status()
+                                                                       : Status::Failure(error);
+        });
         return messages.Shown() || !written ? 1 : 0;
     }
     const bool written = stream_.Finish();

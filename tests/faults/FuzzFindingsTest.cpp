@@ -58,9 +58,9 @@ TEST(FuzzFindings, AWorkbookPastItsLastRowKeepsNoMoreCells) {
     EXPECT_LT(::mallinfo2().uordblks - before, std::size_t{64} << 10);
 
     test::TempFolder folder;
-    std::string error;
-    EXPECT_FALSE(sheet.SaveAs(folder.File("report.xlsx"), &error));
-    EXPECT_EQ(error,
+    const Status saved = sheet.SaveAs(folder.File("report.xlsx"));
+    EXPECT_FALSE(saved.ok());
+    EXPECT_EQ(saved.message(),
               "the report has more rows than a worksheet can hold (1048576): nothing is written "
               "to " +
                   folder.File("report.xlsx"));

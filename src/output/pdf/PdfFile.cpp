@@ -52,7 +52,7 @@ void PdfFile::Put(std::string_view bytes) {
     if (failed_) {
         return;
     }
-    failed_ = !target_.Write(bytes, nullptr);
+    failed_ = !target_.Write(bytes).ok();
     written_ += static_cast<std::int64_t>(bytes.size());
 }
 

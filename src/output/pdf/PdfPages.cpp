@@ -79,7 +79,8 @@ std::string PageContent(const LineStore& lines, const std::string& header, int p
 bool WritePdf(const std::string& path, const LineStore& lines, const std::string& header,
               std::string* error) {
     AtomicFile target(path);
-    if (!target.Open(error)) {
+    if (const Status opened = target.Open(); !opened.ok()) {
+        *error = opened.message();
         return false;
     }
     PdfFile pdf(target);
@@ -108,7 +109,11 @@ bool WritePdf(const std::string& path, const LineStore& lines, const std::string
         *error = "cannot write the pages to " + path;
         return false;
     }
-    return target.Commit(error);
+    const Status committed = target.Commit();
+    if (!committed.ok()) {
+        *error = committed.message();
+    }
+    return committed.ok();
 }
 
 }  // namespace ecr
