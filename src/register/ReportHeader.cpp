@@ -86,8 +86,8 @@ std::string WideCounterLine(const ReportHeader& header, const HeaderWords& words
                           header.Counter() + 1));
 }
 
-int ComposeHeader(std::string_view reportFile, const HeaderWords& words, ReportLines& lines,
-                  KeptHeaderLines& kept) {
+void ComposeHeader(std::string_view reportFile, const HeaderWords& words, ReportLines& lines,
+                   KeptHeaderLines& kept) {
     if (const std::optional<ReportHeader> header = ReadReportHeader(reportFile)) {
         lines.AppendLine(DateLine(*header, words));
         kept.wideDateLine = WideDateLine(*header, words);
@@ -98,7 +98,6 @@ int ComposeHeader(std::string_view reportFile, const HeaderWords& words, ReportL
     }
     lines.AppendLine(words.heading);
     lines.AppendLine(std::string(static_cast<std::size_t>(std::max(words.ruleWidth, 0)), '-'));
-    return 0;
 }
 
 }  // namespace ecr

@@ -77,7 +77,7 @@ class ComposeHeaderTest : public ::testing::Test {
 
 TEST_F(ComposeHeaderTest, AppendsTheHeaderLinesAndKeepsTheWideOnes) {
     folder.Write("GR_TM001.INF", SampleHeader());  // found without regard to case
-    EXPECT_EQ(ComposeHeader(report, kWords, lines, kept), 0);
+    ComposeHeader(report, kWords, lines, kept);
     EXPECT_EQ(lines.lines, (std::vector<std::string>{
                                "DATE        05/03/2010      TIME   14:30",
                                "GROUP BY TIME PERIOD REPORT",
