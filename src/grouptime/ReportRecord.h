@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "grouptime/ColumnTexts.h"
+#include "platform/Result.h"
 #include "register/RegisterRecords.h"
 #include "shell/ReportSettings.h"
 
@@ -32,8 +33,8 @@ struct PeriodRecord {
     bool TotalsAllZero() const;
 };
 
-// Record `index` of `settings.reportFile` into a cleared `record`: 0 or -1.
-[[nodiscard]] int ReadReportRecord(RegisterRecords& records, const ReportSettings& settings,
-                                   int index, PeriodRecord& record);
+// Record `index` of `settings.reportFile` into a cleared `record`.
+Status ReadReportRecord(RegisterRecords& records, const ReportSettings& settings, int index,
+                        PeriodRecord& record);
 
 }  // namespace ecr::grouptime

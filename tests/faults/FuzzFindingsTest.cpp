@@ -34,9 +34,9 @@ TEST(FuzzFindings, ARecordReadIntoAnEmptyBufferReadsNothing) {
 
     test::RecordedMessages messages;
     RegisterRecords records(tablePath, messages);
-    EXPECT_EQ(records.ReadRegisterRecord(1, 5, groupPath, std::span<std::uint8_t>()), 0);
+    EXPECT_TRUE(records.ReadRegisterRecord(1, 5, groupPath, std::span<std::uint8_t>()).ok());
     std::array<std::uint8_t, 2> two{};
-    EXPECT_EQ(records.ReadRegisterRecord(1, 5, groupPath, two), 0);
+    EXPECT_TRUE(records.ReadRegisterRecord(1, 5, groupPath, two).ok());
     EXPECT_EQ(two, (std::array<std::uint8_t, 2>{'G', 'R'}));
     EXPECT_TRUE(messages.texts.empty());
 }
