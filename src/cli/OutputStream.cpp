@@ -43,7 +43,7 @@ void OutputStream::Flush() {
     pending_.clear();
 }
 
-bool OutputStream::Finish() {
+Status OutputStream::Finish() {
     Flush();
     if (!Failed()) {
         if (path_.empty()) {
@@ -55,10 +55,9 @@ bool OutputStream::Finish() {
         }
     }
     if (Failed()) {
-        std::fprintf(stderr, "ecrreport: %s\n", ShownName(status_.message()).c_str());
-        return false;
+        return Status::Failure(ShownName(status_.message()));
     }
-    return true;
+    return {};
 }
 
 bool AppendFileTo(const std::string& path, OutputStream& out) {

@@ -26,9 +26,9 @@ class OutputStream {
     // Whether a write failed: nothing more is written then.
     bool Failed() const { return !status_.ok(); }
 
-    // Writes what is pending and, for -o, puts the file in place. False, with the reason on
-    // standard error, when the report could not be written whole.
-    bool Finish();
+    // Writes what is pending and, for -o, puts the file in place; a failure, its names' control
+    // characters escaped, when the report could not be written whole.
+    Status Finish();
 
   private:
     static constexpr std::size_t kBlockBytes = std::size_t{1} << 20;

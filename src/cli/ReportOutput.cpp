@@ -9,6 +9,7 @@
 #include "cli/InputFiles.h"
 #include "cli/RowFormat.h"
 #include "cli/StreamedDataRows.h"
+#include "cli/ToolFailure.h"
 #include "output/pdf/PdfPages.h"
 #include "output/xlsx/XlsxSheet.h"
 #include "platform/Format.h"
@@ -26,42 +27,41 @@ std::string StreamPath(const CliOptions& options) {
     return options.ToStandardOutput() ? std::string() : options.output;
 }
 
-// A whole file, copied to standard output a block at a time. False, with the reason on standard
-// error, when it cannot be read back or written.
-bool CopyToStandardOutput(const std::string& path) {
+// The failure with the control characters of the names in its message escaped (ShownName.h).
+Status Escaped(const Status& status) {
+    return status.ok() ? status : Status::Failure(ShownName(status.message()));
+}
+
+// A whole file, copied to standard output a block at a time; a failure when it cannot be read
+// back or written.
+Status CopyToStandardOutput(const std::string& path) {
     OutputStream out("");
     if (!AppendFileTo(path, out)) {
-        std::fprintf(stderr, "ecrreport: cannot read back %s\n", path.c_str());
-        return false;
+        return Status::Failure("cannot read back " + path);
     }
     return out.Finish();
 }
 
 // Writes the file `write` makes to -o; for standard output into a scratch file first, whose
-// bytes go out once it is complete. False, with the reason on standard error, when it cannot be
-// written.
-bool WriteWholeFile(const CliOptions& options, const FileWriter& write) {
+// bytes go out once it is complete. A failure, its names' control characters escaped, when it
+// cannot be written.
+Status WriteWholeFile(const CliOptions& options, const FileWriter& write) {
     if (!options.ToStandardOutput()) {
-        if (const Status written = write(options.output); !written.ok()) {
-            std::fprintf(stderr, "ecrreport: %s\n", ShownName(written.message()).c_str());
-            return false;
-        }
-        return true;
+        return Escaped(write(options.output));
     }
     const ScratchFolder scratch("ecrreport");
     if (scratch.Path().empty()) {
-        std::fprintf(stderr, "ecrreport: cannot make a scratch folder for the report\n");
-        return false;
+        return Status::Failure("cannot make a scratch folder for the report");
     }
     const std::string path = scratch.Path() + "/report." + options.format;
     if (const Status written = write(path); !written.ok()) {
-        std::fprintf(stderr, "ecrreport: %s\n", ShownName(written.message()).c_str());
-        return false;
+        return Escaped(written);
     }
     return CopyToStandardOutput(path);
 }
 
-// The finished workbook straight from its scratch file to standard output.
+// The finished workbook straight from its scratch file to standard output; false after the
+// reasons on standard error.
 bool WriteWorkbookToStandardOutput(const XlsxSheet& sheet) {
     OutputStream out("");
     const Status copied = sheet.WriteTo("standard output", [&out](std::string_view bytes) {
@@ -70,10 +70,9 @@ bool WriteWorkbookToStandardOutput(const XlsxSheet& sheet) {
         // The stream's own reason is given by its Finish.
         return out.Failed() ? Status::Shown() : Status();
     });
-    if (!copied.message().empty()) {
-        std::fprintf(stderr, "ecrreport: %s\n", ShownName(copied.message()).c_str());
-    }
-    return out.Finish() && copied.ok();
+    const bool copiedWhole = TellFailure(Escaped(copied));
+    const bool written = TellFailure(out.Finish());
+    return written && copiedWhole;
 }
 
 // The workbook of "Export to Excel": nothing is written when the fill stops early.
@@ -93,11 +92,11 @@ int WriteWorkbook(const CliOptions& options, Report& report, StderrMessages& mes
         std::fprintf(stderr, "ecrreport: not enough memory for the workbook\n");
         return 1;
     }
-    const bool written = options.ToStandardOutput()
-                             ? WriteWorkbookToStandardOutput(sheet)
-                             : WriteWholeFile(options, [&sheet](const std::string& path) {
-                                   return sheet.SaveAs(path);
-                               });
+    const bool written =
+        options.ToStandardOutput()
+            ? WriteWorkbookToStandardOutput(sheet)
+            : TellFailure(WriteWholeFile(
+                  options, [&sheet](const std::string& path) { return sheet.SaveAs(path); }));
     return messages.Shown() || !written ? 1 : 0;
 }
 
@@ -161,7 +160,7 @@ int ReportOutput::WriteDataRows(Report& report, StderrMessages& messages) {
             Format("ecrreport: not enough memory for the whole report: it ends after row %zu",
                    rows.Count()));
     }
-    const bool written = stream_.Finish();
+    const bool written = TellFailure(stream_.Finish());
     return messages.Shown() || !filled || !written ? 1 : 0;
 }
 
@@ -180,14 +179,15 @@ int ReportOutput::Write(Report& report, StderrMessages& messages) {
                          options_.ToStandardOutput() ? "standard output" : options_.output.c_str());
             return 1;
         }
-        const bool written = WriteWholeFile(options_, [this, &report](const std::string& path) {
-            std::string error;
-            return WritePdf(path, kept_, report.PrintHeader(), &error) ? Status()
-                                                                       : Status::Failure(error);
-        });
+        const bool written =
+            TellFailure(WriteWholeFile(options_, [this, &report](const std::string& path) {
+                std::string error;
+                return WritePdf(path, kept_, report.PrintHeader(), &error) ? Status()
+                                                                           : Status::Failure(error);
+            }));
         return messages.Shown() || !written ? 1 : 0;
     }
-    const bool written = stream_.Finish();
+    const bool written = TellFailure(stream_.Finish());
     return messages.Shown() || !written ? 1 : 0;
 }
 
