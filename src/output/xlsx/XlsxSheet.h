@@ -76,8 +76,8 @@ class XlsxSheet final : public Sheet {
     lxw_format* FormatFor(const Cell& cell) const;
     // workbook_close, the library's lines silenced where asked: its lxw_error, errno kept.
     int CloseWorkbook() const;
-    // Writes the last row and closes the workbook, once; false with the system's or the
-    // library's `reason` on failure.
+    // Writes the last row and closes the workbook, once; a failure with the system's or the
+    // library's reason.
     Status Finish() const;
 
     LibraryLines libraryLines_;
