@@ -107,7 +107,7 @@ void ComposeHeaders(int language, bool hasHeader) {
          {grouptime::HourgridHeaderWords(language), StockHeaderWords(language)}) {
         LineStore lines;
         KeptHeaderLines kept;
-        ComposeHeader(reportPath, words, lines, kept);
+        Require(ComposeHeader(reportPath, words, lines, kept), "a header line refused");
         Require(lines.Count() == (hasHeader ? 5u : 2u), "header lines the header does not give");
         fuzz::RequireCStringLines(lines);
     }

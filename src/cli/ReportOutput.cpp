@@ -136,12 +136,16 @@ Progress ReportOutput::ShownProgress() {
 
 bool ReportOutput::Build(Report& report, StderrMessages& messages) {
     try {
-        return report.Build(lines_, messages, ShownProgress());
+        const bool built = report.Build(lines_, messages, ShownProgress());
+        if (!kept_.Refused()) {
+            return built;
+        }
     } catch (const std::bad_alloc&) {
-        messages.ShowMessage(Format(
-            "ecrreport: not enough memory for the whole report: it ends after line %zu", Count()));
-        return true;
+        // A row the memory cannot hold ends the report as one past the limits does.
     }
+    messages.ShowMessage(Format(
+        "ecrreport: not enough memory for the whole report: it ends after line %zu", Count()));
+    return true;
 }
 
 // The rows after the folder they come from, as it was given ("." for the current one).

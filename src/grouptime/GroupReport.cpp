@@ -43,7 +43,10 @@ class Composition {
         state_.totalAmountText.clear();
         state_.day = {};
         state_.totalAverageText.clear();
-        ComposeHeader(settings_.reportFile, HourgridHeaderWords(language), lines_, state_.header);
+        if (!ComposeHeader(settings_.reportFile, HourgridHeaderWords(language), lines_,
+                           state_.header)) {
+            return Full();
+        }
         const Result<int> periods = records_.ReadRecordCount(kTimePeriodFileNumber);
         if (!periods.ok()) {
             return periods.status();
@@ -114,15 +117,16 @@ class Composition {
             {time, HundredthsOfText(count).value_or(0), HundredthsOfText(amount).value_or(0), {}});
         std::copy(time.begin(), time.end(), workingLine_.begin());
         PlaceNumbers(kPeriodCountMargin, count, amount, average);
-        AppendWorkingLine();
-        lines_.AppendLine(DescriptorHeading(settings_.languageIndex));
+        if (!AppendWorkingLine() ||
+            !lines_.AppendLine(DescriptorHeading(settings_.languageIndex))) {
+            return Full();
+        }
         for (int group = 0; group < kGroupCount; ++group) {
             if (Status shown = ShowGroup(group); !shown.ok()) {
                 return shown;
             }
         }
-        AppendBlockEnd();
-        return {};
+        return AppendBlockEnd() ? Status() : Full();
     }
 
     Status ShowGroup(int index) {
@@ -147,8 +151,7 @@ class Composition {
                    currencySymbol_.data());
         PlaceRight(kLastColumnMargin, workingLine_.data(), amount.c_str(), true,
                    currencySymbol_.data());
-        AppendWorkingLine();
-        return {};
+        return AppendWorkingLine() ? Status() : Full();
     }
 
     // The count and the amount texts of an entry.
@@ -176,10 +179,11 @@ class Composition {
         constexpr std::string_view kTotal = "TOTAL";
         std::copy(kTotal.begin(), kTotal.end(), workingLine_.begin());
         PlaceNumbers(kPeriodCountMargin, state_.totalCountText, state_.totalAmountText, average);
-        AppendWorkingLine();
-        AppendBlockEnd();
-        return {};
+        return AppendWorkingLine() && AppendBlockEnd() ? Status() : Full();
     }
+
+    // The list keeps no more lines: the report ends with the lines it holds.
+    static Status Full() { return Status::Failure("the list keeps no more lines"); }
 
     // Count, amount and average in that order, so a text too wide for its room overwrites the
     // end of the column to its left.
@@ -197,15 +201,18 @@ class Composition {
         workingLine_[kWorkingLineWidth] = '\0';
     }
 
-    void AppendWorkingLine() {
-        lines_.AppendLine(std::string_view(workingLine_.data(), kWorkingLineWidth));
+    // The working line as the next line, cleared; false when the list refused it.
+    bool AppendWorkingLine() {
+        if (!lines_.AppendLine(std::string_view(workingLine_.data(), kWorkingLineWidth))) {
+            return false;
+        }
         ClearWorkingLine();
+        return true;
     }
 
-    void AppendBlockEnd() {
-        lines_.AppendLine(std::string(kWorkingLineWidth, ' '));
-        lines_.AppendLine("");
-        lines_.AppendLine(std::string(kWorkingLineWidth, '_'));
+    bool AppendBlockEnd() {
+        return lines_.AppendLine(std::string(kWorkingLineWidth, ' ')) && lines_.AppendLine("") &&
+               lines_.AppendLine(std::string(kWorkingLineWidth, '_'));
     }
 
     const ReportSettings& settings_;
