@@ -92,10 +92,9 @@ const Export kExports[] = {
      [](const fs::path& folder, const std::string& path) {
          BuiltReport report;
          Build(folder, report);
-         std::string error;
-         const bool written = WriteFileAtomically(path, TextExportBytes(report.lines), &error);
-         EXPECT_EQ(written, error.empty()) << error;
-         return written;
+         const Status written = WriteFileAtomically(path, TextExportBytes(report.lines));
+         EXPECT_EQ(written.ok(), written.message().empty()) << written.message();
+         return written.ok();
      }},
     {"Workbook",
      [](const fs::path& folder, const std::string& path) {
@@ -107,10 +106,9 @@ const Export kExports[] = {
              const test::InFolder here(folder);
              grouptime::FillGroupSheet(report.settings, report.state, sheet, messages);
          }
-         std::string error;
-         const bool written = sheet.SaveAs(path, &error);
-         EXPECT_EQ(written, error.empty()) << error;
-         return written;
+         const Status written = sheet.SaveAs(path);
+         EXPECT_EQ(written.ok(), written.message().empty()) << written.message();
+         return written.ok();
      }},
     {"Pages",
      [](const fs::path& folder, const std::string& path) {

@@ -151,14 +151,20 @@ PdfPages::PdfPages(int columns, PdfWrite write, const PdfLimits& limits)
     file_.Object(font_, kFont);
 }
 
-void PdfPages::AppendLine(std::string_view text) {
-    page_.AppendLine(text);
+bool PdfPages::AppendLine(std::string_view text) {
+    if (!page_.AppendLine(text)) {
+        return false;
+    }
     NextRow();
+    return true;
 }
 
-void PdfPages::AppendRow(std::string_view number, std::string_view text) {
-    page_.AppendRow(number, text);
+bool PdfPages::AppendRow(std::string_view number, std::string_view text) {
+    if (!page_.AppendRow(number, text)) {
+        return false;
+    }
     NextRow();
+    return true;
 }
 
 std::size_t PdfPages::Count() const {
@@ -260,11 +266,17 @@ bool PdfPages::Finish(const std::string& header) {
 bool WritePdf(const std::string& path, const LineStore& lines, const std::string& header,
               std::string* error) {
     AtomicFile target(path);
-    if (!target.Open(error)) {
+    if (const Status opened = target.Open(); !opened.ok()) {
+        *error = opened.message();
         return false;
     }
-    PdfPages pages(lines.Columns(),
-                   [&target, error](std::string_view bytes) { return target.Write(bytes, error); });
+    PdfPages pages(lines.Columns(), [&target, error](std::string_view bytes) {
+        const Status written = target.Write(bytes);
+        if (!written.ok()) {
+            *error = written.message();
+        }
+        return written.ok();
+    });
     pages.SetCaption(lines.Caption());
     for (std::size_t row = 0; row < lines.Count(); ++row) {
         if (lines.Columns() == 2) {
@@ -279,7 +291,11 @@ bool WritePdf(const std::string& path, const LineStore& lines, const std::string
         }
         return false;
     }
-    return target.Commit(error);
+    const Status committed = target.Commit();
+    if (!committed.ok()) {
+        *error = committed.message();
+    }
+    return committed.ok();
 }
 
 }  // namespace ecr

@@ -25,8 +25,8 @@ class PdfPages final : public ReportLines {
     void Clear() override {}
     // The document's title.
     void SetCaption(std::string_view caption) override { caption_ = caption; }
-    void AppendLine(std::string_view text) override;
-    void AppendRow(std::string_view number, std::string_view text) override;
+    bool AppendLine(std::string_view text) override;
+    bool AppendRow(std::string_view number, std::string_view text) override;
 
     // The lines so far.
     std::size_t Count() const;
