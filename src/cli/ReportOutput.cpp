@@ -78,7 +78,8 @@ std::optional<PdfPages> PagesFor(const CliOptions& options, int columns, OutputS
     return std::optional<PdfPages>(std::in_place, columns, [&stream](std::string_view bytes) {
         stream.Pending().append(bytes);
         stream.FlushFull();
-        return !stream.Failed();
+        // The stream's own reason is given by its Finish.
+        return stream.Failed() ? Status::Shown() : Status();
     });
 }
 
@@ -157,13 +158,13 @@ int ReportOutput::Write(Report& report, StderrMessages& messages) {
                          options_.ToStandardOutput() ? "standard output" : options_.output.c_str());
             return 1;
         }
-        const bool paged = pages_->Finish(report.PrintHeader());
-        if (!pages_->Error().empty()) {
+        const Status paged = pages_->Finish(report.PrintHeader());
+        if (!paged.message().empty()) {
             // Pages that could not be made whole: the -o file is not put in place.
-            std::fprintf(stderr, "ecrreport: %s\n", pages_->Error().c_str());
+            TellFailure(paged);
             return 1;
         }
-        const bool written = TellFailure(stream_.Finish()) && paged;
+        const bool written = TellFailure(stream_.Finish()) && paged.ok();
         return messages.Shown() || !written ? 1 : 0;
     }
     const bool written = TellFailure(stream_.Finish());

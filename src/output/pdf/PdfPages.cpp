@@ -247,7 +247,7 @@ int PdfPages::WritePageTree() {
     }
 }
 
-bool PdfPages::Finish(const std::string& header) {
+Status PdfPages::Finish(const std::string& header) {
     if (page_.Count() > 0) {
         WritePage();
     }
@@ -260,23 +260,16 @@ bool PdfPages::Finish(const std::string& header) {
     file_.Object(info, "<< /Title " + TextString(caption_) + " /Producer " + TextString(kProducer) +
                            " /CreationDate " + TextString(PdfDate(DocumentSeconds())) + " >>");
     file_.Finish(file_.Reserve(), "/Pages " + Reference(root), info);
-    return !file_.Failed();
+    return file_.Written();
 }
 
-bool WritePdf(const std::string& path, const LineStore& lines, const std::string& header,
-              std::string* error) {
+Status WritePdf(const std::string& path, const LineStore& lines, const std::string& header) {
     AtomicFile target(path);
-    if (const Status opened = target.Open(); !opened.ok()) {
-        *error = opened.message();
-        return false;
+    if (Status opened = target.Open(); !opened.ok()) {
+        return opened;
     }
-    PdfPages pages(lines.Columns(), [&target, error](std::string_view bytes) {
-        const Status written = target.Write(bytes);
-        if (!written.ok()) {
-            *error = written.message();
-        }
-        return written.ok();
-    });
+    PdfPages pages(lines.Columns(),
+                   [&target](std::string_view bytes) { return target.Write(bytes); });
     pages.SetCaption(lines.Caption());
     for (std::size_t row = 0; row < lines.Count(); ++row) {
         if (lines.Columns() == 2) {
@@ -285,17 +278,10 @@ bool WritePdf(const std::string& path, const LineStore& lines, const std::string
             pages.AppendLine(lines.Text(row));
         }
     }
-    if (!pages.Finish(header)) {
-        if (!pages.Error().empty()) {
-            *error = pages.Error();
-        }
-        return false;
+    if (Status paged = pages.Finish(header); !paged.ok()) {
+        return paged;
     }
-    const Status committed = target.Commit();
-    if (!committed.ok()) {
-        *error = committed.message();
-    }
-    return committed.ok();
+    return target.Commit();
 }
 
 }  // namespace ecr
