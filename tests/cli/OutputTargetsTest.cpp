@@ -12,6 +12,7 @@
 
 #include "ToolOnSample.h"
 #include "support/OutputReaders.h"
+#include "support/ScopedEnv.h"
 
 namespace ecr {
 namespace {
@@ -131,6 +132,8 @@ std::string ReadFromPipe(const std::string& pipe, const std::function<void()>& r
 }
 
 TEST_F(OutputTargets, WhatIsNoPlainFileTakesTheBytesStraight) {
+    // The pages' date is fixed, so that runs a second apart give the same bytes.
+    const test::ScopedEnv epoch("SOURCE_DATE_EPOCH", "0");
     const std::string pipe = out_.File("pipe");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     for (const char* format : {"lines", "text", "csv", "xlsx", "pdf"}) {
