@@ -187,8 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             here.emplace(folder);
         }
         AtomicFile file(relative ? name : path);
-        std::string reason;
-        opened = file.Open(&reason);
+        opened = file.Open().ok();
         fuzz::Require(
             opened == OpenTakes(kind, name, before),
             opened ? "a target taken that must be refused" : "a target refused that must be taken");
@@ -196,11 +195,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       "a file read that is not told as one");
         while (opened && !input.Empty()) {
             const std::string bytes = input.PieceText();
-            fuzz::Require(file.Write(bytes, &reason), "a write that failed");
+            fuzz::Require(file.Write(bytes).ok(), "a write that failed");
             written += bytes;
         }
         if (opened && commit) {
-            committed = file.Commit(&reason);
+            committed = file.Commit().ok();
             fuzz::Require(committed, "a commit that failed");
         }
     }

@@ -75,15 +75,16 @@ void ReadRecords(fuzz::FolderInput& folder) {
         const int fileNumber = options.Signed16();
         const int index = options.Signed16();
         std::vector<std::uint8_t> buffer(BufferSize(options.Byte()), kUntouched);
-        const int count = records.ReadRecordCount(fileNumber);
-        const int result = records.ReadRegisterRecord(fileNumber, index, dataPath, buffer);
+        const Result<int> count = records.ReadRecordCount(fileNumber);
+        const Status result = records.ReadRegisterRecord(fileNumber, index, dataPath, buffer);
         if (!table) {
-            Require(count == -1 && result == -1, "a record without a file table");
+            Require(!count.ok() && !result.ok(), "a record without a file table");
             continue;
         }
         const FileTableEntry entry = EntryOf(*table, fileNumber);
-        Require(count == entry.recordCount, "a record count the table does not hold");
-        Require(result == (data ? 0 : -1), "a read result unlike the files");
+        Require(count.ok() && *count == entry.recordCount,
+                "a record count the table does not hold");
+        Require(result.ok() == data.has_value(), "a read result unlike the files");
         // Bytes past the record length and past the end of the file stay as they were.
         std::size_t written = 0;
         if (data && index >= 0 && entry.recordLength > 0) {
@@ -106,7 +107,7 @@ void ComposeHeaders(int language, bool hasHeader) {
          {grouptime::HourgridHeaderWords(language), stock::StockHeaderWords(language)}) {
         LineStore lines;
         KeptHeaderLines kept;
-        ComposeHeader(reportPath, words, lines, kept);
+        Require(ComposeHeader(reportPath, words, lines, kept), "a header line refused");
         Require(lines.Count() == (hasHeader ? 5u : 2u), "header lines the header does not give");
         fuzz::RequireCStringLines(lines);
     }

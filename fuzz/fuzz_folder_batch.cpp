@@ -195,7 +195,7 @@ std::string HeaderOf(const cli::CliOptions& options, const Places& places) {
     cli::OutputStream out(path);
     cli::WriteDataHeader(*options.format->data,
                          cli::ToolDataColumns(cli::ProgramDataColumns(options.program)), out);
-    fuzz::Require(out.Finish(), "cannot write the header");
+    fuzz::Require(out.Finish().ok(), "cannot write the header");
     return fuzz::FileBytes(path);
 }
 

@@ -193,18 +193,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string path = fuzz::FolderPath("book.xlsx");
     fuzz::RemoveFile("book.xlsx");
-    std::string error;
-    const bool saved = workbook.SaveAs(path, &error);
+    const Status saved = workbook.SaveAs(path);
     if (expected.Outside()) {
-        fuzz::Require(
-            !saved && error.starts_with("the report has more rows than a worksheet can hold"),
-            "a workbook with a cell outside the worksheet saved");
+        fuzz::Require(!saved.ok() && saved.message().starts_with(
+                                         "the report has more rows than a worksheet can hold"),
+                      "a workbook with a cell outside the worksheet saved");
         fuzz::Require(!std::filesystem::exists(path), "a refused workbook left a file");
         return 0;
     }
-    if (!saved) {
-        FailWith("a workbook not saved", error);
+    if (!saved.ok()) {
+        FailWith("a workbook not saved", saved.message());
     }
+    std::string error;
     const std::optional<fuzz::WorkbookCells> read = fuzz::ReadWorkbookCells(path, &error);
     if (!read) {
         FailWith("a saved workbook that does not read", error);

@@ -7,12 +7,12 @@
 
 namespace ecr::chartfile {
 
-bool WriteDayChart(const grouptime::DayFigures& day, const std::string& caption, int languageIndex,
-                   const std::string& path, std::string* error) {
+Status WriteDayChart(const grouptime::DayFigures& day, const std::string& caption,
+                     int languageIndex, const std::string& path) {
     const ChartDrawing drawing = DrawDayChart(day, caption, languageIndex);
     const std::string bytes =
         PictureFormatOfName(path) == PictureFormat::Svg ? SvgText(drawing) : PngBytes(drawing);
-    return WriteFileAtomically(path, bytes, error);
+    return WriteFileAtomically(path, bytes);
 }
 
 }  // namespace ecr::chartfile

@@ -5,13 +5,14 @@
 
 #include "chartfile/PictureName.h"
 #include "grouptime/DayFigures.h"
+#include "platform/Result.h"
 
 namespace ecr::chartfile {
 
 // Writes the chart of `day` (DrawDayChart) to `path`, replacing it only once complete; the
-// format is that of the name's extension (PictureFormatOfName, which must give one). False with
-// `error` set when it cannot be written.
-[[nodiscard]] bool WriteDayChart(const grouptime::DayFigures& day, const std::string& caption,
-                                 int languageIndex, const std::string& path, std::string* error);
+// format is that of the name's extension (PictureFormatOfName, which must give one); a failure
+// when it cannot be written.
+Status WriteDayChart(const grouptime::DayFigures& day, const std::string& caption,
+                     int languageIndex, const std::string& path);
 
 }  // namespace ecr::chartfile

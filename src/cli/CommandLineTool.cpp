@@ -104,11 +104,12 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
 }
 
 int RunInFolder(const CliOptions& o) {
-    std::string reason;
-    if (!o.folder.empty() && !MakeCurrentFolder(o.folder, &reason)) {
-        std::fprintf(stderr, "ecrreport: cannot enter the folder %s: %s\n",
-                     ShownName(o.folder).c_str(), reason.c_str());
-        return 2;
+    if (!o.folder.empty()) {
+        if (const Status entered = MakeCurrentFolder(o.folder); !entered.ok()) {
+            std::fprintf(stderr, "ecrreport: cannot enter the folder %s: %s\n",
+                         ShownName(o.folder).c_str(), entered.message().c_str());
+            return 2;
+        }
     }
     return CommandNamed(o.program).run(o);
 }

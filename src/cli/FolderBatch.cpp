@@ -14,6 +14,7 @@
 #include "cli/FolderProgressLine.h"
 #include "cli/OutputStream.h"
 #include "cli/StreamedDataRows.h"
+#include "cli/ToolFailure.h"
 #include "platform/ChildProcesses.h"
 #include "platform/ErrorText.h"
 #include "platform/FilesRead.h"
@@ -106,7 +107,7 @@ class Batch {
             return 1;  // nothing more is written: an -o file stays as it was
         }
         const ChildProcesses::OutputWrite writing;
-        const bool written = stream_.Finish();
+        const bool written = TellFailure(stream_.Finish());
         return failed_ || !written ? 1 : 0;
     }
 

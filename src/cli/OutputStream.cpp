@@ -16,7 +16,7 @@ OutputStream::OutputStream(std::string path) : path_(std::move(path)) {}
 void OutputStream::StandardOutputFailed() {
     // A reader that has gone, as `head` goes once it has its lines, ends the program quietly.
     EndIfOutputPipeClosed();
-    error_ = SystemError("cannot write the report to standard output");
+    status_ = Status::Failure(SystemError("cannot write the report to standard output"));
 }
 
 void OutputStream::Flush() {
@@ -31,18 +31,19 @@ void OutputStream::Flush() {
     } else {
         if (!file_) {
             file_.emplace(path_);
-            if (!file_->Open(&error_)) {
+            status_ = file_->Open();
+            if (!status_.ok()) {
                 pending_.clear();
                 return;
             }
         }
-        // A write that fails leaves its reason in error_: Failed() from then on.
-        static_cast<void>(file_->Write(pending_, &error_));
+        // A write that fails leaves its reason in status_: Failed() from then on.
+        status_ = file_->Write(pending_);
     }
     pending_.clear();
 }
 
-bool OutputStream::Finish() {
+Status OutputStream::Finish() {
     Flush();
     if (!Failed()) {
         if (path_.empty()) {
@@ -50,14 +51,13 @@ bool OutputStream::Finish() {
                 StandardOutputFailed();
             }
         } else {
-            static_cast<void>(file_->Commit(&error_));  // as Write
+            status_ = file_->Commit();  // as Write
         }
     }
     if (Failed()) {
-        std::fprintf(stderr, "ecrreport: %s\n", ShownName(error_).c_str());
-        return false;
+        return Status::Failure(ShownName(status_.message()));
     }
-    return true;
+    return {};
 }
 
 bool AppendFileTo(const std::string& path, OutputStream& out) {

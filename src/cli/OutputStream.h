@@ -24,11 +24,11 @@ class OutputStream {
         }
     }
     // Whether a write failed: nothing more is written then.
-    bool Failed() const { return !error_.empty(); }
+    bool Failed() const { return !status_.ok(); }
 
-    // Writes what is pending and, for -o, puts the file in place. False, with the reason on
-    // standard error, when the report could not be written whole.
-    bool Finish();
+    // Writes what is pending and, for -o, puts the file in place; a failure, its names' control
+    // characters escaped, when the report could not be written whole.
+    Status Finish();
 
   private:
     static constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
@@ -41,7 +41,7 @@ class OutputStream {
     std::string path_;
     std::optional<AtomicFile> file_;
     std::string pending_;
-    std::string error_;
+    Status status_;
 };
 
 // Appends the bytes of the file at `path` to `out` a block at a time; false when it cannot be

@@ -8,6 +8,7 @@
 #include "cli/InputFiles.h"
 #include "cli/RowFormat.h"
 #include "cli/StreamedDataRows.h"
+#include "cli/ToolFailure.h"
 #include "output/xlsx/XlsxSheet.h"
 #include "platform/Format.h"
 #include "platform/ShownName.h"
@@ -21,22 +22,24 @@ std::string StreamPath(const CliOptions& options) {
     return options.ToStandardOutput() ? std::string() : options.output;
 }
 
-// The finished workbook straight from its scratch file to standard output.
+// The failure with the control characters of the names in its message escaped (ShownName.h).
+Status Escaped(const Status& status) {
+    return status.ok() ? status : Status::Failure(ShownName(status.message()));
+}
+
+// The finished workbook straight from its scratch file to standard output; false after the
+// reasons on standard error.
 bool WriteWorkbookToStandardOutput(const XlsxSheet& sheet) {
     OutputStream out("");
-    std::string error;
-    const bool copied = sheet.WriteTo(
-        "standard output",
-        [&out](std::string_view bytes, std::string*) {
-            out.Pending().append(bytes);
-            out.FlushFull();
-            return !out.Failed();
-        },
-        &error);
-    if (!error.empty()) {
-        std::fprintf(stderr, "ecrreport: %s\n", ShownName(error).c_str());
-    }
-    return out.Finish() && copied;
+    const Status copied = sheet.WriteTo("standard output", [&out](std::string_view bytes) {
+        out.Pending().append(bytes);
+        out.FlushFull();
+        // The stream's own reason is given by its Finish.
+        return out.Failed() ? Status::Shown() : Status();
+    });
+    const bool copiedWhole = TellFailure(Escaped(copied));
+    const bool written = TellFailure(out.Finish());
+    return written && copiedWhole;
 }
 
 // The workbook of "Export to Excel": nothing is written when the fill stops early.
@@ -56,13 +59,9 @@ int WriteWorkbook(const CliOptions& options, Report& report, StderrMessages& mes
         std::fprintf(stderr, "ecrreport: not enough memory for the workbook\n");
         return 1;
     }
-    bool written = true;
-    if (options.ToStandardOutput()) {
-        written = WriteWorkbookToStandardOutput(sheet);
-    } else if (std::string error; !sheet.SaveAs(options.output, &error)) {
-        std::fprintf(stderr, "ecrreport: %s\n", ShownName(error).c_str());
-        written = false;
-    }
+    const bool written = options.ToStandardOutput()
+                             ? WriteWorkbookToStandardOutput(sheet)
+                             : TellFailure(Escaped(sheet.SaveAs(options.output)));
     return messages.Shown() || !written ? 1 : 0;
 }
 
@@ -75,7 +74,8 @@ std::optional<PdfPages> PagesFor(const CliOptions& options, int columns, OutputS
     return std::optional<PdfPages>(std::in_place, columns, [&stream](std::string_view bytes) {
         stream.Pending().append(bytes);
         stream.FlushFull();
-        return !stream.Failed();
+        // The stream's own reason is given by its Finish.
+        return stream.Failed() ? Status::Shown() : Status();
     });
 }
 
@@ -130,7 +130,7 @@ int ReportOutput::WriteDataRows(Report& report, StderrMessages& messages) {
             Format("ecrreport: not enough memory for the whole report: it ends after row %zu",
                    rows.Count()));
     }
-    const bool written = stream_.Finish();
+    const bool written = TellFailure(stream_.Finish());
     return messages.Shown() || !filled || !written ? 1 : 0;
 }
 
@@ -149,16 +149,16 @@ int ReportOutput::Write(Report& report, StderrMessages& messages) {
                          options_.ToStandardOutput() ? "standard output" : options_.output.c_str());
             return 1;
         }
-        const bool paged = pages_->Finish(report.PrintHeader());
-        if (!pages_->Error().empty()) {
+        const Status paged = pages_->Finish(report.PrintHeader());
+        if (!paged.message().empty()) {
             // Pages that could not be made whole: the -o file is not put in place.
-            std::fprintf(stderr, "ecrreport: %s\n", pages_->Error().c_str());
+            TellFailure(paged);
             return 1;
         }
-        const bool written = stream_.Finish() && paged;
+        const bool written = TellFailure(stream_.Finish()) && paged.ok();
         return messages.Shown() || !written ? 1 : 0;
     }
-    const bool written = stream_.Finish();
+    const bool written = TellFailure(stream_.Finish());
     return messages.Shown() || !written ? 1 : 0;
 }
 

@@ -47,8 +47,14 @@ class ReportOutput {
       public:
         void Clear() override {}
         void SetCaption(std::string_view) override {}
-        void AppendLine(std::string_view) override { ++count; }
-        void AppendRow(std::string_view, std::string_view) override { ++count; }
+        bool AppendLine(std::string_view) override {
+            ++count;
+            return true;
+        }
+        bool AppendRow(std::string_view, std::string_view) override {
+            ++count;
+            return true;
+        }
         std::size_t count = 0;
     };
 

@@ -30,10 +30,10 @@ int WriteChart(const CliOptions& options, grouptime::GroupTimeReport& groupTime)
     LineStore lines;
     StderrMessages messages;
     static_cast<void>(groupTime.Build(lines, messages, {}));
-    std::string error;
-    if (!chartfile::WriteDayChart(groupTime.State().day, lines.Caption(), options.language,
-                                  *options.chart, &error)) {
-        std::fprintf(stderr, "ecrreport: %s\n", ShownName(error).c_str());
+    const Status written = chartfile::WriteDayChart(groupTime.State().day, lines.Caption(),
+                                                    options.language, *options.chart);
+    if (!written.ok()) {
+        std::fprintf(stderr, "ecrreport: %s\n", ShownName(written.message()).c_str());
         return 1;
     }
     return messages.Shown() || !GivenFilesOpen(options, messages) ? 1 : 0;

@@ -10,16 +10,18 @@ StreamedLines::StreamedLines(int columns, RowFormat format, OutputStream& out)
 
 // As in a LineStore: a one-column list keeps the text alone, a two-column list a line's text in
 // its first cell and an empty second one.
-void StreamedLines::AppendLine(std::string_view text) {
+bool StreamedLines::AppendLine(std::string_view text) {
     Write(text, {});
+    return true;
 }
 
-void StreamedLines::AppendRow(std::string_view number, std::string_view text) {
+bool StreamedLines::AppendRow(std::string_view number, std::string_view text) {
     if (columns_ == 2) {
         Write(number, text);
     } else {
         Write(text, {});
     }
+    return true;
 }
 
 void StreamedLines::Write(std::string_view first, std::string_view second) {

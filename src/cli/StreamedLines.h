@@ -19,8 +19,9 @@ class StreamedLines final : public ReportLines {
     // is nothing to take back. The caption is no row of the output.
     void Clear() override {}
     void SetCaption(std::string_view) override {}
-    void AppendLine(std::string_view text) override;
-    void AppendRow(std::string_view number, std::string_view text) override;
+    // True: the stream takes every row; a failed write ends the build through its progress.
+    bool AppendLine(std::string_view text) override;
+    bool AppendRow(std::string_view number, std::string_view text) override;
 
     std::size_t Count() const { return count_; }
 

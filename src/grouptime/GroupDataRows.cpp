@@ -20,10 +20,7 @@ class RowFill final : public WorkbookRowVisitor {
         end_ = period.EndText();
         inUse_ = period.InUse() ? "1" : "0";
         shown_ = period.Shown() ? "1" : "0";
-        std::string average;
-        if (AverageText(AmountField(entry), CountField(entry), average) != 0) {
-            average.clear();
-        }
+        const std::string average = AverageColumn(AmountField(entry), CountField(entry));
         if (!PutFigures(entry)) {
             return false;
         }
@@ -53,7 +50,7 @@ class RowFill final : public WorkbookRowVisitor {
 
   private:
     bool PutFigures(TotalsEntry entry) {
-        return CountText(entry, count_) == 0 && AmountText(entry, amount_) == 0;
+        return CountText(entry, count_).ok() && AmountText(entry, amount_).ok();
     }
 
     void Append(std::string_view kind, std::string_view groupNumber, std::string_view groupName,

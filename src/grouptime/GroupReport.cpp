@@ -35,7 +35,7 @@ class Composition {
         ClearWorkingLine();
     }
 
-    int Run() {
+    Status Run() {
         const int language = settings_.languageIndex;
         lines_.Clear();
         lines_.SetCaption(TitleAndFileName(HourgridTitle(language), settings_.reportName));
@@ -43,26 +43,33 @@ class Composition {
         state_.totalAmountText.clear();
         state_.day = {};
         state_.totalAverageText.clear();
-        ComposeHeader(settings_.reportFile, HourgridHeaderWords(language), lines_, state_.header);
-        const int periods = records_.ReadRecordCount(kTimePeriodFileNumber);
-        if (periods < 0) {
-            return -1;
+        if (!ComposeHeader(settings_.reportFile, HourgridHeaderWords(language), lines_,
+                           state_.header)) {
+            return Full();
         }
-        const std::int64_t steps = 2 * std::int64_t{periods};
-        for (int i = 0; i < periods; ++i) {
+        const Result<int> periods = records_.ReadRecordCount(kTimePeriodFileNumber);
+        if (!periods.ok()) {
+            return periods.status();
+        }
+        // A negative count in the file table ends the report as a failed read does.
+        if (*periods < 0) {
+            return Status::Failure("a negative count of time periods");
+        }
+        const std::int64_t steps = 2 * std::int64_t{*periods};
+        for (int i = 0; i < *periods; ++i) {
             if (!GoOn(progress_, i, steps)) {
-                return 0;
+                return {};
             }
-            if (SumPeriod(i) != 0) {
-                return -1;
+            if (Status summed = SumPeriod(i); !summed.ok()) {
+                return summed;
             }
         }
-        for (int i = 0; i < periods; ++i) {
-            if (!GoOn(progress_, periods + i, steps)) {
-                return 0;
+        for (int i = 0; i < *periods; ++i) {
+            if (!GoOn(progress_, *periods + i, steps)) {
+                return {};
             }
-            if (ShowPeriod(i) != 0) {
-                return -1;
+            if (Status shown = ShowPeriod(i); !shown.ok()) {
+                return shown;
             }
         }
         return ShowTotal();
@@ -70,69 +77,70 @@ class Composition {
 
   private:
     // Reads period `index` and its report record for a pass that takes the periods `takesPart`
-    // selects: 0 when the period's totals entry is to be used, 1 when the period has no part in
-    // the pass (or its entry is a suppressed zero), -1 when a read failed.
-    int ReadPeriod(int index, bool (TimePeriod::*takesPart)() const) {
-        if (ReadTimePeriod(records_, settings_, index, period_) != 0) {
-            return -1;
+    // selects: whether the period's totals entry is to be used, false when the period has no
+    // part in the pass (or its entry is a suppressed zero).
+    Result<bool> ReadPeriod(int index, bool (TimePeriod::*takesPart)() const) {
+        if (Status read = ReadTimePeriod(records_, settings_, index, period_); !read.ok()) {
+            return read;
         }
         if (!(period_.*takesPart)()) {
-            return 1;
+            return false;
         }
-        if (ReadReportRecord(records_, settings_, index, record_) != 0) {
-            return -1;
+        if (Status read = ReadReportRecord(records_, settings_, index, record_); !read.ok()) {
+            return read;
         }
-        return IsSkippedZero(record_.PeriodEntry(), settings_.zeroSkipScreen) ? 1 : 0;
+        return !IsSkippedZero(record_.PeriodEntry(), settings_.zeroSkipScreen);
     }
 
-    int SumPeriod(int index) {
-        const int read = ReadPeriod(index, &TimePeriod::InUse);
-        return read != 0 ? std::min(read, 0) : AddToTotals(totals_, record_.PeriodEntry());
+    Status SumPeriod(int index) {
+        const Result<bool> used = ReadPeriod(index, &TimePeriod::InUse);
+        if (!used.ok() || !*used) {
+            return used.status();
+        }
+        return AddToTotals(totals_, record_.PeriodEntry());
     }
 
-    int ShowPeriod(int index) {
-        const int read = ReadPeriod(index, &TimePeriod::Shown);
-        if (read != 0) {
-            return std::min(read, 0);
+    Status ShowPeriod(int index) {
+        const Result<bool> used = ReadPeriod(index, &TimePeriod::Shown);
+        if (!used.ok() || !*used) {
+            return used.status();
         }
         const TotalsEntry entry = record_.PeriodEntry();
-        std::string average;
-        if (AverageText(AmountField(entry), CountField(entry), average) != 0) {
-            average.clear();
-        }
+        const std::string average = AverageColumn(AmountField(entry), CountField(entry));
         std::string count;
         std::string amount;
-        if (CountText(entry, count) != 0 || AmountText(entry, amount) != 0) {
-            return -1;
+        if (Status texts = Figures(entry, count, amount); !texts.ok()) {
+            return texts;
         }
         const std::string time = period_.Text();
         state_.day.periods.push_back(
             {time, HundredthsOfText(count).value_or(0), HundredthsOfText(amount).value_or(0), {}});
         std::copy(time.begin(), time.end(), workingLine_.begin());
         PlaceNumbers(kPeriodCountMargin, count, amount, average);
-        AppendWorkingLine();
-        lines_.AppendLine(DescriptorHeading(settings_.languageIndex));
+        if (!AppendWorkingLine() ||
+            !lines_.AppendLine(DescriptorHeading(settings_.languageIndex))) {
+            return Full();
+        }
         for (int group = 0; group < kGroupCount; ++group) {
-            if (ShowGroup(group) != 0) {
-                return -1;
+            if (Status shown = ShowGroup(group); !shown.ok()) {
+                return shown;
             }
         }
-        AppendBlockEnd();
-        return 0;
+        return AppendBlockEnd() ? Status() : Full();
     }
 
-    int ShowGroup(int index) {
+    Status ShowGroup(int index) {
         const TotalsEntry entry = record_.GroupEntry(index);
         if (IsSkippedZero(entry, settings_.zeroSkipScreen)) {
-            return 0;
+            return {};
         }
-        if (ReadGroupDescriptor(records_, settings_, index, group_) != 0) {
-            return -1;
+        if (Status read = ReadGroupDescriptor(records_, settings_, index, group_); !read.ok()) {
+            return read;
         }
         std::string count;
         std::string amount;
-        if (CountText(entry, count) != 0 || AmountText(entry, amount) != 0) {
-            return -1;
+        if (Status texts = Figures(entry, count, amount); !texts.ok()) {
+            return texts;
         }
         const std::string descriptor = group_.Text();
         state_.day.groupNames[static_cast<std::size_t>(index)] = descriptor;
@@ -143,32 +151,39 @@ class Composition {
                    currencySymbol_.data());
         PlaceRight(kLastColumnMargin, workingLine_.data(), amount.c_str(), true,
                    currencySymbol_.data());
-        AppendWorkingLine();
-        return 0;
+        return AppendWorkingLine() ? Status() : Full();
+    }
+
+    // The count and the amount texts of an entry.
+    static Status Figures(TotalsEntry entry, std::string& count, std::string& amount) {
+        Status texts = CountText(entry, count);
+        return texts.ok() ? AmountText(entry, amount) : texts;
     }
 
     // The TOTAL line is always shown: where its average cannot be formed the column stays
     // empty, as on a period line.
-    int ShowTotal() {
-        if (TotalCountText(totals_, state_.totalCountText) != 0 ||
-            TotalAmountText(totals_, state_.totalAmountText) != 0) {
+    Status ShowTotal() {
+        Status texts = TotalCountText(totals_, state_.totalCountText);
+        if (texts.ok()) {
+            texts = TotalAmountText(totals_, state_.totalAmountText);
+        }
+        if (!texts.ok()) {
             state_.totalCountText.clear();
             state_.totalAmountText.clear();
-            return -1;
+            return texts;
         }
         state_.day.totalCount = HundredthsOfText(state_.totalCountText);
         state_.day.totalAmount = HundredthsOfText(state_.totalAmountText);
-        std::string& average = state_.totalAverageText;
-        if (AverageText(totals_.amount, totals_.count, average) != 0) {
-            average.clear();
-        }
+        state_.totalAverageText = AverageColumn(totals_.amount, totals_.count);
+        const std::string& average = state_.totalAverageText;
         constexpr std::string_view kTotal = "TOTAL";
         std::copy(kTotal.begin(), kTotal.end(), workingLine_.begin());
         PlaceNumbers(kPeriodCountMargin, state_.totalCountText, state_.totalAmountText, average);
-        AppendWorkingLine();
-        AppendBlockEnd();
-        return 0;
+        return AppendWorkingLine() && AppendBlockEnd() ? Status() : Full();
     }
+
+    // The list keeps no more lines: the report ends with the lines it holds.
+    static Status Full() { return Status::Failure("the list keeps no more lines"); }
 
     // Count, amount and average in that order, so a text too wide for its room overwrites the
     // end of the column to its left.
@@ -186,15 +201,18 @@ class Composition {
         workingLine_[kWorkingLineWidth] = '\0';
     }
 
-    void AppendWorkingLine() {
-        lines_.AppendLine(std::string_view(workingLine_.data(), kWorkingLineWidth));
+    // The working line as the next line, cleared; false when the list refused it.
+    bool AppendWorkingLine() {
+        if (!lines_.AppendLine(std::string_view(workingLine_.data(), kWorkingLineWidth))) {
+            return false;
+        }
         ClearWorkingLine();
+        return true;
     }
 
-    void AppendBlockEnd() {
-        lines_.AppendLine(std::string(kWorkingLineWidth, ' '));
-        lines_.AppendLine("");
-        lines_.AppendLine(std::string(kWorkingLineWidth, '_'));
+    bool AppendBlockEnd() {
+        return lines_.AppendLine(std::string(kWorkingLineWidth, ' ')) && lines_.AppendLine("") &&
+               lines_.AppendLine(std::string(kWorkingLineWidth, '_'));
     }
 
     const ReportSettings& settings_;
@@ -229,7 +247,7 @@ bool RebuildReport(const ReportSettings& settings, ReportLines& lines, UserMessa
 
 bool RebuildReport(const ReportSettings& settings, RegisterRecords& records, ReportLines& lines,
                    GroupReportState& state, const Progress& progress) {
-    return Composition(settings, records, lines, state, progress).Run() == 0;
+    return Composition(settings, records, lines, state, progress).Run().ok();
 }
 
 }  // namespace ecr::grouptime

@@ -38,15 +38,15 @@ std::string GroupDescriptor::Text() const {
     return std::string(TextUpToNul(bytes.data(), kDescriptorLength));
 }
 
-int ReadTimePeriod(RegisterRecords& records, const ReportSettings& settings, int index,
-                   TimePeriod& period) {
+Status ReadTimePeriod(RegisterRecords& records, const ReportSettings& settings, int index,
+                      TimePeriod& period) {
     period = TimePeriod{};
     return records.ReadRegisterRecord(kTimePeriodFileNumber, index, settings.timePeriodFile,
                                       period.bytes);
 }
 
-int ReadGroupDescriptor(RegisterRecords& records, const ReportSettings& settings, int index,
-                        GroupDescriptor& group) {
+Status ReadGroupDescriptor(RegisterRecords& records, const ReportSettings& settings, int index,
+                           GroupDescriptor& group) {
     group = GroupDescriptor{};
     return records.ReadRegisterRecord(kGroupFileNumber, index, settings.groupFile, group.bytes);
 }

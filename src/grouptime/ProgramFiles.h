@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/ReportSettings.h"
+#include "platform/Result.h"
 #include "register/RegisterRecords.h"
 
 namespace ecr::grouptime {
@@ -41,12 +42,12 @@ struct GroupDescriptor {
     std::string Text() const;
 };
 
-// Period `index` from `settings.timePeriodFile` into a cleared `period`: 0 or -1.
-[[nodiscard]] int ReadTimePeriod(RegisterRecords& records, const ReportSettings& settings,
-                                 int index, TimePeriod& period);
-// Group `index` from `settings.groupFile` into a cleared `group`: 0 or -1. A group past the end
-// of the program has an empty descriptor.
-[[nodiscard]] int ReadGroupDescriptor(RegisterRecords& records, const ReportSettings& settings,
-                                      int index, GroupDescriptor& group);
+// Period `index` from `settings.timePeriodFile` into a cleared `period`.
+Status ReadTimePeriod(RegisterRecords& records, const ReportSettings& settings, int index,
+                      TimePeriod& period);
+// Group `index` from `settings.groupFile` into a cleared `group`. A group past the end of the
+// program has an empty descriptor.
+Status ReadGroupDescriptor(RegisterRecords& records, const ReportSettings& settings, int index,
+                           GroupDescriptor& group);
 
 }  // namespace ecr::grouptime

@@ -9,8 +9,8 @@ bool PeriodRecord::TotalsAllZero() const {
                        [](std::uint8_t b) { return b == 0; });
 }
 
-int ReadReportRecord(RegisterRecords& records, const ReportSettings& settings, int index,
-                     PeriodRecord& record) {
+Status ReadReportRecord(RegisterRecords& records, const ReportSettings& settings, int index,
+                        PeriodRecord& record) {
     record = PeriodRecord{};
     return records.ReadRegisterRecord(kGroupReportFileNumber, index, settings.reportFile,
                                       record.bytes);

@@ -7,6 +7,7 @@
 
 #include "core/ReportSettings.h"
 #include "grouptime/ColumnTexts.h"
+#include "platform/Result.h"
 #include "register/RegisterRecords.h"
 
 namespace ecr::grouptime {
@@ -32,8 +33,8 @@ struct PeriodRecord {
     bool TotalsAllZero() const;
 };
 
-// Record `index` of `settings.reportFile` into a cleared `record`: 0 or -1.
-[[nodiscard]] int ReadReportRecord(RegisterRecords& records, const ReportSettings& settings,
-                                   int index, PeriodRecord& record);
+// Record `index` of `settings.reportFile` into a cleared `record`.
+Status ReadReportRecord(RegisterRecords& records, const ReportSettings& settings, int index,
+                        PeriodRecord& record);
 
 }  // namespace ecr::grouptime

@@ -12,16 +12,16 @@ class Walk {
         : settings_(settings), records_(settings.fileTable, messages), visitor_(visitor) {}
 
     int Periods() {
-        const int periods = records_.ReadRecordCount(kTimePeriodFileNumber);
+        const Result<int> periods = records_.ReadRecordCount(kTimePeriodFileNumber);
         int index = 0;
-        for (; index < periods; ++index) {
-            if (ReadReportRecord(records_, settings_, index, record_) != 0) {
+        for (; periods.ok() && index < *periods; ++index) {
+            if (!ReadReportRecord(records_, settings_, index, record_).ok()) {
                 break;
             }
             if (settings_.zeroSkipExcel == 1 && record_.TotalsAllZero()) {
                 continue;
             }
-            if (ReadTimePeriod(records_, settings_, index, period_) != 0) {
+            if (!ReadTimePeriod(records_, settings_, index, period_).ok()) {
                 break;
             }
             if (!visitor_.Period(period_, record_.PeriodEntry())) {
@@ -40,7 +40,7 @@ class Walk {
             if (IsSkippedZero(entry, settings_.zeroSkipExcel)) {
                 continue;
             }
-            if (ReadGroupDescriptor(records_, settings_, group, group_) != 0) {
+            if (!ReadGroupDescriptor(records_, settings_, group, group_).ok()) {
                 break;
             }
             if (!visitor_.Group(group, group_, entry)) {

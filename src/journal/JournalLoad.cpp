@@ -20,12 +20,12 @@ std::string_view JournalLine(std::string_view text) {
 
 // SetLineText and AppendJournalRow in one step, the record's line translated as it is found:
 // the load's path for every record.
-void AppendJournalLine(JournalState& state, ReportLines& list, std::int64_t number,
+bool AppendJournalLine(JournalState& state, ReportLines& list, std::int64_t number,
                        const unsigned char* record) {
     char* line = state.currentLine.bytes.data();
     const std::size_t length = TranslateJournalField(reinterpret_cast<const char*>(record), line);
     state.currentLine.length = length;
-    list.AppendRow(state.rowNumber.For(number), std::string_view(line, length));
+    return list.AppendRow(state.rowNumber.For(number), std::string_view(line, length));
 }
 
 }  // namespace
@@ -41,10 +41,10 @@ void SetLineText(JournalState& state, std::string_view text) {
     std::memcpy(line.bytes.data(), cut.data(), cut.size());
 }
 
-void AppendJournalRow(JournalState& state, ReportLines& list, std::int64_t number) {
+bool AppendJournalRow(JournalState& state, ReportLines& list, std::int64_t number) {
     CurrentLine& line = state.currentLine;
     TranslateJournalText(line.bytes.data(), line.length);
-    list.AppendRow(state.rowNumber.For(number), line.Text());
+    return list.AppendRow(state.rowNumber.For(number), line.Text());
 }
 
 bool LoadJournal(JournalState& state, const TypeFilter& filter, ReportLines& list,
@@ -57,7 +57,9 @@ bool LoadJournal(JournalState& state, const TypeFilter& filter, ReportLines& lis
     }
     state.journalTitleLine = JournalTitleLine(state.languageIndex);
     SetLineText(state, state.journalTitleLine);
-    AppendJournalRow(state, list, 0);
+    if (!AppendJournalRow(state, list, 0)) {
+        return false;
+    }
 
     // The rows the record to find lay under, counted down to it.
     const std::optional<ListedRecord> toFind = state.recordToFind;
@@ -73,8 +75,8 @@ bool LoadJournal(JournalState& state, const TypeFilter& filter, ReportLines& lis
         if (rowsBefore > 0 && PassesFilter(toFind->filter, mask) && --rowsBefore == 0 && listed) {
             state.rowFound = nextNumber;
         }
-        if (listed) {
-            AppendJournalLine(state, list, nextNumber++, record);
+        if (listed && !AppendJournalLine(state, list, nextNumber++, record)) {
+            return false;
         }
     }
     return true;

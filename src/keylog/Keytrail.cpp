@@ -39,7 +39,9 @@ bool VisitKeytrail(const RecordSizes& sizes, int languageIndex, const KeyRowVisi
     KeyTrailReader reader(*file, progress);
     KeyEntry entry;
     for (std::uint64_t row = 1; reader.Next(entry); ++row) {
-        visit(name, row, entry, texts.DescribeKeyCode(entry));
+        if (!visit(name, row, entry, texts.DescribeKeyCode(entry))) {
+            return false;
+        }
     }
     return !reader.Failed();
 }
@@ -51,7 +53,8 @@ bool LoadKeytrail(const RecordSizes& sizes, int languageIndex, ReportLines& line
         sizes, languageIndex,
         [&](std::string_view, std::uint64_t row, const KeyEntry&, const std::string& text) {
             const auto end = std::to_chars(number, number + sizeof number, row).ptr;
-            lines.AppendRow(std::string_view(number, static_cast<std::size_t>(end - number)), text);
+            return lines.AppendRow(std::string_view(number, static_cast<std::size_t>(end - number)),
+                                   text);
         },
         progress);
 }

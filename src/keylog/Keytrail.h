@@ -17,15 +17,15 @@ namespace ecr::keylog {
 // the first of the two files that can be opened, as the file is read: memory grows with the rows
 // made, not with the file. An entry cut off by the end of the file, and what follows it, are
 // left out. `progress` is told the bytes read and may stop the load; the rows made until then
-// stay. False when neither file can be opened (no row is added then) or when the file cannot be
-// read on (the rows before stay).
+// stay. False when neither file can be opened (no row is added then), when the file cannot be
+// read on or when the list refuses a row (the rows before stay).
 [[nodiscard]] bool LoadKeytrail(const RecordSizes& sizes, int languageIndex, ReportLines& lines,
                                 const Progress& progress = {});
 
 // The walk behind LoadKeytrail: calls `visit` with the name of the file read (as
 // KeyTrailFileName), the row number, the entry and its text for every entry, as the file is
-// read. The same results as LoadKeytrail.
-using KeyRowVisit = std::function<void(std::string_view file, std::uint64_t row,
+// read, until it is false (false then). The same results as LoadKeytrail.
+using KeyRowVisit = std::function<bool(std::string_view file, std::uint64_t row,
                                        const KeyEntry& entry, const std::string& text)>;
 [[nodiscard]] bool VisitKeytrail(const RecordSizes& sizes, int languageIndex,
                                  const KeyRowVisit& visit, const Progress& progress = {});

@@ -96,6 +96,7 @@ bool FillKeytrailDataRows(const RecordSizes& sizes, int languageIndex, DataRows&
                 file,         number,         KindName(entry.code), text,       code,
                 fields.clerk, fields.operand, fields.dateTime,      fields.mode};
             rows.AppendRow(values);
+            return true;
         },
         progress);
 }

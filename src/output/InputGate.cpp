@@ -42,7 +42,8 @@ bool MayHaveOtherNames(const std::string& path) {
 }  // namespace
 
 std::optional<std::string> InputGateRefusal(const RunInputs& inputs, const std::string& target) {
-    const std::string real = WrittenPath(target, nullptr).value_or(target);
+    const Result<std::string> written = WrittenPath(target);
+    const std::string real = written.ok() ? *written : target;
     const std::size_t folderLength = FolderPartLength(real);
     const std::string name = real.substr(folderLength);
     const std::optional<FileIdentity> folder =

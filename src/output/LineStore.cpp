@@ -11,10 +11,13 @@ void LineStore::Clear() {
     bytes_.Clear();
     ends_.Clear();
     rows_ = 0;
+    refused_ = false;
 }
 
 void LineStore::SetCaption(std::string_view caption) {
-    caption_.assign(caption);
+    if (!refused_) {
+        caption_.assign(caption);
+    }
 }
 
 std::string_view LineStore::Text(std::size_t row, int column) const {

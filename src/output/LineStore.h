@@ -4,12 +4,12 @@
 // the command-line tool read.
 //
 // The store grows with the rows put in it, up to its limits: by default no more than half of the
-// machine's memory. A row past a limit, or one the memory cannot hold, is refused with
-// std::bad_alloc and leaves the store with the rows before it, whole.
+// machine's memory. A row past a limit is refused (AppendLine is false) and leaves the store with
+// the rows before it, whole; the store then takes nothing more, rows or caption, until Clear. A
+// row the memory cannot hold throws std::bad_alloc, the store as whole.
 #include <cstddef>
 #include <cstring>
 #include <limits>
-#include <new>
 #include <string>
 #include <string_view>
 
@@ -31,26 +31,33 @@ class LineStore final : public ReportLines {
 
     void Clear() override;
     void SetCaption(std::string_view caption) override;
-    void AppendLine(std::string_view text) override {
-        BeginRow(text.size());
+    bool AppendLine(std::string_view text) override {
+        if (!BeginRow(text.size())) {
+            return false;
+        }
         PutCell(text);
         if (columns_ == 2) {
             PutCell({});
         }
+        return true;
     }
-    void AppendRow(std::string_view number, std::string_view text) override {
+    bool AppendRow(std::string_view number, std::string_view text) override {
+        if (!BeginRow(columns_ == 2 ? number.size() + text.size() : text.size())) {
+            return false;
+        }
         if (columns_ == 2) {
-            BeginRow(number.size() + text.size());
             PutCell(number);
-        } else {
-            BeginRow(text.size());
         }
         PutCell(text);
+        return true;
     }
 
     // The limits for the rows from now on; rows already kept stay.
     void SetLimits(const LineLimits& limits) { limits_ = limits; }
     const LineLimits& Limits() const { return limits_; }
+
+    // Whether a row was refused since the last Clear.
+    bool Refused() const { return refused_; }
 
     int Columns() const { return columns_; }
     std::size_t Count() const { return rows_; }
@@ -61,18 +68,21 @@ class LineStore final : public ReportLines {
   private:
     // Appends are defined here so that a load of a million rows inlines them.
 
-    // Room for one more row of `length` bytes in all, so that its cells cannot fail to go in.
-    void BeginRow(std::size_t length) {
+    // Room for one more row of `length` bytes in all, so that its cells cannot fail to go in;
+    // false when the limits refuse it.
+    bool BeginRow(std::size_t length) {
         const std::size_t endBytes = static_cast<std::size_t>(columns_) * sizeof(std::size_t);
         const std::size_t used = bytes_.Size() + ends_.Size() + rows_ * limits_.bytesElsewhere;
         const std::size_t room = limits_.bytes > used ? limits_.bytes - used : 0;
-        if (rows_ >= limits_.rows || length > room ||
+        if (refused_ || rows_ >= limits_.rows || length > room ||
             endBytes + limits_.bytesElsewhere > room - length) {
-            throw std::bad_alloc();
+            refused_ = true;
+            return false;
         }
         bytes_.MakeRoom(length);
         ends_.MakeRoom(endBytes);
         ++rows_;
+        return true;
     }
     void PutCell(std::string_view text) {
         char* at = bytes_.Extend(text.size());
@@ -91,6 +101,7 @@ class LineStore final : public ReportLines {
     int columns_;
     LineLimits limits_;
     std::size_t rows_ = 0;
+    bool refused_ = false;
     ByteBuffer bytes_;  // the cells' bytes, one after another
     ByteBuffer ends_;   // every cell's end (a std::size_t), row by row
     std::string caption_;

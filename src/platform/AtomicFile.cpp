@@ -48,31 +48,34 @@ bool AtomicFile::MakeNamed(const std::function<bool(const std::string& candidate
     return false;
 }
 
-bool AtomicFile::PassesOutputCheck(std::string* error) {
+Status AtomicFile::PassesOutputCheck() {
     const std::optional<std::string> refusal = OutputRefusal(target_);
     if (!refusal) {
-        return true;
+        return {};
     }
     targetWasRead_ = true;
-    SetError(error, *refusal);
-    return false;
+    return Status::Failure(*refusal);
 }
 
-bool AtomicFile::Write(std::string_view bytes, std::string* error) {
+Status AtomicFile::Write(std::string_view bytes) {
     if (fd_ < 0) {
-        SetError(error, target_ + ": not open");
-        return false;
+        return Status::Failure(target_ + ": not open");
     }
     if (!WriteWhole(fd_, bytes)) {
-        SetError(error, SystemError("cannot write " + target_));
-        return false;
+        return Status::Failure(SystemError("cannot write " + target_));
     }
-    return true;
+    return {};
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
+Status WriteFileAtomically(const std::string& path, std::string_view bytes) {
     AtomicFile file(path);
-    return file.Open(error) && file.Write(bytes, error) && file.Commit(error);
+    if (Status opened = file.Open(); !opened.ok()) {
+        return opened;
+    }
+    if (Status written = file.Write(bytes); !written.ok()) {
+        return written;
+    }
+    return file.Commit();
 }
 
 }  // namespace ecr

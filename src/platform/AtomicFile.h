@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "platform/InterruptCleanup.h"
+#include "platform/Result.h"
 
 namespace ecr {
 
@@ -31,20 +32,20 @@ class AtomicFile {
     // Removes the temporary file unless Commit succeeded.
     ~AtomicFile();
 
-    // Creates the temporary file. False with `error` set when it cannot be created.
-    [[nodiscard]] bool Open(std::string* error);
+    // Creates the temporary file; a failure when it cannot be created.
+    Status Open();
     // Whether Open or Commit refused the target as a register file (OutputRefusal).
     bool TargetWasRead() const { return targetWasRead_; }
     // A path that opens the temporary file, for writers that take a file name: the process's own
     // "/proc/self/fd/N" while the file has no name; the target itself when written straight.
     const std::string& TemporaryPath() const { return temporaryPath_; }
-    [[nodiscard]] bool Write(std::string_view bytes, std::string* error);
-    // Flushes to disk and renames over the target. False with `error` set on any failure.
-    [[nodiscard]] bool Commit(std::string* error);
+    Status Write(std::string_view bytes);
+    // Flushes to disk and renames over the target.
+    Status Commit();
 
   private:
-    // Sets `error` and TargetWasRead when OutputRefusal refuses the target; false then.
-    bool PassesOutputCheck(std::string* error);
+    // A failure, with TargetWasRead set, when OutputRefusal refuses the target.
+    Status PassesOutputCheck();
     // Tries `make` on fresh temporary names beside the target until one is not taken (it fails
     // with errno EEXIST); the name made is kept and listed for removal on an interrupt.
     bool MakeNamed(const std::function<bool(const std::string& candidate)>& make);
@@ -61,12 +62,10 @@ class AtomicFile {
 
 // The file a write to `target` lands in: on POSIX systems its symbolic links followed, link by
 // link, to a file that need not exist yet (a relative link taken from the link's own folder); on
-// Windows the target itself. Nothing, with `error` set, when the links go round in a loop or
-// cannot be read.
-std::optional<std::string> WrittenPath(const std::string& target, std::string* error);
+// Windows the target itself. A failure when the links go round in a loop or cannot be read.
+Result<std::string> WrittenPath(const std::string& target);
 
-// The whole of `bytes` into `path`, atomically. False with `error` set on failure.
-[[nodiscard]] bool WriteFileAtomically(const std::string& path, std::string_view bytes,
-                                       std::string* error);
+// The whole of `bytes` into `path`, atomically.
+Status WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace ecr

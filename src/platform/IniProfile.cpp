@@ -279,7 +279,7 @@ bool IniProfile::Save() const {
         return false;
     }
     CreateParentFolders(path_);
-    return WriteFileAtomically(path_, *text_, nullptr);
+    return WriteFileAtomically(path_, *text_).ok();
 }
 
 }  // namespace ecr

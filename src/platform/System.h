@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Result.h"
+
 namespace ecr {
 
 enum class PathKind {
@@ -61,9 +63,9 @@ bool MakePrivateFolder(const std::string& path);
 std::optional<std::string> MakeScratchFolder(std::string_view prefix);
 // `path` taken from the current folder; `path` itself when the system cannot tell.
 std::string AbsolutePath(const std::string& path);
-// Makes `folder` the current folder. False, with the system's reason in `reason` where asked
-// ("Not a directory", "Permission denied"), when it cannot be entered.
-bool MakeCurrentFolder(const std::string& folder, std::string* reason = nullptr);
+// Makes `folder` the current folder; when it cannot be entered, a failure with the system's
+// reason ("Not a directory", "Permission denied").
+Status MakeCurrentFolder(const std::string& folder);
 
 // Standard output and standard error take the bytes as they are: on Windows the C library would
 // otherwise write every LF as CR LF (and a CR LF as CR CR LF).

@@ -58,23 +58,27 @@ HeldFile* RegisterRecords::DataFile(const std::string& path) {
     return &dataFiles_.emplace(path, std::move(*file)).first->second;
 }
 
-int RegisterRecords::ReadRegisterRecord(int fileNumber, int recordIndex,
-                                        const std::string& dataFile, std::span<std::uint8_t> dest) {
+Status RegisterRecords::ReadRegisterRecord(int fileNumber, int recordIndex,
+                                           const std::string& dataFile,
+                                           std::span<std::uint8_t> dest) {
     const std::optional<FileTableEntry> entry = Entry(fileNumber);
     if (!entry) {
-        return -1;
+        return Status::Shown();
     }
     HeldFile* file = DataFile(dataFile);
     if (file == nullptr) {
-        return -1;
+        return Status::Shown();
     }
     file->ReadRecord(recordIndex, entry->recordLength, dest.data(), dest.size());
-    return 0;
+    return {};
 }
 
-int RegisterRecords::ReadRecordCount(int fileNumber) {
+Result<int> RegisterRecords::ReadRecordCount(int fileNumber) {
     const std::optional<FileTableEntry> entry = Entry(fileNumber);
-    return entry ? entry->recordCount : -1;
+    if (!entry) {
+        return Status::Shown();
+    }
+    return entry->recordCount;
 }
 
 }  // namespace ecr

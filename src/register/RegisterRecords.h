@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/UserMessages.h"
+#include "platform/Result.h"
 #include "register/HeldFile.h"
 
 namespace ecr {
@@ -29,16 +30,16 @@ class RegisterRecords {
     RegisterRecords(std::string fileTable, UserMessages& messages,
                     std::int64_t heldLimit = kHeldFileLimit);
 
-    // Record `recordIndex` of register file `fileNumber`, held in `dataFile`, into `dest`:
-    // 0, or -1 after a message when the file table or the data file cannot be opened. Reads
-    // at most the record length and never past `dest`; bytes past the end of the file, or past
-    // a record length of zero or less, leave `dest` as it was.
-    [[nodiscard]] int ReadRegisterRecord(int fileNumber, int recordIndex,
-                                         const std::string& dataFile, std::span<std::uint8_t> dest);
+    // Record `recordIndex` of register file `fileNumber`, held in `dataFile`, into `dest`;
+    // Status::Shown() after the message when the file table or the data file cannot be opened.
+    // Reads at most the record length and never past `dest`; bytes past the end of the file, or
+    // past a record length of zero or less, leave `dest` as it was.
+    Status ReadRegisterRecord(int fileNumber, int recordIndex, const std::string& dataFile,
+                              std::span<std::uint8_t> dest);
 
-    // The record count of `fileNumber`, or -1 after a message when the file table cannot be
-    // opened.
-    [[nodiscard]] int ReadRecordCount(int fileNumber);
+    // The record count of `fileNumber` as the table holds it (negative too); Status::Shown()
+    // after the message when the file table cannot be opened.
+    Result<int> ReadRecordCount(int fileNumber);
 
     // How many files this object has opened (each at most once while it can be opened).
     int FileOpens() const { return fileOpens_; }

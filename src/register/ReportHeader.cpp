@@ -86,19 +86,22 @@ std::string WideCounterLine(const ReportHeader& header, const HeaderWords& words
                           header.Counter() + 1));
 }
 
-int ComposeHeader(std::string_view reportFile, const HeaderWords& words, ReportLines& lines,
-                  KeptHeaderLines& kept) {
+bool ComposeHeader(std::string_view reportFile, const HeaderWords& words, ReportLines& lines,
+                   KeptHeaderLines& kept) {
     if (const std::optional<ReportHeader> header = ReadReportHeader(reportFile)) {
-        lines.AppendLine(DateLine(*header, words));
+        if (!lines.AppendLine(DateLine(*header, words))) {
+            return false;
+        }
         kept.wideDateLine = WideDateLine(*header, words);
         kept.titleLine = TitleLine(words);
-        lines.AppendLine(kept.titleLine);
-        lines.AppendLine(CounterLine(*header, words));
+        if (!lines.AppendLine(kept.titleLine) || !lines.AppendLine(CounterLine(*header, words))) {
+            return false;
+        }
         kept.wideCounterLine = WideCounterLine(*header, words);
     }
-    lines.AppendLine(words.heading);
-    lines.AppendLine(std::string(static_cast<std::size_t>(std::max(words.ruleWidth, 0)), '-'));
-    return 0;
+    return lines.AppendLine(words.heading) &&
+           lines.AppendLine(
+               std::string(static_cast<std::size_t>(std::max(words.ruleWidth, 0)), '-'));
 }
 
 }  // namespace ecr

@@ -67,8 +67,8 @@ std::string WideCounterLine(const ReportHeader& header, const HeaderWords& words
 
 // Appends the date, title and counter lines when the report's header file can be opened
 // (silently none otherwise) and keeps their wide forms in `kept`; then appends the heading and
-// the rule. Returns 0.
-int ComposeHeader(std::string_view reportFile, const HeaderWords& words, ReportLines& lines,
-                  KeptHeaderLines& kept);
+// the rule. False when the list refused a line (ReportLines::AppendLine).
+[[nodiscard]] bool ComposeHeader(std::string_view reportFile, const HeaderWords& words,
+                                 ReportLines& lines, KeptHeaderLines& kept);
 
 }  // namespace ecr

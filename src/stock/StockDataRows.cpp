@@ -35,6 +35,7 @@ bool FillStockDataRows(const ReportSettings& settings, const StockReportState& s
                 entry.descriptor,
                 entry.count ? CountText(*entry.count, countText) : std::string_view()};
             rows.AppendRow(fields);
+            return true;
         },
         progress);
 }

@@ -22,7 +22,7 @@ StockScan StockScanOf(const ReportSettings& settings, int zeroSkip) {
 }
 
 bool ScanStockRecords(const StockScan& scan, PluDescriptorLookup& descriptors,
-                      UserMessages& messages, const std::function<void(const StockEntry&)>& visit,
+                      UserMessages& messages, const std::function<bool(const StockEntry&)>& visit,
                       const Progress& progress) {
     std::optional<RegisterFile> file = RegisterFile::Open(scan.reportFile);
     if (!file) {
@@ -55,8 +55,7 @@ bool ScanStockRecords(const StockScan& scan, PluDescriptorLookup& descriptors,
             entry.descriptor =
                 withDescriptor ? DescriptorText(record + kPluDescriptorOffset, kPluDescriptorSize)
                                : descriptors.LookUpPluDescriptor(record);
-            visit(entry);
-            return true;
+            return visit(entry);
         },
         progress);
     return true;

@@ -50,10 +50,10 @@ StockScan StockScanOf(const ReportSettings& settings, int zeroSkip);
 // gives; descriptors of records without one come from `descriptors`. `progress` is told the
 // bytes read after every block and may stop the scan there. False, with nothing visited, when
 // the file cannot be opened, or when neither layout reads it, after the message
-// "FILE FORMAT ERROR : <report file>".
+// "FILE FORMAT ERROR : <report file>". A visit that is false ends the scan there.
 [[nodiscard]] bool ScanStockRecords(const StockScan& scan, PluDescriptorLookup& descriptors,
                                     UserMessages& messages,
-                                    const std::function<void(const StockEntry&)>& visit,
+                                    const std::function<bool(const StockEntry&)>& visit,
                                     const Progress& progress = {});
 
 }  // namespace ecr::stock

@@ -70,8 +70,10 @@ bool RebuildStockReport(const ReportSettings& settings, StockReportState& state,
     lines.Clear();
     lines.SetCaption(
         TitleAndFileName(ShelfcountTitle(settings.languageIndex), settings.reportName));
-    ComposeHeader(settings.reportFile, StockHeaderWords(settings.languageIndex), lines,
-                  state.headerLines);
+    if (!ComposeHeader(settings.reportFile, StockHeaderWords(settings.languageIndex), lines,
+                       state.headerLines)) {
+        return false;
+    }
 
     PluDescriptorLookup descriptors(settings.descriptorFile, state.pluRecordSize);
     const StockScan scan = StockScanOf(settings, settings.zeroSkipScreen);
@@ -82,7 +84,7 @@ bool RebuildStockReport(const ReportSettings& settings, StockReportState& state,
         [&](const StockEntry& entry) {
             ComposeStockLine(entry.codeText, entry.descriptor,
                              entry.count ? CountText(*entry.count, countText) : kNoCountText, line);
-            lines.AppendLine(line);
+            return lines.AppendLine(line);
         },
         progress);
 }

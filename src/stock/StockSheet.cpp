@@ -44,6 +44,7 @@ bool ExportStockSheet(const ReportSettings& settings, const StockReportState& st
                 sheet.SetText(row, kCountColumn, kNoCountText);
             }
             ++row;
+            return true;
         },
         progress);
 }

@@ -92,10 +92,9 @@ const Export kExports[] = {
      [](const fs::path& folder, const std::string& path) {
          BuiltReport report;
          Build(folder, report);
-         std::string error;
-         const bool written = WriteFileAtomically(path, TextExportBytes(report.lines), &error);
-         EXPECT_EQ(written, error.empty()) << error;
-         return written;
+         const Status written = WriteFileAtomically(path, TextExportBytes(report.lines));
+         EXPECT_EQ(written.ok(), written.message().empty()) << written.message();
+         return written.ok();
      }},
     {"Workbook",
      [](const fs::path& folder, const std::string& path) {
@@ -107,19 +106,17 @@ const Export kExports[] = {
              const test::InFolder here(folder);
              grouptime::FillGroupSheet(report.settings, report.state, sheet, messages);
          }
-         std::string error;
-         const bool written = sheet.SaveAs(path, &error);
-         EXPECT_EQ(written, error.empty()) << error;
-         return written;
+         const Status written = sheet.SaveAs(path);
+         EXPECT_EQ(written.ok(), written.message().empty()) << written.message();
+         return written.ok();
      }},
     {"Pages",
      [](const fs::path& folder, const std::string& path) {
          BuiltReport report;
          Build(folder, report);
-         std::string error;
-         const bool written = WritePdf(path, report.lines, report.lines.Caption(), &error);
-         EXPECT_EQ(written, error.empty()) << error;
-         return written;
+         const Status written = WritePdf(path, report.lines, report.lines.Caption());
+         EXPECT_EQ(written.ok(), written.message().empty()) << written.message();
+         return written.ok();
      }},
     {"ToolLines", [](const fs::path& folder,
                      const std::string& path) { return ToolWrites(folder, "lines", path); }},
@@ -231,17 +228,18 @@ TEST(ExportFaultPages, OffsetsThatCannotBeKeptStopThePages) {
     PdfPages pages(1,
                    [&bytes](std::string_view more) {
                        bytes += more;
-                       return true;
+                       return Status();
                    },
                    {.offsetsInMemory = 0});
+    Status paged;
     {
         const FileSizeLimit limit(4096);
         for (int i = 0; i < 3000 * kLinesPerPage; ++i) {
             pages.AppendLine("LINE");
         }
-        EXPECT_FALSE(pages.Finish("  HEADER"));
+        paged = pages.Finish("  HEADER");
     }
-    EXPECT_EQ(pages.Error(),
+    EXPECT_EQ(paged.message(),
               std::string("cannot keep the offsets of the PDF's objects in a scratch file: ") +
                   std::strerror(EFBIG));
     EXPECT_EQ(bytes.find("%%EOF"), std::string::npos);

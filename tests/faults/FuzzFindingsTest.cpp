@@ -34,9 +34,9 @@ TEST(FuzzFindings, ARecordReadIntoAnEmptyBufferReadsNothing) {
 
     test::RecordedMessages messages;
     RegisterRecords records(tablePath, messages);
-    EXPECT_EQ(records.ReadRegisterRecord(1, 5, groupPath, std::span<std::uint8_t>()), 0);
+    EXPECT_TRUE(records.ReadRegisterRecord(1, 5, groupPath, std::span<std::uint8_t>()).ok());
     std::array<std::uint8_t, 2> two{};
-    EXPECT_EQ(records.ReadRegisterRecord(1, 5, groupPath, two), 0);
+    EXPECT_TRUE(records.ReadRegisterRecord(1, 5, groupPath, two).ok());
     EXPECT_EQ(two, (std::array<std::uint8_t, 2>{'G', 'R'}));
     EXPECT_TRUE(messages.texts.empty());
 }
@@ -58,9 +58,9 @@ TEST(FuzzFindings, AWorkbookPastItsLastRowKeepsNoMoreCells) {
     EXPECT_LT(::mallinfo2().uordblks - before, std::size_t{64} << 10);
 
     test::TempFolder folder;
-    std::string error;
-    EXPECT_FALSE(sheet.SaveAs(folder.File("report.xlsx"), &error));
-    EXPECT_EQ(error,
+    const Status saved = sheet.SaveAs(folder.File("report.xlsx"));
+    EXPECT_FALSE(saved.ok());
+    EXPECT_EQ(saved.message(),
               "the report has more rows than a worksheet can hold (1048576): nothing is written "
               "to " +
                   folder.File("report.xlsx"));

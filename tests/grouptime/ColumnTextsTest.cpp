@@ -35,9 +35,9 @@ TEST(ColumnTexts, CountsDropDotZeroZeroAndAmountsKeepTwoDecimals) {
     for (const Case& c : cases) {
         const auto entry = EntryOf(c.stored, c.stored);
         std::string text;
-        ASSERT_EQ(CountText(entry, text), 0) << c.stored;
+        ASSERT_TRUE(CountText(entry, text).ok()) << c.stored;
         EXPECT_EQ(text, c.count);
-        ASSERT_EQ(AmountText(entry, text), 0) << c.stored;
+        ASSERT_TRUE(AmountText(entry, text).ok()) << c.stored;
         EXPECT_EQ(text, c.amount);
     }
 }
@@ -46,8 +46,8 @@ TEST(ColumnTexts, InvalidPackedDataFailsTheText) {
     std::array<std::uint8_t, kTotalsEntrySize> entry = {0x00, 0x0A, 0x12, 0x3C, 0,
                                                         0,    0,    0x12, 0x3E};
     std::string text;
-    EXPECT_EQ(CountText(entry, text), -1);
-    EXPECT_EQ(AmountText(entry, text), -1);
+    EXPECT_FALSE(CountText(entry, text).ok());
+    EXPECT_FALSE(AmountText(entry, text).ok());
 }
 
 TEST(ColumnTexts, ZeroEntriesAreSkippedOnlyWhenAsked) {
@@ -61,52 +61,57 @@ TEST(ColumnTexts, ZeroEntriesAreSkippedOnlyWhenAsked) {
 }
 
 TEST(AverageText, IsCutOffAfterTwoDecimals) {
+    // `formed` false: the average cannot be formed; `text` nothing: there is none.
     struct Case {
         std::int64_t amount, count;
-        int result;
-        std::string text;
+        bool formed;
+        std::optional<std::string> text;
     };
     const std::vector<Case> cases = {
-        {12345, 300, 0, "41.15"},
-        {100, 300, 0, "0.33"},
-        {200, 300, 0, "0.66"},  // never rounded
-        {999999999, 1, 0, "999999999.00"},
-        {500, 150, 0, "3.33"},
-        {0, 300, 1, ""},
-        {-500, 300, 1, ""},
-        {500, 0, 1, ""},
-        {500, -300, 1, ""},
-        {-123456789, 300, -1, ""},  // ten characters
+        {12345, 300, true, "41.15"},
+        {100, 300, true, "0.33"},
+        {200, 300, true, "0.66"},  // never rounded
+        {999999999, 1, true, "999999999.00"},
+        {500, 150, true, "3.33"},
+        {0, 300, true, std::nullopt},
+        {-500, 300, true, std::nullopt},
+        {500, 0, true, std::nullopt},
+        {500, -300, true, std::nullopt},
+        {-123456789, 300, false, std::nullopt},  // ten characters
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.amount) + " / " + std::to_string(c.count));
         const auto entry = EntryOf(c.count, c.amount);
-        std::string text = "stale";
-        EXPECT_EQ(AverageText(AmountField(entry), CountField(entry), text), c.result)
-            << c.amount << " / " << c.count;
-        EXPECT_EQ(text, c.text);
+        const Result<std::optional<std::string>> average =
+            AverageText(AmountField(entry), CountField(entry));
+        ASSERT_EQ(average.ok(), c.formed);
+        if (c.formed) {
+            EXPECT_EQ(*average, c.text);
+        }
+        EXPECT_EQ(AverageColumn(AmountField(entry), CountField(entry)), c.text.value_or(""));
     }
     // An amount of ten digits cannot be averaged.
     const Bytes amount = sample::PackedSigned(1234567890, 8);
     const Bytes count = sample::PackedSigned(100, 7);
-    std::string text;
-    EXPECT_EQ(AverageText(amount, count, text), -1);
+    EXPECT_FALSE(AverageText(amount, count).ok());
+    EXPECT_EQ(AverageColumn(amount, count), "");
 }
 
 TEST(Totals, SumTheEntriesAndGiveTheTotalTexts) {
     Totals totals;
-    ASSERT_EQ(AddToTotals(totals, EntryOf(150, 12345)), 0);
-    ASSERT_EQ(AddToTotals(totals, EntryOf(150, -345)), 0);
+    ASSERT_TRUE(AddToTotals(totals, EntryOf(150, 12345)).ok());
+    ASSERT_TRUE(AddToTotals(totals, EntryOf(150, -345)).ok());
     EXPECT_EQ(totals.count, (std::array<std::uint8_t, 7>{0, 0, 0, 0, 0, 0x30, 0x0C}));
     std::string count;
     std::string amount;
-    ASSERT_EQ(TotalCountText(totals, count), 0);
-    ASSERT_EQ(TotalAmountText(totals, amount), 0);
+    ASSERT_TRUE(TotalCountText(totals, count).ok());
+    ASSERT_TRUE(TotalAmountText(totals, amount).ok());
     EXPECT_EQ(count, "3");
     EXPECT_EQ(amount, "120.00");
 
     std::array<std::uint8_t, kTotalsEntrySize> bad = EntryOf(1, 1);
     bad[3] = 0x1E;
-    EXPECT_EQ(AddToTotals(totals, bad), -1);
+    EXPECT_FALSE(AddToTotals(totals, bad).ok());
 }
 
 }  // namespace

@@ -69,6 +69,32 @@ TEST_F(GroupReportTest, ComposesThePeriodItsGroupsAndTheTotal) {
     EXPECT_TRUE(messages.texts.empty());
 }
 
+// A list that keeps no more rows ends the report at that line, wherever it falls: the header,
+// a period, its groups, the block ends or the TOTAL; the lines before stay, as the full report
+// begins.
+TEST_F(GroupReportTest, AListThatKeepsNoMoreRowsEndsTheReportWithTheLinesBefore) {
+    folder.Header(SampleHeader())
+        .Groups({"BREAD", "MILK"})
+        .Period(kNine, kInUse,
+                RecordBytes().Period(300, 12345).Group(0, 200, 378).Group(1, 100, 99))
+        .Period(kTen, kInUse, RecordBytes().Period(100, 500).Group(0, 100, 500));
+    settings = folder.Write();
+    settings.zeroSkipScreen = 1;
+    ASSERT_TRUE(Build());
+    const Lines whole = AllLines(lines);
+    ASSERT_EQ(whole.size(), 5u + 7u + 6u + 4u);
+    for (std::size_t kept = 0; kept < whole.size(); ++kept) {
+        SCOPED_TRACE(kept);
+        LineStore limited;
+        limited.SetLimits({.rows = kept, .bytes = std::size_t{1} << 20});
+        GroupReportState limitedState;
+        EXPECT_FALSE(RebuildReport(settings, limited, messages, limitedState));
+        EXPECT_TRUE(limited.Refused());
+        EXPECT_EQ(AllLines(limited), Lines(whole.begin(), whole.begin() + kept));
+    }
+    EXPECT_TRUE(messages.texts.empty());
+}
+
 // The build tells the periods done of its two passes over them, and stops where it is told to:
 // the lines made until then stay, and the TOTAL is not reached.
 TEST_F(GroupReportTest, AStopAskedForKeepsTheLinesMadeWithoutTheTotal) {

@@ -57,15 +57,15 @@ TEST(ProgramFiles, ReadByPositionIntoClearedBuffers) {
     RegisterRecords records(settings.fileTable, messages);
 
     TimePeriod period = PeriodOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
-    ASSERT_EQ(ReadTimePeriod(records, settings, 0, period), 0);
+    ASSERT_TRUE(ReadTimePeriod(records, settings, 0, period).ok());
     EXPECT_EQ(period.Text(), "09:00 - 09:59");
     EXPECT_EQ(period.bytes[11], 0);
 
     GroupDescriptor group;
-    ASSERT_EQ(ReadGroupDescriptor(records, settings, 1, group), 0);
+    ASSERT_TRUE(ReadGroupDescriptor(records, settings, 1, group).ok());
     EXPECT_EQ(group.Text(), "MILK");
     // The program holds two groups; the report still has 99.
-    ASSERT_EQ(ReadGroupDescriptor(records, settings, 98, group), 0);
+    ASSERT_TRUE(ReadGroupDescriptor(records, settings, 98, group).ok());
     EXPECT_EQ(group.Text(), "");
     EXPECT_TRUE(messages.texts.empty());
 }

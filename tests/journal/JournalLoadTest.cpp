@@ -245,12 +245,12 @@ TEST(AppendJournalRow, TranslatesTheCurrentLineAndAppendsARow) {
     SetLineText(state,
                 "\x14TOTAL \xAC"
                 "5.00");
-    AppendJournalRow(state, list, 0);
+    ASSERT_TRUE(AppendJournalRow(state, list, 0));
     EXPECT_EQ(state.currentLine.Text(),
               " TOTAL \x80"
               "5.00");
     SetLineText(state, "CASH");
-    AppendJournalRow(state, list, 1);
+    ASSERT_TRUE(AppendJournalRow(state, list, 1));
     EXPECT_EQ(Rows(list), (RowList{{"0",
                                     " TOTAL \x80"
                                     "5.00"},

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -140,14 +139,15 @@ TEST(LoadKeytrail, AStopAskedForKeepsTheRowsOfTheBlocksRead) {
     }
 }
 
-// Memory grows with the rows made: where the list can keep no more, the load ends there with
-// std::bad_alloc and the list holds the rows before it.
+// Memory grows with the rows made: where the list can keep no more, the load ends there, false,
+// and the list holds the rows before it.
 TEST(LoadKeytrail, AFullListEndsTheLoadWithTheRowsItHolds) {
     test::KeylogFolder folder;
     ASSERT_EQ(::truncate(folder.Write("keytrail.pgm", "").c_str(), std::int64_t{64} << 20), 0);
     LineStore lines(2);
     lines.SetLimits({.rows = 1000, .bytes = std::size_t{1} << 20});
-    EXPECT_THROW(static_cast<void>(LoadKeytrail({}, 0, lines)), std::bad_alloc);
+    EXPECT_FALSE(LoadKeytrail({}, 0, lines));
+    EXPECT_TRUE(lines.Refused());
     ASSERT_EQ(lines.Count(), 1000u);
     EXPECT_EQ(lines.Text(999, 0), "1000");
 }

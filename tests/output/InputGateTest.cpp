@@ -12,6 +12,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/FilesRead.h"
 #include "support/OutputReaders.h"
+#include "support/StatusAssertion.h"
 #include "support/TempFolder.h"
 
 namespace ecr {
@@ -121,22 +122,23 @@ TEST_F(InputGate, RefusesEveryFileOfTheRunUnderAnyName) {
 TEST_F(InputGate, InstalledItStopsWritesAtOpenAndAtCommit) {
     InstallInputGate(inputs_);
     const std::string nlu = test::FileBytes(In("a/nlu.pgm"));
-    std::string error;
-    EXPECT_FALSE(WriteFileAtomically(In("a/nlu.pgm"), "new", &error));
-    EXPECT_EQ(error, In("a/nlu.pgm") + " is a file of the register folder " + In("a") +
-                         ": it is not replaced");
+    const Status written = WriteFileAtomically(In("a/nlu.pgm"), "new");
+    EXPECT_FALSE(written.ok());
+    EXPECT_EQ(written.message(), In("a/nlu.pgm") + " is a file of the register folder " + In("a") +
+                                     ": it is not replaced");
 
     AtomicFile late(In("late.txt"));
-    ASSERT_TRUE(late.Open(&error)) << error;
-    ASSERT_TRUE(late.Write("new", &error)) << error;
+    ASSERT_TRUE(test::Succeeded(late.Open()));
+    ASSERT_TRUE(test::Succeeded(late.Write("new")));
     fs::create_hard_link(In("a/nlu.pgm"), In("late.txt"));
-    EXPECT_FALSE(late.Commit(&error));
+    const Status committed = late.Commit();
+    EXPECT_FALSE(committed.ok());
     EXPECT_TRUE(late.TargetWasRead());
-    EXPECT_EQ(error, In("late.txt") + " is a file of the register folder " + In("a") +
-                         ": it is not replaced");
+    EXPECT_EQ(committed.message(), In("late.txt") + " is a file of the register folder " + In("a") +
+                                       ": it is not replaced");
     EXPECT_EQ(test::FileBytes(In("a/nlu.pgm")), nlu);
 
-    EXPECT_TRUE(WriteFileAtomically(In("a/notes.txt"), "replaced", &error)) << error;
+    EXPECT_TRUE(test::Succeeded(WriteFileAtomically(In("a/notes.txt"), "replaced")));
     EXPECT_EQ(test::FileBytes(In("a/notes.txt")), "replaced");
 }
 

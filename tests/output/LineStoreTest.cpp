@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <new>
 #include <string>
 #include <utility>
 
@@ -75,14 +74,19 @@ TEST(LineStore, ARowPastALimitIsRefusedAndTheRowsBeforeStayWhole) {
         SCOPED_TRACE(c.name);
         LineStore lines(c.columns);
         lines.SetLimits(c.limits);
+        lines.SetCaption("BEFORE");
         std::size_t appended = 0;
-        try {
-            for (; appended < 50; ++appended) {
-                lines.AppendRow(NumberOf(appended), TextOf(appended));
-            }
-        } catch (const std::bad_alloc&) {
+        while (appended < 50 && lines.AppendRow(NumberOf(appended), TextOf(appended))) {
+            ++appended;
         }
         EXPECT_EQ(appended, c.kept);
+        EXPECT_EQ(lines.Refused(), c.kept < 50);
+        // Once a row is refused the store takes nothing more: not an empty line, not a caption.
+        if (lines.Refused()) {
+            EXPECT_FALSE(lines.AppendLine(""));
+            lines.SetCaption("AFTER");
+            EXPECT_EQ(lines.Caption(), "BEFORE");
+        }
         ASSERT_EQ(lines.Count(), c.kept);
         for (std::size_t i = 0; i < c.kept; ++i) {
             EXPECT_EQ(lines.Text(i, 0), c.columns == 2 ? NumberOf(i) : TextOf(i));
@@ -90,6 +94,7 @@ TEST(LineStore, ARowPastALimitIsRefusedAndTheRowsBeforeStayWhole) {
         }
         lines.Clear();
         EXPECT_EQ(lines.Count(), 0u);
+        EXPECT_FALSE(lines.Refused());
     }
 }
 

@@ -91,12 +91,14 @@ TEST(PdfFile, EitherSectionLeadsTheReaderToEveryObject) {
 
 TEST(PdfFile, AWriteThatFailsStopsTheFile) {
     int calls = 0;
-    PdfFile pdf([&calls](std::string_view) { return ++calls > 1; });
+    PdfFile pdf([&calls](std::string_view) {
+        return ++calls > 1 ? Status() : Status::Failure("cannot write the pages");
+    });
     const int big = pdf.Reserve();
     pdf.Object(big, std::string(200'000, 'x'));  // more than a block: handed on at once
     EXPECT_TRUE(pdf.Failed());
     pdf.Finish(pdf.Reserve(), "", big);
-    EXPECT_TRUE(pdf.Failed());
+    EXPECT_EQ(pdf.Written().message(), "cannot write the pages");
     EXPECT_EQ(calls, 1);
 }
 

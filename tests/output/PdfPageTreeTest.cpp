@@ -10,6 +10,7 @@
 #include "support/PdfBytesInMemory.h"
 #include "support/PdfReader.h"
 #include "support/ScopedEnv.h"
+#include "support/StatusAssertion.h"
 
 namespace ecr {
 namespace {
@@ -29,7 +30,7 @@ WrittenPdf Pages(std::size_t lines, const std::string& caption = "CAPTION",
         pages.AppendLine("LINE " + std::to_string(i));
     }
     written.beforeFinish = written.bytes.size();
-    EXPECT_TRUE(pages.Finish("  HEADER"));
+    EXPECT_TRUE(test::Succeeded(pages.Finish("  HEADER")));
     return written;
 }
 

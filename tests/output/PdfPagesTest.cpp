@@ -5,6 +5,7 @@
 #include "support/OutputReaders.h"
 #include "support/PdfBytesInMemory.h"
 #include "support/RunProgram.h"
+#include "support/StatusAssertion.h"
 #include "support/TempFolder.h"
 
 namespace ecr {
@@ -17,8 +18,7 @@ TEST(PdfPages, FiftyFiveLinesAPageUnderTheBoxedHeader) {
         lines.AppendLine("ITEM " + std::to_string(i) + " \x80");  // the euro sign
     }
     const std::string pdf = folder.File("report.pdf");
-    std::string error;
-    ASSERT_TRUE(WritePdf(pdf, lines, "  PLU STOCK : STOCK001.REP", &error)) << error;
+    ASSERT_TRUE(test::Succeeded(WritePdf(pdf, lines, "  PLU STOCK : STOCK001.REP")));
 
     EXPECT_EQ(test::PdfPageCount(pdf), 2);
     const std::string first = test::PdfText(pdf, 1);
@@ -47,8 +47,7 @@ TEST(PdfPages, TwoColumnsStandAtTheirRectangles) {
     lines.AppendRow("1", "ELECTRONIC JOURNAL REPORT");
     lines.AppendRow("2", "CASH");
     const std::string pdf = folder.File("journal.pdf");
-    std::string error;
-    ASSERT_TRUE(WritePdf(pdf, lines, "  ELECTRONIC JOURNAL", &error)) << error;
+    ASSERT_TRUE(test::Succeeded(WritePdf(pdf, lines, "  ELECTRONIC JOURNAL")));
     EXPECT_NEAR(WordLeft(pdf, "ELECTRONIC"), 37.0, 1.0);  // two blanks after x 500 twips
     EXPECT_NEAR(WordLeft(pdf, "1"), 25.0, 1.0);           // column 0 at x 500
     EXPECT_NEAR(WordLeft(pdf, "CASH"), 60.0, 1.0);        // column 1 at x 1200
@@ -62,8 +61,7 @@ TEST(PdfPages, TheBuiltInCourierShowsEveryCharacterOfTheCodePage) {
     lines.AppendLine("TOTAL (NET) \\ 5%");
     lines.AppendLine("CAF\xC9 \x80 1,50 \x96 \xDF");
     const std::string pdf = folder.File("report.pdf");
-    std::string error;
-    ASSERT_TRUE(WritePdf(pdf, lines, "  GROUP (A)", &error)) << error;
+    ASSERT_TRUE(test::Succeeded(WritePdf(pdf, lines, "  GROUP (A)")));
 
     const std::string fonts = test::RunProgram({"pdffonts", pdf}).output;
     EXPECT_NE(fonts.find("Courier    "), std::string::npos) << fonts;
@@ -84,7 +82,7 @@ TEST(PdfPages, OtherReadersTakeEitherCrossReferenceSection) {
         for (int i = 1; i <= 56; ++i) {
             pages.AppendRow(std::to_string(i), "ITEM " + std::to_string(i));
         }
-        ASSERT_TRUE(pages.Finish("  KEYTRAIL"));
+        ASSERT_TRUE(test::Succeeded(pages.Finish("  KEYTRAIL")));
         EXPECT_EQ(pages.UsedReferenceStream(), limit == 0);
         const std::string pdf = folder.Write("report.pdf", bytes);
 
@@ -99,8 +97,7 @@ TEST(PdfPages, OtherReadersTakeEitherCrossReferenceSection) {
 TEST(PdfPages, AnEmptyListGivesNoPage) {
     test::TempFolder folder;
     const std::string pdf = folder.File("empty.pdf");
-    std::string error;
-    ASSERT_TRUE(WritePdf(pdf, LineStore(), "  KEYTRAIL", &error)) << error;
+    ASSERT_TRUE(test::Succeeded(WritePdf(pdf, LineStore(), "  KEYTRAIL")));
     EXPECT_TRUE(std::filesystem::exists(pdf));
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/Cp1252.h"
 #include "support/OutputReaders.h"
+#include "support/StatusAssertion.h"
 #include "support/TempFolder.h"
 
 namespace ecr {
@@ -28,8 +29,7 @@ TEST(XlsxSheet, CellsFormatsWidthsAndBordersReadBack) {
     sheet.SetBottomBorder(6, 1, 4, kLineStyleBlockEnd, kBorderWeightThin);
 
     const std::string path = folder.File("report.xlsx");
-    std::string error;
-    ASSERT_TRUE(sheet.SaveAs(path, &error)) << error;
+    ASSERT_TRUE(test::Succeeded(sheet.SaveAs(path)));
     EXPECT_EQ(test::DumpWorkbook(path),
               "CELL A1 s   DATE           05/03/2010 format=General bold=0 bottom=none\n"
               "CELL A2 s =SUM(A1:A3) format=General bold=0 bottom=none\n"
@@ -86,8 +86,7 @@ TEST(XlsxSheet, TextsReadBackExactlyAsWritten) {
         sheet.SetText(row++, 2, c.text);
     }
     const std::string path = folder.File("texts.xlsx");
-    std::string error;
-    ASSERT_TRUE(sheet.SaveAs(path, &error)) << error;
+    ASSERT_TRUE(test::Succeeded(sheet.SaveAs(path)));
     const std::map<std::string, std::string> texts = test::WorkbookTexts(path);
     row = 1;
     for (const TextCase& c : kTextCases) {
@@ -108,8 +107,7 @@ TEST(XlsxSheet, AFullCellWithALiteralEscapeKeepsAllThatFits) {
     XlsxSheet sheet;
     sheet.SetText(1, 1, text);
     const std::string path = folder.File("long.xlsx");
-    std::string error;
-    ASSERT_TRUE(sheet.SaveAs(path, &error)) << error;
+    ASSERT_TRUE(test::Succeeded(sheet.SaveAs(path)));
     const std::string read = test::WorkbookTexts(path)["A1"];
     EXPECT_EQ(read.size(), text.size() - 6);
     EXPECT_TRUE(text.starts_with(read));
@@ -121,10 +119,10 @@ TEST(XlsxSheet, FailedSaveLeavesAnExistingFileAsItWas) {
     ::chmod(folder.Path().c_str(), 0500);
     XlsxSheet sheet;
     sheet.SetText(1, 1, "PLU STOCK");
-    std::string error;
     if (::geteuid() != 0) {  // root writes into any folder
-        EXPECT_FALSE(sheet.SaveAs(path, &error));
-        EXPECT_FALSE(error.empty());
+        const Status saved = sheet.SaveAs(path);
+        EXPECT_FALSE(saved.ok());
+        EXPECT_FALSE(saved.message().empty());
     }
     ::chmod(folder.Path().c_str(), 0700);
     EXPECT_EQ(test::FileBytes(path), "the workbook saved yesterday");
@@ -134,8 +132,7 @@ TEST(XlsxSheet, MoreRowsThanAWorksheetHoldsIsRefused) {
     test::TempFolder folder;
     XlsxSheet sheet;
     sheet.SetText(1048577, 1, "one row too many");
-    std::string error;
-    EXPECT_FALSE(sheet.SaveAs(folder.File("big.xlsx"), &error));
+    EXPECT_FALSE(sheet.SaveAs(folder.File("big.xlsx")).ok());
     EXPECT_FALSE(std::filesystem::exists(folder.File("big.xlsx")));
 }
 

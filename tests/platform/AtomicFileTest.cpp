@@ -20,6 +20,7 @@
 #include "platform/InterruptCleanup.h"
 #include "platform/RegisterFile.h"
 #include "support/SignalAtCall.h"
+#include "support/StatusAssertion.h"
 #include "support/TempFolder.h"
 #include "support/UnnamedFiles.h"
 
@@ -92,8 +93,7 @@ TEST(AtomicFile, WritesANewFileUnderTheUmask) {
     test::TempFolder folder;
     Umask mask(027);
     const std::string path = folder.File("report.txt");
-    std::string error;
-    ASSERT_TRUE(WriteFileAtomically(path, "line 1\r\nline 2\r\n", &error)) << error;
+    ASSERT_TRUE(test::Succeeded(WriteFileAtomically(path, "line 1\r\nline 2\r\n")));
     EXPECT_EQ(Contents(path), "line 1\r\nline 2\r\n");
     EXPECT_EQ(Mode(path), 0640U);
     EXPECT_EQ(test::FileNamesIn(folder.Path()), std::vector<std::string>{"report.txt"});
@@ -104,8 +104,7 @@ TEST(AtomicFile, ReplacingKeepsThePermissionBits) {
     Umask mask(077);
     const std::string path = folder.Write("Hourgrid.INI", "old");
     fs::permissions(path, fs::perms(0664));
-    std::string error;
-    ASSERT_TRUE(WriteFileAtomically(path, "new", &error)) << error;
+    ASSERT_TRUE(test::Succeeded(WriteFileAtomically(path, "new")));
     EXPECT_EQ(Contents(path), "new");
     EXPECT_EQ(Mode(path), 0664U);
     EXPECT_EQ(test::FileNamesIn(folder.Path()), std::vector<std::string>{"Hourgrid.INI"});
@@ -117,8 +116,7 @@ TEST(AtomicFile, ALinkedTargetIsWrittenThroughTheLink) {
     const std::string real = folder.Write("real/Shelfcount.INI", "old");
     const std::string link = folder.File("Shelfcount.INI");
     fs::create_symlink(real, link);
-    std::string error;
-    ASSERT_TRUE(WriteFileAtomically(link, "new", &error)) << error;
+    ASSERT_TRUE(test::Succeeded(WriteFileAtomically(link, "new")));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(Contents(real), "new");
     EXPECT_EQ(test::FileNamesIn(folder.Path() / "real"),
@@ -161,19 +159,18 @@ TEST(AtomicFile, ALinkToNoFileYetIsWrittenThrough) {
                                folder.File(link.name));
         }
         const std::string target = folder.File(c.links.front().name);
-        std::string error;
-        const bool written = WriteFileAtomically(target, "new", &error);
+        const Status written = WriteFileAtomically(target, "new");
         std::vector<std::string> entries{"real", "sub"};
         for (const Link& link : c.links) {
             entries.push_back(link.name);
         }
         if (c.written != nullptr) {
-            ASSERT_TRUE(written) << error;
+            ASSERT_TRUE(test::Succeeded(written));
             EXPECT_EQ(Contents(folder.File(c.written)), "new");
             entries.push_back(c.written);
         } else {
-            EXPECT_FALSE(written);
-            EXPECT_EQ(error, target + ": Too many levels of symbolic links");
+            EXPECT_FALSE(written.ok());
+            EXPECT_EQ(written.message(), target + ": Too many levels of symbolic links");
         }
         std::sort(entries.begin(), entries.end());
         EXPECT_EQ(EntriesUnder(folder.Path()), entries);
@@ -238,18 +235,20 @@ TEST(AtomicFile, RefusesAFileTheReportWasReadFrom) {
         const std::string read = folder.Write("real/EJ_0001.REP", "the journal");
         ASSERT_TRUE(RegisterFile::Open(read));
         const std::string output = c.output(folder, read);
-        std::string error;
         AtomicFile file(output);
-        const bool opened = file.Open(&error);
+        const Status opened = file.Open();
         EXPECT_EQ(file.TargetWasRead(), c.refused);
         if (c.refused) {
-            EXPECT_FALSE(opened);
+            EXPECT_FALSE(opened.ok());
             const std::string named =
                 fs::is_symlink(output) ? fs::canonical(output).string() : output;
-            EXPECT_EQ(error, named + ": the report was read from this file; choose another name");
+            EXPECT_EQ(opened.message(),
+                      named + ": the report was read from this file; choose another name");
             EXPECT_EQ(Contents(read), "the journal");
         } else {
-            EXPECT_TRUE(opened && file.Write("new", &error) && file.Commit(&error)) << error;
+            ASSERT_TRUE(test::Succeeded(opened));
+            ASSERT_TRUE(test::Succeeded(file.Write("new")));
+            EXPECT_TRUE(test::Succeeded(file.Commit()));
             EXPECT_EQ(Contents(output), "new");
         }
     }
@@ -267,15 +266,15 @@ TEST(AtomicFile, AsksTheOutputCheckAtOpenAndAtCommit) {
         asked.push_back(path);
         return refuse ? std::optional<std::string>(path + ": refused") : std::nullopt;
     });
-    std::string error;
     {
         AtomicFile file(folder.File("latest.txt"));
-        ASSERT_TRUE(file.Open(&error)) << error;
-        ASSERT_TRUE(file.Write("new", &error)) << error;
+        ASSERT_TRUE(test::Succeeded(file.Open()));
+        ASSERT_TRUE(test::Succeeded(file.Write("new")));
         refuse = true;
-        EXPECT_FALSE(file.Commit(&error));
+        const Status committed = file.Commit();
+        EXPECT_FALSE(committed.ok());
         EXPECT_TRUE(file.TargetWasRead());
-        EXPECT_EQ(error, target + ": refused");
+        EXPECT_EQ(committed.message(), target + ": refused");
     }
     EXPECT_EQ(asked, (std::vector<std::string>{target, target}));
     EXPECT_EQ(Contents(target), "old");
@@ -283,11 +282,12 @@ TEST(AtomicFile, AsksTheOutputCheckAtOpenAndAtCommit) {
               (std::vector<std::string>{"latest.txt", "report.txt"}));
 
     AtomicFile refused(folder.File("next.txt"));
-    EXPECT_FALSE(refused.Open(&error));
+    const Status opened = refused.Open();
+    EXPECT_FALSE(opened.ok());
     EXPECT_TRUE(refused.TargetWasRead());
-    EXPECT_EQ(error, folder.File("next.txt") + ": refused");
+    EXPECT_EQ(opened.message(), folder.File("next.txt") + ": refused");
     SetOutputTargetCheck({});
-    EXPECT_TRUE(WriteFileAtomically(target, "new", &error)) << error;
+    EXPECT_TRUE(test::Succeeded(WriteFileAtomically(target, "new")));
 }
 
 // What is not a plain file has nothing to replace: the bytes go to it as they are written, and
@@ -297,23 +297,23 @@ TEST(AtomicFile, WritesStraightToWhatIsNoPlainFile) {
     const std::string pipe = folder.File("pipe");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     fs::create_symlink("pipe", folder.File("link"));
-    std::string error;
-    EXPECT_TRUE(WriteFileAtomically("/dev/null", "new", &error)) << error;
+    EXPECT_TRUE(test::Succeeded(WriteFileAtomically("/dev/null", "new")));
     for (const std::string& target : {pipe, folder.File("link")}) {
         SCOPED_TRACE(target);
         std::string read;
         const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
         ASSERT_GE(reader, 0);
         AtomicFile file(target);
-        ASSERT_TRUE(file.Open(&error)) << error;
+        ASSERT_TRUE(test::Succeeded(file.Open()));
         EXPECT_EQ(file.TemporaryPath(), target);
-        ASSERT_TRUE(file.Write("line 1\n", &error) && file.Write("line 2\n", &error)) << error;
+        ASSERT_TRUE(test::Succeeded(file.Write("line 1\n")));
+        ASSERT_TRUE(test::Succeeded(file.Write("line 2\n")));
         char bytes[64];
         const ssize_t got = ::read(reader, bytes, sizeof bytes);
         EXPECT_EQ(std::string(bytes, got > 0 ? static_cast<std::size_t>(got) : 0),
                   "line 1\nline 2\n")
             << "written before the commit";
-        EXPECT_TRUE(file.Commit(&error)) << error;
+        EXPECT_TRUE(test::Succeeded(file.Commit()));
         ::close(reader);
     }
     EXPECT_EQ(test::FileNamesIn(folder.Path()), (std::vector<std::string>{"link", "pipe"}));
@@ -341,9 +341,9 @@ TEST(AtomicFile, RefusesTargetsThatAreNotWritablePlainFiles) {
         {folder.Path().string() + "/", folder.Path().string() + "/: not a file name"},
     };
     for (const auto& c : cases) {
-        std::string error;
-        EXPECT_FALSE(WriteFileAtomically(c.target, "new", &error)) << c.target;
-        EXPECT_EQ(error, c.error);
+        const Status written = WriteFileAtomically(c.target, "new");
+        EXPECT_FALSE(written.ok()) << c.target;
+        EXPECT_EQ(written.message(), c.error);
     }
     EXPECT_EQ(Contents(readOnly), "kept");
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
@@ -359,11 +359,14 @@ TEST(AtomicFile, AFailedWriteKeepsTheOldFile) {
     const int status = test::RunInChild([&] {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{4096, 4096};
-        std::string error;
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0 || WriteFileAtomically(path, big, &error)) {
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
             return 1;
         }
-        return error == "cannot write " + path + ": File too large" ? 0 : 2;
+        const Status written = WriteFileAtomically(path, big);
+        if (written.ok()) {
+            return 1;
+        }
+        return written.message() == "cannot write " + path + ": File too large" ? 0 : 2;
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(Contents(path), "the old export");
@@ -381,11 +384,12 @@ TEST(AtomicFile, AFolderWithoutWritePermissionFailsCleanly) {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
             return 1;
         }
-        std::string error;
-        if (WriteFileAtomically(path, "new", &error)) {
+        const Status written = WriteFileAtomically(path, "new");
+        if (written.ok()) {
             return 2;
         }
-        return error == "cannot create a file in " + folder.Path().string() + "/: Permission denied"
+        return written.message() ==
+                       "cannot create a file in " + folder.Path().string() + "/: Permission denied"
                    ? 0
                    : 3;
     });
@@ -405,12 +409,11 @@ TEST(AtomicFile, TheTemporaryFileGoesUnlessCommitted) {
         test::TempFolder folder;
         const std::string path = folder.Write("book.xlsx", "old");
         OnFilesystem(filesystem, [&] {
-            std::string error;
             {
                 AtomicFile file(path);
-                ASSERT_TRUE(file.Open(&error)) << error;
-                ASSERT_TRUE(file.Write("half", &error));
-                EXPECT_FALSE(file.Open(&error));
+                ASSERT_TRUE(test::Succeeded(file.Open()));
+                ASSERT_TRUE(test::Succeeded(file.Write("half")));
+                EXPECT_FALSE(file.Open().ok());
                 std::vector<std::string> names = test::FileNamesIn(folder.Path());
                 if (filesystem == Filesystem::NamedOnly) {
                     ASSERT_EQ(names.size(), 2U);
@@ -425,10 +428,10 @@ TEST(AtomicFile, TheTemporaryFileGoesUnlessCommitted) {
             EXPECT_EQ(test::FileNamesIn(folder.Path()), std::vector<std::string>{"book.xlsx"});
 
             AtomicFile file(path);
-            ASSERT_TRUE(file.Open(&error)) << error;
+            ASSERT_TRUE(test::Succeeded(file.Open()));
             std::ofstream(file.TemporaryPath(), std::ios::binary | std::ios::trunc) << "by name";
-            ASSERT_TRUE(file.Commit(&error)) << error;
-            EXPECT_FALSE(file.Commit(&error));
+            ASSERT_TRUE(test::Succeeded(file.Commit()));
+            EXPECT_FALSE(file.Commit().ok());
             EXPECT_EQ(Contents(path), "by name");
             EXPECT_EQ(test::FileNamesIn(folder.Path()), std::vector<std::string>{"book.xlsx"});
         });
@@ -466,8 +469,7 @@ TEST(AtomicFile, AnInterruptedWriteLeavesTheOldFileAndNoTemporary) {
                 test::RefuseUnnamedFiles();
             }
             InstallInterruptCleanup();
-            std::string error;
-            static_cast<void>(WriteFileAtomically(path, "the new export", &error));  // stopped
+            static_cast<void>(WriteFileAtomically(path, "the new export"));  // stopped
         });
         ASSERT_TRUE(stopped.reached) << "the write never got there";
         EXPECT_TRUE(WIFSIGNALED(stopped.status) && WTERMSIG(stopped.status) == c.signal)
@@ -489,15 +491,14 @@ TEST(AtomicFile, AnyNameTheFilesystemTakesIsWritten) {
             const std::string name(length, 'n');
             const std::string path = folder.File(name);
             OnFilesystem(filesystem, [&] {
-                std::string error;
-                const bool written = WriteFileAtomically(path, "new", &error);
+                const Status written = WriteFileAtomically(path, "new");
                 if (length <= 255) {
-                    EXPECT_TRUE(written) << error;
+                    EXPECT_TRUE(test::Succeeded(written));
                     EXPECT_EQ(Contents(path), "new");
                     EXPECT_EQ(test::FileNamesIn(folder.Path()), std::vector<std::string>{name});
                 } else {
-                    EXPECT_FALSE(written);
-                    EXPECT_EQ(error, path + ": File name too long");
+                    EXPECT_FALSE(written.ok());
+                    EXPECT_EQ(written.message(), path + ": File name too long");
                     EXPECT_TRUE(test::FileNamesIn(folder.Path()).empty());
                 }
             });

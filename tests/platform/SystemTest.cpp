@@ -16,6 +16,7 @@
 #include "platform/ScratchFolder.h"
 #include "support/OutputReaders.h"
 #include "support/ScopedEnv.h"
+#include "support/StatusAssertion.h"
 #include "support/TempFolder.h"
 
 namespace ecr {
@@ -40,8 +41,7 @@ TEST(System, RegisterFilesAreReadByteForByte) {
 TEST(System, OutputsAreWrittenByteForByteOverTheOldFile) {
     test::TempFolder folder;
     const std::string path = folder.Write("report.txt", "old");
-    std::string error;
-    ASSERT_TRUE(WriteFileAtomically(path, kTextModeBytes, &error)) << error;
+    ASSERT_TRUE(test::Succeeded(WriteFileAtomically(path, kTextModeBytes)));
     std::optional<RegisterFile> written = RegisterFile::Open(path);
     ASSERT_TRUE(written);
     std::vector<unsigned char> all;
@@ -61,8 +61,7 @@ TEST(System, NamesOutsideAsciiAreUtf8) {
     EXPECT_EQ(FindRegisterFiles(inside + "/", {"gr_tm*.re?"}),
               std::vector<std::string>{inside + "/GR_TM\xC3\xA9.REP"});
     EXPECT_TRUE(RegisterFile::Open(inside + "/gr_tm\xC3\xA9.rep"));
-    std::string error;
-    EXPECT_TRUE(WriteFileAtomically(inside + "/\xC3\xB6ut.txt", "out", &error)) << error;
+    EXPECT_TRUE(test::Succeeded(WriteFileAtomically(inside + "/\xC3\xB6ut.txt", "out")));
     EXPECT_EQ(KindOfPath(inside + "/\xC3\xB6ut.txt"), PathKind::PlainFile);
 }
 
@@ -74,8 +73,7 @@ TEST(System, AScratchFolderOutsideAsciiIsRemoved) {
         ASSERT_FALSE(path.empty());
         EXPECT_EQ(KindOfPath(path), PathKind::Other);
         const std::string inside = path + "/report.txt";
-        std::string error;
-        ASSERT_TRUE(WriteFileAtomically(inside, "out", &error)) << error;
+        ASSERT_TRUE(test::Succeeded(WriteFileAtomically(inside, "out")));
     }
     EXPECT_EQ(KindOfPath(path), PathKind::Missing);
 }

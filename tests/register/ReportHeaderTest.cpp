@@ -77,7 +77,7 @@ class ComposeHeaderTest : public ::testing::Test {
 
 TEST_F(ComposeHeaderTest, AppendsTheHeaderLinesAndKeepsTheWideOnes) {
     folder.Write("GR_TM001.INF", SampleHeader());  // found without regard to case
-    EXPECT_EQ(ComposeHeader(report, kWords, lines, kept), 0);
+    EXPECT_TRUE(ComposeHeader(report, kWords, lines, kept));
     EXPECT_EQ(lines.lines, (std::vector<std::string>{
                                "DATE        05/03/2010      TIME   14:30",
                                "GROUP BY TIME PERIOD REPORT",
@@ -95,7 +95,7 @@ TEST_F(ComposeHeaderTest, WithoutAHeaderFileBeginsWithTheHeadingAndKeepsEarlierL
     const std::string heading = "TIME PERIOD     QTD        TOTAL AV/TRNS";
     HeaderWords words = kWords;
     words.heading = heading;
-    ComposeHeader(report, words, lines, kept);
+    EXPECT_TRUE(ComposeHeader(report, words, lines, kept));
     EXPECT_EQ(lines.lines, (std::vector<std::string>{
                                heading,
                                std::string(40, '-'),
@@ -107,7 +107,7 @@ TEST_F(ComposeHeaderTest, AShortHeaderFileCountsAsZeros) {
     Bytes bytes = SampleHeader();
     bytes.resize(7);  // up to the day
     folder.Write("GR_TM001.inf", bytes);
-    ComposeHeader(report, kWords, lines, kept);
+    EXPECT_TRUE(ComposeHeader(report, kWords, lines, kept));
     EXPECT_EQ(lines.lines.at(0), "DATE        05/03/2010      TIME   00:00");
     EXPECT_EQ(lines.lines.at(2), "Z1 REPORT    " + std::string(23, ' ') + "0001");
 }
@@ -116,7 +116,7 @@ TEST_F(ComposeHeaderTest, TakesTheWordsHeadingAndRuleOfAnotherReport) {
     folder.Write("GR_TM001.inf", SampleHeader());
     const std::string heading(49, '#');
     const HeaderWords words{"PLU STOCK", "REPORT", "DATUM", "ZEIT", heading, 49};
-    ComposeHeader(report, words, lines, kept);
+    EXPECT_TRUE(ComposeHeader(report, words, lines, kept));
     EXPECT_EQ(lines.lines.at(0), "DATUM       05/03/2010      ZEIT   14:30");
     EXPECT_EQ(lines.lines.at(1), "PLU STOCK REPORT");
     EXPECT_EQ(lines.lines.at(3), heading);

@@ -11,7 +11,7 @@ namespace ecr::test {
 inline PdfWrite AppendTo(std::string& bytes) {
     return [&bytes](std::string_view more) {
         bytes += more;
-        return true;
+        return Status();
     };
 }
 

@@ -12,10 +12,14 @@ class RecordedLines final : public ReportLines {
   public:
     void Clear() override { lines.clear(); }
     void SetCaption(std::string_view text) override { caption = text; }
-    void AppendLine(std::string_view text) override { lines.emplace_back(text); }
+    bool AppendLine(std::string_view text) override {
+        lines.emplace_back(text);
+        return true;
+    }
     // A row as the lines output prints it: the number, a TAB and the text.
-    void AppendRow(std::string_view number, std::string_view text) override {
+    bool AppendRow(std::string_view number, std::string_view text) override {
         lines.push_back(std::string(number) + '\t' + std::string(text));
+        return true;
     }
 
     std::string caption;

@@ -148,7 +148,7 @@ void PdfFile::Put(std::string_view bytes) {
 
 void PdfFile::Flush() {
     if (!Failed() && !pending_.empty()) {
-        failed_ = !write_(pending_);
+        status_ = write_(pending_);
     }
     pending_.clear();
 }

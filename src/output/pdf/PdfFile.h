@@ -13,12 +13,12 @@
 #include <string_view>
 
 #include "output/pdf/PdfOffsets.h"
+#include "platform/Result.h"
 
 namespace ecr {
 
-// Takes the next bytes of the file; false when they could not be written (the writer keeps the
-// reason).
-using PdfWrite = std::function<bool(std::string_view bytes)>;
+// Takes the next bytes of the file; a failure, with the reason, when they could not be written.
+using PdfWrite = std::function<Status(std::string_view bytes)>;
 
 struct PdfLimits {
     static constexpr std::int64_t kClassicTable = 10'000'000'000;
@@ -43,10 +43,10 @@ class PdfFile {
     // the trailer naming it and the document information `info`; then the last bytes go out.
     void Finish(int catalog, std::string_view entries, int info);
 
-    // Whether a write failed, or keeping the offsets did (Error() says why): nothing more is
-    // written then.
-    bool Failed() const { return failed_ || !offsets_.Error().empty(); }
-    const std::string& Error() const { return offsets_.Error(); }
+    // Success while every write and the keeping of the offsets did, else the first failure of
+    // the offsets or of the writes, in that order: nothing more is written then.
+    const Status& Written() const { return offsets_.Kept().ok() ? status_ : offsets_.Kept(); }
+    bool Failed() const { return !Written().ok(); }
     // Whether Finish ended the file with a cross-reference stream.
     bool UsedReferenceStream() const { return referenceStream_; }
 
@@ -62,7 +62,7 @@ class PdfFile {
     PdfOffsets offsets_;
     std::string pending_;  // written bytes not yet handed to write_
     std::int64_t written_ = 0;
-    bool failed_ = false;
+    Status status_;
     bool referenceStream_ = false;
 };
 

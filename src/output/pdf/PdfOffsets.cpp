@@ -25,11 +25,11 @@ PdfOffsets::~PdfOffsets() {
 
 int PdfOffsets::Add() {
     if (Count() >= static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        error_ = "the pages need more objects than a PDF file can number";
+        status_ = Status::Failure("the pages need more objects than a PDF file can number");
         return std::numeric_limits<int>::max();
     }
     recent_.push_back(-1);
-    if (recent_.size() > inMemory_ + kKeptRecent && !inMemoryOnly_ && error_.empty()) {
+    if (recent_.size() > inMemory_ + kKeptRecent && !inMemoryOnly_ && status_.ok()) {
         Spill();
     }
     return static_cast<int>(Count());
@@ -59,7 +59,7 @@ void PdfOffsets::Spill() {
 }
 
 void PdfOffsets::Set(int number, std::int64_t offset) {
-    if (!error_.empty()) {
+    if (!status_.ok()) {
         return;  // the file will not be made whole
     }
     const std::size_t index = static_cast<std::size_t>(number - 1);
@@ -99,9 +99,10 @@ void PdfOffsets::ForEach(const std::function<void(std::int64_t offset)>& each) {
 }
 
 void PdfOffsets::Fail() {
-    if (error_.empty()) {
-        error_ = std::string("cannot keep the offsets of the PDF's objects in a scratch file: ") +
-                 std::strerror(errno);
+    if (status_.ok()) {
+        status_ = Status::Failure(
+            std::string("cannot keep the offsets of the PDF's objects in a scratch file: ") +
+            std::strerror(errno));
     }
 }
 

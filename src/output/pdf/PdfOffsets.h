@@ -12,6 +12,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/Result.h"
+
 namespace ecr {
 
 class PdfOffsets {
@@ -24,15 +26,15 @@ class PdfOffsets {
     PdfOffsets& operator=(const PdfOffsets&) = delete;
 
     // The number of a new object, not written yet (offset -1). Past the numbers an int holds it
-    // fails (Error()).
+    // fails (Kept()).
     int Add();
     void Set(int number, std::int64_t offset);
     std::size_t Count() const { return spilled_ + recent_.size(); }
     // The offset of every object in the order of their numbers.
     void ForEach(const std::function<void(std::int64_t offset)>& each);
 
-    // Why the offsets could not be kept, empty while they could.
-    const std::string& Error() const { return error_; }
+    // Success while the offsets could be kept, else the failure that says why.
+    const Status& Kept() const { return status_; }
 
   private:
     void Spill();
@@ -44,7 +46,7 @@ class PdfOffsets {
     std::deque<std::pair<std::size_t, std::int64_t>> late_;  // index and offset, of those
     std::FILE* file_ = nullptr;
     bool inMemoryOnly_ = false;  // no scratch file could be made
-    std::string error_;
+    Status status_;
 };
 
 }  // namespace ecr

@@ -151,14 +151,20 @@ PdfPages::PdfPages(int columns, PdfWrite write, const PdfLimits& limits)
     file_.Object(font_, kFont);
 }
 
-void PdfPages::AppendLine(std::string_view text) {
-    page_.AppendLine(text);
+bool PdfPages::AppendLine(std::string_view text) {
+    if (!page_.AppendLine(text)) {
+        return false;
+    }
     NextRow();
+    return true;
 }
 
-void PdfPages::AppendRow(std::string_view number, std::string_view text) {
-    page_.AppendRow(number, text);
+bool PdfPages::AppendRow(std::string_view number, std::string_view text) {
+    if (!page_.AppendRow(number, text)) {
+        return false;
+    }
     NextRow();
+    return true;
 }
 
 std::size_t PdfPages::Count() const {
@@ -241,7 +247,7 @@ int PdfPages::WritePageTree() {
     }
 }
 
-bool PdfPages::Finish(const std::string& header) {
+Status PdfPages::Finish(const std::string& header) {
     if (page_.Count() > 0) {
         WritePage();
     }
@@ -254,17 +260,16 @@ bool PdfPages::Finish(const std::string& header) {
     file_.Object(info, "<< /Title " + TextString(caption_) + " /Producer " + TextString(kProducer) +
                            " /CreationDate " + TextString(PdfDate(DocumentSeconds())) + " >>");
     file_.Finish(file_.Reserve(), "/Pages " + Reference(root), info);
-    return !file_.Failed();
+    return file_.Written();
 }
 
-bool WritePdf(const std::string& path, const LineStore& lines, const std::string& header,
-              std::string* error) {
+Status WritePdf(const std::string& path, const LineStore& lines, const std::string& header) {
     AtomicFile target(path);
-    if (!target.Open(error)) {
-        return false;
+    if (Status opened = target.Open(); !opened.ok()) {
+        return opened;
     }
     PdfPages pages(lines.Columns(),
-                   [&target, error](std::string_view bytes) { return target.Write(bytes, error); });
+                   [&target](std::string_view bytes) { return target.Write(bytes); });
     pages.SetCaption(lines.Caption());
     for (std::size_t row = 0; row < lines.Count(); ++row) {
         if (lines.Columns() == 2) {
@@ -273,13 +278,10 @@ bool WritePdf(const std::string& path, const LineStore& lines, const std::string
             pages.AppendLine(lines.Text(row));
         }
     }
-    if (!pages.Finish(header)) {
-        if (!pages.Error().empty()) {
-            *error = pages.Error();
-        }
-        return false;
+    if (Status paged = pages.Finish(header); !paged.ok()) {
+        return paged;
     }
-    return target.Commit(error);
+    return target.Commit();
 }
 
 }  // namespace ecr

@@ -25,19 +25,16 @@ class PdfPages final : public ReportLines {
     void Clear() override {}
     // The document's title.
     void SetCaption(std::string_view caption) override { caption_ = caption; }
-    void AppendLine(std::string_view text) override;
-    void AppendRow(std::string_view number, std::string_view text) override;
+    bool AppendLine(std::string_view text) override;
+    bool AppendRow(std::string_view number, std::string_view text) override;
 
     // The lines so far.
     std::size_t Count() const;
     // Writes the last page, the page tree, `header` (Windows-1252) above every page and the
     // document information (the caption as title, the time of SOURCE_DATE_EPOCH when it is set,
-    // else now), and ends the file. False when a write failed.
-    [[nodiscard]] bool Finish(const std::string& header);
-    // Whether a write failed: nothing more is written then. Error() says why where the writer
-    // does not know it.
-    bool Failed() const { return file_.Failed(); }
-    const std::string& Error() const { return file_.Error(); }
+    // else now), and ends the file. A failure, with the reason, when a write failed or the
+    // offsets could not be kept: nothing more is written then.
+    Status Finish(const std::string& header);
     bool UsedReferenceStream() const { return file_.UsedReferenceStream(); }
 
   private:
@@ -64,9 +61,8 @@ class PdfPages final : public ReportLines {
     std::int64_t pages_ = 0;
 };
 
-// Writes the pages of `lines` under `header` (Windows-1252) to `path` (atomically). False, with
-// the reason in `error`, when the file cannot be written. An empty list gives a file of no page.
-[[nodiscard]] bool WritePdf(const std::string& path, const LineStore& lines,
-                            const std::string& header, std::string* error);
+// Writes the pages of `lines` under `header` (Windows-1252) to `path` (atomically); a failure,
+// with the reason, when the file cannot be written. An empty list gives a file of no page.
+Status WritePdf(const std::string& path, const LineStore& lines, const std::string& header);
 
 }  // namespace ecr

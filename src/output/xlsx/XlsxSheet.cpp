@@ -267,7 +267,7 @@ void XlsxSheet::AddColumnChart(const SheetColumnChart& chart) {
     }
 }
 
-bool XlsxSheet::Finish(std::string* reason) const {
+Status XlsxSheet::Finish() const {
     if (!finished_) {
         finished_ = true;
         if (workbook_ == nullptr) {
@@ -285,50 +285,49 @@ bool XlsxSheet::Finish(std::string* reason) const {
             }
         }
     }
-    *reason = finishReason_;
-    return finishReason_.empty();
+    return finishReason_.empty() ? Status() : Status::Failure(finishReason_);
 }
 
-bool XlsxSheet::WriteTo(const std::string& target, const BytesWriter& write,
-                        std::string* error) const {
+Status XlsxSheet::WriteTo(const std::string& target, const BytesWriter& write) const {
     if (outside_) {
-        *error = Format(
+        return Status::Failure(Format(
             "the report has more rows than a worksheet can hold (%d): nothing is written to %s",
-            kMaxRows, target.c_str());
-        return false;
+            kMaxRows, target.c_str()));
     }
-    std::string reason;
-    if (!Finish(&reason)) {
-        *error = "cannot make the workbook for " + target + ": " + reason;
-        return false;
+    if (const Status finished = Finish(); !finished.ok()) {
+        return Status::Failure("cannot make the workbook for " + target + ": " +
+                               finished.message());
     }
     std::ifstream workbook(path_, std::ios::binary);
     std::vector<char> block(std::size_t{1} << 20);
     while (workbook) {
         workbook.read(block.data(), static_cast<std::streamsize>(block.size()));
         const auto got = static_cast<std::size_t>(workbook.gcount());
-        if (got > 0 && !write(std::string_view(block.data(), got), error)) {
-            return false;
+        if (got > 0) {
+            if (Status written = write(std::string_view(block.data(), got)); !written.ok()) {
+                return written;
+            }
         }
     }
     if (!workbook.eof()) {
-        *error = "cannot read back the workbook for " + target;
-        return false;
+        return Status::Failure("cannot read back the workbook for " + target);
     }
-    return true;
+    return {};
 }
 
-bool XlsxSheet::SaveAs(const std::string& path, std::string* error) const {
+Status XlsxSheet::SaveAs(const std::string& path) const {
     AtomicFile target(path);
     bool opened = false;  // once the workbook is made: a failed one leaves no temporary either
-    const bool written = WriteTo(
-        path,
-        [&target, &opened](std::string_view bytes, std::string* why) {
-            opened = opened || target.Open(why);
-            return opened && target.Write(bytes, why);
-        },
-        error);
-    return written && target.Commit(error);
+    const Status written = WriteTo(path, [&target, &opened](std::string_view bytes) {
+        if (!opened) {
+            if (Status open = target.Open(); !open.ok()) {
+                return open;
+            }
+            opened = true;
+        }
+        return target.Write(bytes);
+    });
+    return written.ok() ? target.Commit() : written;
 }
 
 }  // namespace ecr

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Sheet.h"
+#include "platform/Result.h"
 #include "platform/ScratchFolder.h"
 
 struct lxw_workbook;
@@ -43,18 +44,17 @@ class XlsxSheet final : public Sheet {
     void StartWorksheet(std::string_view name) override;
     void AddColumnChart(const SheetColumnChart& chart) override;
 
-    // Where the workbook's bytes go, a block at a time: false, with `error` set where the writer
-    // has a reason to give, when they cannot be written.
-    using BytesWriter = std::function<bool(std::string_view bytes, std::string* error)>;
+    // Where the workbook's bytes go, a block at a time: a failure, with the writer's reason
+    // where it has one to give, when they cannot be written.
+    using BytesWriter = std::function<Status(std::string_view bytes)>;
 
     // Writes the workbook to `path`, replacing it only once complete; the first
-    // call finishes the workbook, each copies it. False with `error` set when it cannot be
-    // written or holds more than a worksheet can.
-    [[nodiscard]] bool SaveAs(const std::string& path, std::string* error) const;
+    // call finishes the workbook, each copies it. A failure when it cannot be written or holds
+    // more than a worksheet can.
+    Status SaveAs(const std::string& path) const;
     // As SaveAs, the bytes handed to `write`; `target` names where they go in the messages
     // ("standard output").
-    [[nodiscard]] bool WriteTo(const std::string& target, const BytesWriter& write,
-                               std::string* error) const;
+    Status WriteTo(const std::string& target, const BytesWriter& write) const;
 
   private:
     enum class Kind : std::uint8_t { Blank, Text, Number };
@@ -76,9 +76,9 @@ class XlsxSheet final : public Sheet {
     lxw_format* FormatFor(const Cell& cell) const;
     // workbook_close, the library's lines silenced where asked: its lxw_error, errno kept.
     int CloseWorkbook() const;
-    // Writes the last row and closes the workbook, once; false with the system's or the
-    // library's `reason` on failure.
-    bool Finish(std::string* reason) const;
+    // Writes the last row and closes the workbook, once; a failure with the system's or the
+    // library's reason.
+    Status Finish() const;
 
     LibraryLines libraryLines_;
     ScratchFolder scratch_;

@@ -63,7 +63,7 @@ bool NamesNoPlainFile(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> WrittenPath(const std::string& target, std::string* error) {
+Result<std::string> WrittenPath(const std::string& target) {
     namespace fs = std::filesystem;
     fs::path path = target;
     for (int followed = 0;; ++followed) {
@@ -77,13 +77,11 @@ std::optional<std::string> WrittenPath(const std::string& target, std::string* e
         }
         if (followed == kMostLinksFollowed) {
             errno = ELOOP;
-            SetError(error, SystemError(target));
-            return std::nullopt;
+            return Status::Failure(SystemError(target));
         }
         const fs::path next = fs::read_symlink(path, ec);
         if (ec) {
-            SetError(error, target + ": " + ec.message());
-            return std::nullopt;
+            return Status::Failure(target + ": " + ec.message());
         }
         path = next.is_absolute() ? next : path.parent_path() / next;
     }
@@ -98,67 +96,60 @@ AtomicFile::~AtomicFile() {
     }
 }
 
-bool AtomicFile::Open(std::string* error) {
+Status AtomicFile::Open() {
     if (fd_ >= 0 || !temporaryPath_.empty()) {
-        SetError(error, target_ + ": already open");
-        return false;
+        return Status::Failure(target_ + ": already open");
     }
     if (NamesNoPlainFile(target_)) {
         // Nothing to replace: the bytes go straight to the device or the pipe.
-        if (!PassesOutputCheck(error)) {
-            return false;
+        if (Status passed = PassesOutputCheck(); !passed.ok()) {
+            return passed;
         }
         // A pipe that nothing reads yet is refused at once rather than waited on.
         fd_ = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
         if (fd_ < 0) {
-            SetError(error, errno == ENXIO ? target_ + ": nothing reads from the pipe"
-                                           : SystemError("cannot open " + target_));
-            return false;
+            return Status::Failure(errno == ENXIO ? target_ + ": nothing reads from the pipe"
+                                                  : SystemError("cannot open " + target_));
         }
         // The writes wait for the reader as any others.
         const int flags = ::fcntl(fd_, F_GETFL);
         if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-            SetError(error, SystemError("cannot open " + target_));
-            return false;
+            return Status::Failure(SystemError("cannot open " + target_));
         }
         straight_ = true;
         temporaryPath_ = target_;
-        return true;
+        return {};
     }
-    const std::optional<std::string> real = WrittenPath(target_, error);
-    if (!real) {
-        return false;
+    const Result<std::string> real = WrittenPath(target_);
+    if (!real.ok()) {
+        return real.status();
     }
     target_ = *real;
     const std::string folder = FolderOf(target_);
     const std::string name = target_.substr(folder.size());
     if (name.empty() || name == "." || name == "..") {
-        SetError(error, target_ + ": not a file name");
-        return false;
+        return Status::Failure(target_ + ": not a file name");
     }
 
     // The target must be none of the run's inputs, and an existing one a plain file open to
     // writing: the rename would otherwise replace a register file, a folder or a file its owner
     // marked read-only.
-    if (!PassesOutputCheck(error)) {
-        return false;
+    if (Status passed = PassesOutputCheck(); !passed.ok()) {
+        return passed;
     }
     mode_t mode = 0666;
     struct stat info {};
     const bool replacing = ::stat(target_.c_str(), &info) == 0;
     if (replacing) {
         if (!S_ISREG(info.st_mode)) {
-            SetError(error, target_ + ": not a plain file");
-            return false;
+            return Status::Failure(target_ + ": not a plain file");
         }
         if ((info.st_mode & 0222) == 0 || ::access(target_.c_str(), W_OK) != 0) {
-            SetError(error, target_ + ": the file is read-only");
-            return false;
+            return Status::Failure(target_ + ": the file is read-only");
         }
         mode = info.st_mode & 0777;
     } else if (errno != ENOENT) {
-        SetError(error, SystemError(target_));
-        return false;
+        return Status::Failure(SystemError(target_));
     }
 
     // Created with the target's own bits (or the usual ones under the umask for a new file).
@@ -169,32 +160,28 @@ bool AtomicFile::Open(std::string* error) {
             return fd_ >= 0;
         });
         if (!created) {
-            SetError(error,
-                     SystemError("cannot create a file in " + std::string(FolderOrHere(folder))));
-            return false;
+            return Status::Failure(
+                SystemError("cannot create a file in " + std::string(FolderOrHere(folder))));
         }
         temporaryPath_ = temporaryName_;
     }
     if (replacing && ::fchmod(fd_, mode) != 0) {
-        SetError(error, SystemError(target_));
-        return false;
+        return Status::Failure(SystemError(target_));
     }
-    return true;
+    return {};
 }
 
-bool AtomicFile::Commit(std::string* error) {
+Status AtomicFile::Commit() {
     if (fd_ < 0) {
-        SetError(error, target_ + ": not open");
-        return false;
+        return Status::Failure(target_ + ": not open");
     }
     if (straight_) {
         // A close can report a lost write; there is nothing to put in place.
         if (::close(std::exchange(fd_, -1)) != 0) {
-            SetError(error, SystemError("cannot write " + target_));
-            return false;
+            return Status::Failure(SystemError("cannot write " + target_));
         }
         committed_ = true;
-        return true;
+        return {};
     }
     // The sync covers what a writer given TemporaryPath wrote through its own descriptor.
     bool written = ::fsync(fd_) == 0;
@@ -208,20 +195,18 @@ bool AtomicFile::Commit(std::string* error) {
     // A close can report a lost write.
     written = written && ::close(std::exchange(fd_, -1)) == 0;
     if (!written) {
-        SetError(error, SystemError("cannot write " + target_));
-        return false;
+        return Status::Failure(SystemError("cannot write " + target_));
     }
-    if (!PassesOutputCheck(error)) {
-        return false;
+    if (Status passed = PassesOutputCheck(); !passed.ok()) {
+        return passed;
     }
     if (::rename(temporaryName_.c_str(), target_.c_str()) != 0) {
-        SetError(error, SystemError("cannot replace " + target_));
-        return false;
+        return Status::Failure(SystemError("cannot replace " + target_));
     }
     committed_ = true;
     listed_.reset();
     SyncFolder(FolderOf(target_));
-    return true;
+    return {};
 }
 
 }  // namespace ecr

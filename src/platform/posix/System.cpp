@@ -130,12 +130,11 @@ std::string AbsolutePath(const std::string& path) {
     return error ? path : absolute.string();
 }
 
-bool MakeCurrentFolder(const std::string& folder, std::string* reason) {
+Status MakeCurrentFolder(const std::string& folder) {
     if (::chdir(folder.c_str()) != 0) {
-        SetError(reason, std::strerror(errno));
-        return false;
+        return Status::Failure(std::strerror(errno));
     }
-    return true;
+    return {};
 }
 
 void UseBinaryStandardStreams() {}  // a POSIX system has no text mode

@@ -24,37 +24,32 @@ AtomicFile::~AtomicFile() {
     }
 }
 
-bool AtomicFile::Open(std::string* error) {
+Status AtomicFile::Open() {
     if (fd_ >= 0 || !temporaryPath_.empty()) {
-        SetError(error, target_ + ": already open");
-        return false;
+        return Status::Failure(target_ + ": already open");
     }
     const std::string folder = target_.substr(0, FolderPartLength(target_));
     const std::string name = target_.substr(folder.size());
     if (name.empty() || name == "." || name == "..") {
-        SetError(error, target_ + ": not a file name");
-        return false;
+        return Status::Failure(target_ + ": not a file name");
     }
 
     // The target must be none of the run's inputs, and an existing one a plain file open to
     // writing.
-    if (!PassesOutputCheck(error)) {
-        return false;
+    if (Status passed = PassesOutputCheck(); !passed.ok()) {
+        return passed;
     }
     const DWORD attributes = ::GetFileAttributesW(Widened(target_).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0) {
-            SetError(error, target_ + ": not a plain file");
-            return false;
+            return Status::Failure(target_ + ": not a plain file");
         }
         if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-            SetError(error, target_ + ": the file is read-only");
-            return false;
+            return Status::Failure(target_ + ": the file is read-only");
         }
     } else if (const DWORD cause = ::GetLastError();
                cause != ERROR_FILE_NOT_FOUND && cause != ERROR_PATH_NOT_FOUND) {
-        SetError(error, LastErrorText(target_));
-        return false;
+        return Status::Failure(LastErrorText(target_));
     }
 
     const bool created = MakeNamed([&](const std::string& candidate) {
@@ -64,39 +59,36 @@ bool AtomicFile::Open(std::string* error) {
         return fd_ >= 0;
     });
     if (!created) {
-        SetError(error, SystemError("cannot create a file in " + (folder.empty() ? "." : folder)));
-        return false;
+        return Status::Failure(
+            SystemError("cannot create a file in " + (folder.empty() ? "." : folder)));
     }
     temporaryPath_ = temporaryName_;
-    return true;
+    return {};
 }
 
-bool AtomicFile::Commit(std::string* error) {
+Status AtomicFile::Commit() {
     if (fd_ < 0) {
-        SetError(error, target_ + ": not open");
-        return false;
+        return Status::Failure(target_ + ": not open");
     }
     // _commit flushes the system's buffers of the file to the disk; a close can report a lost
     // write.
     const bool written = ::_commit(fd_) == 0 && ::_close(std::exchange(fd_, -1)) == 0;
     if (!written) {
-        SetError(error, SystemError("cannot write " + target_));
-        return false;
+        return Status::Failure(SystemError("cannot write " + target_));
     }
-    if (!PassesOutputCheck(error)) {
-        return false;
+    if (Status passed = PassesOutputCheck(); !passed.ok()) {
+        return passed;
     }
     if (!::MoveFileExW(Widened(temporaryName_).c_str(), Widened(target_).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        SetError(error, LastErrorText("cannot replace " + target_));
-        return false;
+        return Status::Failure(LastErrorText("cannot replace " + target_));
     }
     committed_ = true;
     listed_.reset();
-    return true;
+    return {};
 }
 
-std::optional<std::string> WrittenPath(const std::string& target, std::string*) {
+Result<std::string> WrittenPath(const std::string& target) {
     return target;
 }
 

@@ -234,12 +234,11 @@ std::string AbsolutePath(const std::string& path) {
     return Narrowed(absolute);
 }
 
-bool MakeCurrentFolder(const std::string& folder, std::string* reason) {
+Status MakeCurrentFolder(const std::string& folder) {
     if (::SetCurrentDirectoryW(Widened(folder).c_str()) == 0) {
-        SetError(reason, FolderErrorText(::GetLastError()));
-        return false;
+        return Status::Failure(FolderErrorText(::GetLastError()));
     }
-    return true;
+    return {};
 }
 
 void UseBinaryStandardStreams() {

@@ -20,8 +20,11 @@ OutputLines::OutputLines(const ReportListModel& model, bool asShown) : model_(mo
     const LineStore& lines = model.Lines();
     LineStore& copy = copy_.emplace(lines.Columns());
     copy.SetCaption(lines.Caption());
+    // A copy its limits refuse holds the rows before.
     for (const std::size_t row : rows) {
-        copy.AppendRow(lines.Text(row, 0), lines.Text(row, lines.Columns() - 1));
+        if (!copy.AppendRow(lines.Text(row, 0), lines.Text(row, lines.Columns() - 1))) {
+            break;
+        }
     }
 }
 

@@ -24,21 +24,27 @@ void SaveWorkbook(ReportDialog& window, const XlsxSheet& sheet, SaveFileChooser&
     if (!chosen) {
         return;
     }
-    std::string error;
     const WaitCursor wait;
-    if (!sheet.SaveAs(QFile::encodeName(*chosen).toStdString(), &error)) {
-        window.Messages().ShowMessage(Utf8ToCp1252(error));
+    const Status saved = sheet.SaveAs(QFile::encodeName(*chosen).toStdString());
+    if (!saved.ok()) {
+        window.Messages().ShowMessage(Utf8ToCp1252(saved.message()));
         return;
     }
     window.ShowConfirmation(Confirmation::Saved, *chosen);
 }
 
 void ViewWorkbook(ReportDialog& window, const XlsxSheet& sheet, const SheetServices& services) {
-    std::string error;
-    const std::optional<std::string> path =
-        services.viewFolder->NewWorkbookPath(window.CurrentReport().WorkbookName(), &error);
-    if (!path || !sheet.SaveAs(*path, &error) || !ViewFolder::MakeReadOnly(*path, &error)) {
-        window.Messages().ShowMessage(Utf8ToCp1252(error));
+    const Result<std::string> path =
+        services.viewFolder->NewWorkbookPath(window.CurrentReport().WorkbookName());
+    Status status = path.status();
+    if (status.ok()) {
+        status = sheet.SaveAs(*path);
+    }
+    if (status.ok()) {
+        status = ViewFolder::MakeReadOnly(*path);
+    }
+    if (!status.ok()) {
+        window.Messages().ShowMessage(Utf8ToCp1252(status.message()));
         return;
     }
     const QString workbook = PathText(*path);

@@ -32,9 +32,9 @@ void ExportText(ReportDialog& window, SaveFileChooser& files) {
         return;
     }
     AtomicFile file(QFile::encodeName(*chosen).toStdString());
-    std::string error;
-    if (!file.Open(&error)) {
-        window.Messages().ShowMessage(file.TargetWasRead() ? Utf8ToCp1252(error)
+    Status status = file.Open();
+    if (!status.ok()) {
+        window.Messages().ShowMessage(file.TargetWasRead() ? Utf8ToCp1252(status.message())
                                                            : std::string("FILE OPEN ERROR"));
         return;
     }
@@ -43,14 +43,21 @@ void ExportText(ReportDialog& window, SaveFileChooser& files) {
     bool written = false;
     const bool whole = window.RunExport([&](const Progress& progress) {
         written = WriteTextExport(
-            lines.Lines(), [&](std::string_view block) { return file.Write(block, &error); },
+            lines.Lines(),
+            [&](std::string_view block) {
+                status = file.Write(block);
+                return status.ok();
+            },
             progress);
     });
     if (!whole) {
         return;
     }
-    if (!written || !file.Commit(&error)) {
-        window.Messages().ShowMessage(Utf8ToCp1252(error));
+    if (written) {
+        status = file.Commit();
+    }
+    if (!written || !status.ok()) {
+        window.Messages().ShowMessage(Utf8ToCp1252(status.message()));
         return;
     }
     window.ShowConfirmation(Confirmation::Saved, *chosen);

@@ -46,14 +46,13 @@ bool IsFolderOfTheUser(const std::filesystem::path& path) {
 
 ViewFolder::ViewFolder(std::string programName) : programName_(std::move(programName)) {}
 
-bool ViewFolder::MakeFolder(std::string* error) {
+Status ViewFolder::MakeFolder() {
     if (!folder_.empty()) {
-        return true;
+        return {};
     }
     const std::optional<std::string> runtime = UserRuntimeFolder();
     if (!runtime) {
-        *error = "no private folder for the workbook";
-        return false;
+        return Status::Failure("no private folder for the workbook");
     }
     // mkdtemp makes the folder with the mode 0700.
     const std::string pattern =
@@ -61,17 +60,15 @@ bool ViewFolder::MakeFolder(std::string* error) {
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     if (::mkdtemp(name.data()) == nullptr) {
-        *error = "cannot make a folder in " + *runtime + ": " + std::strerror(errno);
-        return false;
+        return Status::Failure("cannot make a folder in " + *runtime + ": " + std::strerror(errno));
     }
     folder_ = name.data();
-    return true;
+    return {};
 }
 
-std::optional<std::string> ViewFolder::NewWorkbookPath(std::string_view baseName,
-                                                       std::string* error) {
-    if (!MakeFolder(error)) {
-        return std::nullopt;
+Result<std::string> ViewFolder::NewWorkbookPath(std::string_view baseName) {
+    if (Status made = MakeFolder(); !made.ok()) {
+        return made;
     }
     const bool usable = !baseName.empty() && baseName.find('/') == std::string_view::npos;
     const std::string stem = folder_ + "/" + std::string(usable ? baseName : programName_);
@@ -82,12 +79,11 @@ std::optional<std::string> ViewFolder::NewWorkbookPath(std::string_view baseName
     return path;
 }
 
-bool ViewFolder::MakeReadOnly(const std::string& path, std::string* error) {
+Status ViewFolder::MakeReadOnly(const std::string& path) {
     if (::chmod(path.c_str(), S_IRUSR) != 0) {
-        *error = "cannot make " + path + " read-only: " + std::strerror(errno);
-        return false;
+        return Status::Failure("cannot make " + path + " read-only: " + std::strerror(errno));
     }
-    return true;
+    return {};
 }
 
 void RemoveEarlierViewFolders(const std::string& programName) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Result.h"
+
 namespace ecr::ui {
 
 class ViewFolder {
@@ -17,16 +19,15 @@ class ViewFolder {
 
     // A path in the folder where no file is yet, "<baseName>.xlsx", else "<baseName> (2).xlsx"
     // and so on; a base name that is empty or holds a "/" is replaced by the program's name.
-    // Nothing, with `error` set, when the folder cannot be made.
-    [[nodiscard]] std::optional<std::string> NewWorkbookPath(std::string_view baseName,
-                                                             std::string* error);
+    // A failure when the folder cannot be made.
+    Result<std::string> NewWorkbookPath(std::string_view baseName);
 
     // Makes a workbook written into the folder read-only, so that saving it in the spreadsheet
-    // program asks for a name of the user's own. False, with `error` set, when it cannot.
-    [[nodiscard]] static bool MakeReadOnly(const std::string& path, std::string* error);
+    // program asks for a name of the user's own.
+    static Status MakeReadOnly(const std::string& path);
 
   private:
-    [[nodiscard]] bool MakeFolder(std::string* error);
+    Status MakeFolder();
 
     std::string programName_;
     std::string folder_;

@@ -163,9 +163,10 @@ void DayChartWindow::Save() {
     const QByteArray bytes = daychart::PictureBytes(
         chartfile::PictureFormatOfName(path).value_or(chartfile::PictureFormat::Png), size,
         [this](QPainter& painter, const QRectF& target) { PaintShown(painter, target); });
-    std::string error;
-    if (!WriteFileAtomically(path, std::string_view(bytes.constData(), bytes.size()), &error)) {
-        report_.Messages().ShowMessage(Utf8ToCp1252(error));
+    const Status written =
+        WriteFileAtomically(path, std::string_view(bytes.constData(), bytes.size()));
+    if (!written.ok()) {
+        report_.Messages().ShowMessage(Utf8ToCp1252(written.message()));
         return;
     }
     status_->Show(Confirmation::Saved, report_.LanguageIndex(), *chosen);

@@ -226,9 +226,10 @@ void ReportDialog::RunLoad(const std::function<void(LineStore&, const Progress&)
         try {
             load(lines, progress);
         } catch (const std::bad_alloc&) {
-            full = true;  // the rows before stay
+            full = true;  // a row the memory cannot hold: the rows before stay
         }
     });
+    full = full || lines.Refused();
     loading_ = false;
     if (superseded_) {
         return;  // the list was cleared for the load that follows

@@ -23,6 +23,7 @@
 #include "sample/StockSample.h"
 #include "support/OutputReaders.h"
 #include "support/RecordingSheet.h"
+#include "support/StatusAssertion.h"
 #include "ui/app/ProgramInfo.h"
 #include "ui/window/TapescopeDialog.h"
 
@@ -325,8 +326,7 @@ TEST_F(SheetCommandsTest, EveryTextCellReadsBackAsTheFillWroteIt) {
         BothSheets both(workbook, written);
         ASSERT_TRUE(window->CurrentReport().FillSheet(both, window->Messages(), {}));
         const std::string path = out_.File("texts.xlsx");
-        std::string error;
-        ASSERT_TRUE(workbook.SaveAs(path, &error)) << error;
+        ASSERT_TRUE(test::Succeeded(workbook.SaveAs(path)));
 
         std::map<std::string, std::string> expected;  // an empty text leaves no cell
         for (const auto& [at, cell] : written.cells) {

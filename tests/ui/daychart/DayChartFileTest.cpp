@@ -20,6 +20,7 @@
 #include "chartfile/NiceScale.h"
 #include "grouptime/GroupReport.h"
 #include "grouptime/PeriodLines.h"
+#include "support/StatusAssertion.h"
 #include "support/TempFolder.h"
 #include "ui/daychart/DayChart.h"
 
@@ -112,8 +113,7 @@ class DayChartFileTest : public ::testing::Test {
 
 TEST_F(DayChartFileTest, TheSvgDrawsEveryPeriodLineAsALabelledBarAndAPointOfTheCountLine) {
     const std::string path = out.File("day.svg");
-    std::string error;
-    ASSERT_TRUE(WriteDayChart(state.day, lines.Caption(), 0, path, &error)) << error;
+    ASSERT_TRUE(ecr::test::Succeeded(WriteDayChart(state.day, lines.Caption(), 0, path)));
     const SvgDrawing drawing = ReadSvg(path);
 
     // The colours the chart gives its bars and its line.
@@ -185,8 +185,7 @@ TEST_F(DayChartFileTest, TheNameSaysTheFormatInAnyCase) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = out.File(c.name);
-        std::string error;
-        ASSERT_TRUE(WriteDayChart(state.day, lines.Caption(), 0, path, &error)) << error;
+        ASSERT_TRUE(ecr::test::Succeeded(WriteDayChart(state.day, lines.Caption(), 0, path)));
         QFile file(QString::fromStdString(path));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -200,9 +199,10 @@ TEST_F(DayChartFileTest, TheNameSaysTheFormatInAnyCase) {
 }
 
 TEST_F(DayChartFileTest, AFileThatCannotBeWrittenIsAnErrorAndNothingElse) {
-    std::string error;
-    EXPECT_FALSE(WriteDayChart(state.day, lines.Caption(), 0, out.File("missing/day.svg"), &error));
-    EXPECT_FALSE(error.empty());
+    const Status written =
+        WriteDayChart(state.day, lines.Caption(), 0, out.File("missing/day.svg"));
+    EXPECT_FALSE(written.ok());
+    EXPECT_FALSE(written.message().empty());
     EXPECT_EQ(ecr::test::FileNamesIn(out.Path()), std::vector<std::string>{});
 }
 
