@@ -24,6 +24,7 @@
 
 #include "platform/ShownName.h"
 #include "sample/Sample.h"
+#include "support/BackgroundTool.h"
 #include "support/OutputReaders.h"
 #include "support/RunProgram.h"
 #include "support/TempFolder.h"
@@ -60,96 +61,30 @@ bool HasEnded(pid_t pid) {
     return state == std::string::npos || line[state + 2] == 'Z' || line[state + 2] == 'X';
 }
 
-// The tool running in the background with $TMPDIR a folder of the test's: its standard output
-// into a pipe the test reads or closes, its standard error into a file.
-class BackgroundTool {
-  public:
-    BackgroundTool(std::vector<std::string> arguments, const std::string& temporary,
-                   const std::string& errors, const std::function<void()>& inChild = {}) {
-        int fds[2];
-        if (::pipe(fds) != 0) {
-            return;
-        }
-        arguments.insert(arguments.begin(), ECRREPORT);
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            if (inChild) {
-                inChild();
+// ecrreport with `arguments`, in the background.
+std::vector<std::string> Ecrreport(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), ECRREPORT);
+    return arguments;
+}
+
+// The child process of `tool` that works in `folder`, once there is one; -1 when none comes.
+pid_t ChildIn(const test::BackgroundTool& tool, const fs::path& folder) {
+    const fs::path wanted = fs::canonical(folder);
+    pid_t found = -1;
+    Eventually([&] {
+        std::ifstream children(
+            ProcFile(tool.Pid(), "task/" + std::to_string(tool.Pid()) + "/children"));
+        for (pid_t child; children >> child;) {
+            std::error_code error;
+            if (fs::read_symlink(ProcFile(child, "cwd"), error) == wanted) {
+                found = child;
+                return true;
             }
-            ::setenv("TMPDIR", temporary.c_str(), 1);
-            ::dup2(fds[1], STDOUT_FILENO);
-            const int file = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            ::dup2(file, STDERR_FILENO);
-            ::close(fds[0]);
-            ::close(fds[1]);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
         }
-        ::close(fds[1]);
-        output_ = fds[0];
-    }
-    ~BackgroundTool() {
-        CloseOutput();
-        if (pid_ > 0 && !waited_) {
-            ::kill(pid_, SIGKILL);
-            Wait();
-        }
-    }
-    BackgroundTool(const BackgroundTool&) = delete;
-    BackgroundTool& operator=(const BackgroundTool&) = delete;
-
-    pid_t Pid() const { return pid_; }
-
-    // The tool's child process that works in `folder`, once there is one; -1 when none comes.
-    pid_t ChildIn(const fs::path& folder) const {
-        const fs::path wanted = fs::canonical(folder);
-        pid_t found = -1;
-        Eventually([&] {
-            std::ifstream children(ProcFile(pid_, "task/" + std::to_string(pid_) + "/children"));
-            for (pid_t child; children >> child;) {
-                std::error_code error;
-                if (fs::read_symlink(ProcFile(child, "cwd"), error) == wanted) {
-                    found = child;
-                    return true;
-                }
-            }
-            return false;
-        });
-        return found;
-    }
-
-    std::string ReadOutput() {
-        std::string output;
-        char block[65536];
-        for (ssize_t n; output_ >= 0 && (n = ::read(output_, block, sizeof block)) > 0;) {
-            output.append(block, static_cast<std::size_t>(n));
-        }
-        return output;
-    }
-    void CloseOutput() {
-        if (output_ >= 0) {
-            ::close(output_);
-            output_ = -1;
-        }
-    }
-    // The tool's wait status.
-    int Wait() {
-        int status = -1;
-        ::waitpid(pid_, &status, 0);
-        waited_ = true;
-        return status;
-    }
-
-  private:
-    pid_t pid_ = -1;
-    int output_ = -1;
-    bool waited_ = false;
-};
+        return false;
+    });
+    return found;
+}
 
 class FolderBatchFailures : public ::testing::Test {
   protected:
@@ -190,9 +125,10 @@ class FolderBatchFailures : public ::testing::Test {
 // The folder's process dies while its rows are on the way: the part of them that reached the
 // run is left out.
 TEST_F(FolderBatchFailures, AKilledFolderAddsNoRowsAndSaysItWasKilled) {
-    BackgroundTool tool({"tapescope", "--format", "csv", "-j", "3", Shop(1), Large(), Shop(2)},
-                        temporary_.Path().string(), errors_);
-    const pid_t child = tool.ChildIn(Large());
+    test::BackgroundTool tool(
+        Ecrreport({"tapescope", "--format", "csv", "-j", "3", Shop(1), Large(), Shop(2)}),
+        temporary_.Path().string(), errors_);
+    const pid_t child = ChildIn(tool, Large());
     ASSERT_GT(child, 0);
     // The run held still, its child fills the pipe between them and waits in a write of its
     // standard output; then it is killed.
@@ -216,13 +152,14 @@ TEST_F(FolderBatchFailures, AKilledFolderAddsNoRowsAndSaysItWasKilled) {
 // The rows of a folder wait in the temporary folder until the folders before it are out; a
 // folder whose rows do not all fit there adds none of them, and the room is named.
 TEST_F(FolderBatchFailures, AFolderWhoseRowsCannotBeKeptAddsNone) {
-    BackgroundTool tool({"tapescope", "--format", "csv", "-j", "1", Shop(1), Large(), Shop(2)},
-                        temporary_.Path().string(), errors_, [] {
-                            std::signal(SIGXFSZ,
-                                        SIG_IGN);  // a write beyond the limit fails with EFBIG
-                            const rlimit limit{1 << 20, 1 << 20};
-                            ::setrlimit(RLIMIT_FSIZE, &limit);
-                        });
+    test::BackgroundTool tool(
+        Ecrreport({"tapescope", "--format", "csv", "-j", "1", Shop(1), Large(), Shop(2)}),
+        temporary_.Path().string(), errors_, [] {
+            std::signal(SIGXFSZ,
+                        SIG_IGN);  // a write beyond the limit fails with EFBIG
+            const rlimit limit{1 << 20, 1 << 20};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
     const std::string output = tool.ReadOutput();
     const int status = tool.Wait();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
@@ -272,10 +209,10 @@ TEST_F(FolderBatchFailures, AStoppedRunEndsItsFoldersAndLeavesNothing) {
                           {"the reader goes", 0, SIGPIPE}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BackgroundTool tool({"tapescope", "--format", "csv", "-j", "3", Shop(1), Endless(),
-                             Endless() + "/", Shop(2)},
-                            temporary_.Path().string(), errors_);
-        const pid_t child = tool.ChildIn(Endless());
+        test::BackgroundTool tool(Ecrreport({"tapescope", "--format", "csv", "-j", "3", Shop(1),
+                                             Endless(), Endless() + "/", Shop(2)}),
+                                  temporary_.Path().string(), errors_);
+        const pid_t child = ChildIn(tool, Endless());
         ASSERT_GT(child, 0);
         ASSERT_TRUE(Eventually([&] { return test::FileNamesIn(temporary_.Path()).size() == 1; }));
         if (c.signal != 0) {
@@ -297,14 +234,14 @@ TEST_F(FolderBatchFailures, AKilledRunTakesItsFoldersWithIt) {
     for (const bool sigtermIgnored : {false, true}) {
         SCOPED_TRACE(sigtermIgnored ? "SIGTERM ignored" : "SIGTERM as it comes");
         const std::string out = root_.File(sigtermIgnored ? "out-ignoring" : "out");
-        BackgroundTool tool(
-            {"tapescope", "--format", "text", "--output-dir", out, Endless(), Shop(1)},
+        test::BackgroundTool tool(
+            Ecrreport({"tapescope", "--format", "text", "--output-dir", out, Endless(), Shop(1)}),
             temporary_.Path().string(), errors_, [sigtermIgnored] {
                 if (sigtermIgnored) {
                     std::signal(SIGTERM, SIG_IGN);
                 }
             });
-        const pid_t child = tool.ChildIn(Endless());
+        const pid_t child = ChildIn(tool, Endless());
         ASSERT_GT(child, 0);
         ::kill(tool.Pid(), SIGKILL);
         tool.Wait();

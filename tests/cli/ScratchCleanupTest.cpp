@@ -4,104 +4,22 @@
 // leaves it. The tool's standard output is a pipe of one page that the test does not read: once it
 // is full, the tool waits in a write with its scratch files in place, and the signal or the closed
 // pipe comes then.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/ioctl.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "sample/Sample.h"
+#include "support/BackgroundTool.h"
 #include "support/OutputReaders.h"
 #include "support/TempFolder.h"
 
 namespace ecr {
 namespace {
-
-// The tool started with its standard output into a pipe of one page and its standard error into
-// a file; `ignorePipeSignal`: started with SIGPIPE ignored, as some parents start their children.
-class BlockedTool {
-  public:
-    BlockedTool(const std::vector<std::string>& arguments, const std::string& temporary,
-                const std::string& errors, bool ignorePipeSignal) {
-        int fds[2];
-        if (::pipe(fds) != 0) {
-            return;
-        }
-        ::fcntl(fds[1], F_SETPIPE_SZ, 4096);
-        capacity_ = ::fcntl(fds[1], F_GETPIPE_SZ);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(ECRREPORT));
-        for (const std::string& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::setenv("TMPDIR", temporary.c_str(), 1);
-            if (ignorePipeSignal) {
-                std::signal(SIGPIPE, SIG_IGN);
-            }
-            ::dup2(fds[1], STDOUT_FILENO);
-            const int errorFile = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            ::dup2(errorFile, STDERR_FILENO);
-            ::close(fds[0]);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        read_ = fds[0];
-    }
-    ~BlockedTool() {
-        if (read_ >= 0) {
-            ::close(read_);
-        }
-        if (pid_ > 0 && !waited_) {
-            ::kill(pid_, SIGKILL);
-            Wait();
-        }
-    }
-    BlockedTool(const BlockedTool&) = delete;
-    BlockedTool& operator=(const BlockedTool&) = delete;
-
-    // Whether the pipe filled up within half a minute: the tool then waits in its write.
-    bool WaitUntilFull() const {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (std::chrono::steady_clock::now() < end) {
-            int pending = 0;
-            if (::ioctl(read_, FIONREAD, &pending) == 0 && pending >= capacity_) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return false;
-    }
-    void Signal(int signal) const { ::kill(pid_, signal); }
-    void CloseReader() {
-        ::close(read_);
-        read_ = -1;
-    }
-    // The wait status.
-    int Wait() {
-        int status = -1;
-        ::waitpid(pid_, &status, 0);
-        waited_ = true;
-        return status;
-    }
-
-  private:
-    pid_t pid_ = -1;
-    int read_ = -1;
-    int capacity_ = 0;
-    bool waited_ = false;
-};
 
 struct ToolRun {
     const char* name;
@@ -126,13 +44,27 @@ std::vector<ToolRun> Runs() {
     };
 }
 
+// ecrreport with `arguments`, the sample folder in place of "SAMPLE".
 std::vector<std::string> WithSample(std::vector<std::string> arguments, const std::string& sample) {
     for (std::string& argument : arguments) {
         if (argument == "SAMPLE") {
             argument = sample;
         }
     }
+    arguments.insert(arguments.begin(), ECRREPORT);
     return arguments;
+}
+
+// The tool's standard output is a pipe of one page; `ignorePipeSignal`: started with SIGPIPE
+// ignored, as some parents start their children.
+constexpr int kOnePage = 4096;
+
+std::function<void()> PipeSignal(bool ignorePipeSignal) {
+    return [ignorePipeSignal] {
+        if (ignorePipeSignal) {
+            std::signal(SIGPIPE, SIG_IGN);
+        }
+    };
 }
 
 class ScratchCleanup : public ::testing::Test {
@@ -148,8 +80,8 @@ TEST_F(ScratchCleanup, ASignalLeavesTheTemporaryFolderEmpty) {
             SCOPED_TRACE(std::string(run.name) + ", " + strsignal(signal));
             test::TempFolder temporary;
             test::TempFolder logs;
-            BlockedTool tool(WithSample(run.arguments, sample_.Path().string()),
-                             temporary.Path().string(), logs.File("errors"), false);
+            test::BackgroundTool tool(WithSample(run.arguments, sample_.Path().string()),
+                                      temporary.Path().string(), logs.File("errors"), {}, kOnePage);
             ASSERT_TRUE(tool.WaitUntilFull()) << test::FileBytes(logs.File("errors"));
             if (run.scratch) {
                 ASSERT_NE(test::FileNamesIn(temporary.Path()), std::vector<std::string>{})
@@ -172,10 +104,11 @@ TEST_F(ScratchCleanup, AClosedPipeEndsQuietlyAndLeavesTheTemporaryFolderEmpty) {
             SCOPED_TRACE(std::string(run.name) + (ignored ? ", SIGPIPE ignored" : ""));
             test::TempFolder temporary;
             test::TempFolder logs;
-            BlockedTool tool(WithSample(run.arguments, sample_.Path().string()),
-                             temporary.Path().string(), logs.File("errors"), ignored);
+            test::BackgroundTool tool(WithSample(run.arguments, sample_.Path().string()),
+                                      temporary.Path().string(), logs.File("errors"),
+                                      PipeSignal(ignored), kOnePage);
             ASSERT_TRUE(tool.WaitUntilFull()) << test::FileBytes(logs.File("errors"));
-            tool.CloseReader();
+            tool.CloseOutput();
             const int status = tool.Wait();
             if (ignored) {
                 EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 141)
