@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "chartfile/BitmapFont.h"
+#include "chartfile/LabelDots.h"
 
 namespace ecr::chartfile {
 namespace {
@@ -57,33 +57,8 @@ class Canvas {
     }
 
     void Draw(const Label& label) {
-        const int s = label.scale;
-        const int length = static_cast<int>(label.text.size()) * kCellWidth * s;
-        const int start = label.anchor == Anchor::Start    ? 0
-                          : label.anchor == Anchor::Middle ? -length / 2
-                                                           : -length;
-        const int x0 = static_cast<int>(std::lround(label.at.x));
-        const int y0 = static_cast<int>(std::lround(label.at.y));
-        const int down = -kCellHeight * s / 2;  // the cell's top above the anchor's middle
-        for (std::size_t i = 0; i < label.text.size(); ++i) {
-            const Glyph glyph = GlyphOf(static_cast<unsigned char>(label.text[i]));
-            const int along = start + static_cast<int>(i) * kCellWidth * s;
-            for (int row = 0; row < kCellHeight; ++row) {
-                for (int column = 0; column < kGlyphWidth; ++column) {
-                    if (((glyph[static_cast<std::size_t>(row)] >> column) & 1) == 0) {
-                        continue;
-                    }
-                    for (int d = 0; d < s * s; ++d) {
-                        const int u = along + column * s + d % s;  // along the text
-                        const int v = down + row * s + d / s;      // down its height
-                        if (label.upright) {
-                            Set(x0 + v, y0 - u, label.colour);
-                        } else {
-                            Set(x0 + u, y0 + v, label.colour);
-                        }
-                    }
-                }
-            }
+        for (const FilledRect& dot : LabelDots(label)) {
+            Draw(dot);
         }
     }
 
