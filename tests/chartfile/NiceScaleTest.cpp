@@ -17,6 +17,12 @@ TEST(NiceScale, RoundNumbersFromZeroOverTheHighestValueAndASeventhMore) {
         {-12.5, 40, {-20, 60, 5, 20, 0}},
         {0, 0.5, {0, 1, 6, 2, 1}},  // at least up to 1, in fifths
         {0, 1234567, {0, 1500000, 4, 500000, 0}},
+        {-4.5, 90.05, {-50, 150, 5, 50, 0}},
+        {-12.5, 3.5, {-15, 5, 5, 5, 0}},
+        {0, 10, {0, 15, 4, 5, 0}},
+        {0, 3, {0, 4, 5, 1, 0}},
+        {0, 250, {0, 300, 4, 100, 0}},
+        {0, 1, {0, 1.5, 4, 5, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.lowest) + " to " + std::to_string(c.highest));

@@ -5,19 +5,21 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QPainter>
-#include <QPicture>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
 
 #include "chartfile/DayChartDrawing.h"
+#include "chartfile/PictureName.h"
+#include "chartfile/PngChart.h"
+#include "chartfile/SvgChart.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "ui/commands/PrintCommand.h"
-#include "ui/daychart/DayChart.h"
 #include "ui/daychart/DayGridDelegate.h"
 #include "ui/daychart/DayGridModel.h"
-#include "ui/daychart/Picture.h"
+#include "ui/daychart/GridDrawing.h"
+#include "ui/daychart/PaintedChart.h"
 #include "ui/window/PathText.h"
 #include "ui/window/QtText.h"
 #include "ui/window/ReportDialog.h"
@@ -26,12 +28,6 @@
 
 namespace ecr::ui {
 namespace {
-
-// The palette's window colour tells a dark desktop from a light one.
-QChart::ChartTheme ThemeFor(const QPalette& palette) {
-    return palette.color(QPalette::Window).lightness() < 128 ? QChart::ChartThemeDark
-                                                             : QChart::ChartThemeLight;
-}
 
 QString Text(DayChartText text, int languageIndex) {
     return FromCp1252(DayChartTextFor(text, languageIndex));
@@ -46,11 +42,10 @@ DayChartWindow::DayChartWindow(ReportDialog& report, PrinterChooser& printers,
       printers_(printers),
       files_(files),
       tabs_(new QTabWidget(this)),
-      chartView_(new QChartView(tabs_)),
+      chartView_(new daychart::ChartPanel(tabs_)),
       grid_(new QTableView(tabs_)),
       status_(new StatusLine(*tabs_, *this)) {
     setObjectName(QStringLiteral("DayChartWindow"));
-    chartView_->setRenderHint(QPainter::Antialiasing);
     grid_->setItemDelegate(new DayGridDelegate(grid_));
     grid_->setMouseTracking(true);  // the figure as a tool tip on hover
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
@@ -85,8 +80,7 @@ void DayChartWindow::Show(const grouptime::DayFigures& day, std::string_view cap
     caption_ = caption;
     setWindowTitle(FromCp1252(caption));
     const int language = report_.LanguageIndex();
-    chartView_->setChart(
-        daychart::MakeDayChart(day_, caption_, language, ThemeFor(palette())).release());
+    chartView_->SetDrawing(chartfile::DrawDayChart(day_, caption_, language));
     QAbstractItemModel* old = grid_->model();
     grid_->setModel(new DayGridModel(day_, language, grid_));
     delete old;
@@ -96,32 +90,8 @@ void DayChartWindow::Show(const grouptime::DayFigures& day, std::string_view cap
     activateWindow();
 }
 
-void DayChartWindow::PaintShown(QPainter& painter, const QRectF& target) {
-    if (ChartShown()) {
-        // On paper and in a file the chart keeps its light colours, whatever the desktop's.
-        const std::unique_ptr<QChart> chart =
-            daychart::MakeDayChart(day_, caption_, report_.LanguageIndex());
-        daychart::PaintChart(*chart, painter, target);
-        return;
-    }
-    const QSize size = grid_->size();
-    const double scale = std::min(target.width() / size.width(), target.height() / size.height());
-    // Recorded at its own size first, so that the scaled grid stays lines and text on paper.
-    QPicture picture;
-    {
-        QPainter recorder(&picture);
-        grid_->render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
-    }
-    // A picture plays back at the resolution of the device it is drawn on: undone here.
-    const double dpiX =
-        static_cast<double>(picture.logicalDpiX()) / painter.device()->logicalDpiX();
-    const double dpiY =
-        static_cast<double>(picture.logicalDpiY()) / painter.device()->logicalDpiY();
-    painter.save();
-    painter.translate(target.topLeft());
-    painter.scale(scale * dpiX, scale * dpiY);
-    painter.drawPicture(0, 0, picture);
-    painter.restore();
+chartfile::ChartDrawing DayChartWindow::ShownDrawing() const {
+    return ChartShown() ? chartView_->Drawing() : daychart::DrawGrid(*grid_);
 }
 
 void DayChartWindow::Print() {
@@ -134,13 +104,12 @@ void DayChartWindow::Print() {
         return;  // the printer does not take the job
     }
     const QRectF page = printer->pageLayout().paintRectPixels(printer->resolution());
-    // The picture keeps the shape it has on the screen, as wide as the page allows.
-    const QSizeF shape = ChartShown()
-                             ? QSizeF(chartfile::kChartFileWidth, chartfile::kChartFileHeight)
-                             : QSizeF(grid_->size());
+    // The picture keeps the shape of its files, as wide as the page allows, and its text.
+    const chartfile::ChartDrawing drawing = ShownDrawing();
+    const QSizeF shape(drawing.width, drawing.height);
     const double scale = std::min(page.width() / shape.width(), page.height() / shape.height());
-    const QRectF target(QPointF(0, 0), shape * scale);
-    PaintShown(painter, target);
+    daychart::PaintDrawing(drawing, daychart::Lettering::Text, painter,
+                           QRectF(QPointF(0, 0), shape * scale));
     painter.end();
     if (printer->outputFileName().isEmpty()) {
         status_->Show(Confirmation::SentToPrinter, report_.LanguageIndex(), printer->printerName());
@@ -158,13 +127,13 @@ void DayChartWindow::Save() {
         return;
     }
     const std::string path = QFile::encodeName(*chosen).toStdString();
-    const QSize size = ChartShown() ? QSize(chartfile::kChartFileWidth, chartfile::kChartFileHeight)
-                                    : grid_->size();
-    const QByteArray bytes = daychart::PictureBytes(
-        chartfile::PictureFormatOfName(path).value_or(chartfile::PictureFormat::Png), size,
-        [this](QPainter& painter, const QRectF& target) { PaintShown(painter, target); });
-    const Status written =
-        WriteFileAtomically(path, std::string_view(bytes.constData(), bytes.size()));
+    const chartfile::PictureFormat format =
+        chartfile::PictureFormatOfName(path).value_or(chartfile::PictureFormat::Png);
+    // The tab as ecrreport writes its chart.
+    const chartfile::ChartDrawing drawing = ShownDrawing();
+    const Status written = WriteFileAtomically(path, format == chartfile::PictureFormat::Svg
+                                                         ? chartfile::SvgText(drawing)
+                                                         : chartfile::PngBytes(drawing));
     if (!written.ok()) {
         report_.Messages().ShowMessage(Utf8ToCp1252(written.message()));
         return;

@@ -1,16 +1,17 @@
 #pragma once
-// Hourgrid's day in a window of its own beside the report: the chart (DayChart.h) in its first
+// Hourgrid's day in a window of its own beside the report: the chart (ChartPanel.h) in its first
 // tab and the grid of periods and groups (DayGridModel.h) in its second, under the report's
 // caption. PRINT prints the tab shown on one page; SAVE writes it as a PNG or SVG picture. The
 // window shows the figures of the report as it was built when the window was opened; Ctrl+G again
 // brings it up with those of the report as it is now.
-#include <QChartView>
 #include <QTabWidget>
 #include <QTableView>
 #include <QWidget>
 
+#include "chartfile/ChartDrawing.h"
 #include "core/UserMessages.h"
 #include "grouptime/DayFigures.h"
+#include "ui/daychart/ChartPanel.h"
 #include "ui/dialogs/PrinterChooser.h"
 #include "ui/dialogs/SaveFileChooser.h"
 #include "ui/window/StatusLine.h"
@@ -31,7 +32,7 @@ class DayChartWindow final : public QWidget {
     void Show(const grouptime::DayFigures& day, std::string_view caption);
 
     QTabWidget& Tabs() { return *tabs_; }
-    QChartView& ChartView() { return *chartView_; }
+    daychart::ChartPanel& ChartView() { return *chartView_; }
     QTableView& Grid() { return *grid_; }
 
     // PRINT and SAVE for the tab shown.
@@ -40,8 +41,8 @@ class DayChartWindow final : public QWidget {
 
   private:
     bool ChartShown() const { return tabs_->currentWidget() == chartView_; }
-    // The tab shown, painted into `target`: the chart in its printed colours, the grid as shown.
-    void PaintShown(QPainter& painter, const QRectF& target);
+    // The tab shown as one drawing, for its print and its files.
+    chartfile::ChartDrawing ShownDrawing() const;
 
     ReportDialog& report_;
     PrinterChooser& printers_;
@@ -49,7 +50,7 @@ class DayChartWindow final : public QWidget {
     grouptime::DayFigures day_;
     std::string caption_;
     QTabWidget* tabs_;
-    QChartView* chartView_;
+    daychart::ChartPanel* chartView_;
     QTableView* grid_;
     StatusLine* status_;  // what a print or a save did
 };

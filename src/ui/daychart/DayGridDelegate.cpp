@@ -27,6 +27,14 @@ CellColours GridCellColours(const QPalette& palette, double intensity) {
                       : highlighted};
 }
 
+CellColours GridCellColours(const QPalette& palette, const QModelIndex& index) {
+    const QVariant intensity = index.data(DayGridModel::kIntensityRole);
+    if (!intensity.isValid() && !index.data().toString().isEmpty()) {
+        return {palette.color(QPalette::AlternateBase), palette.color(QPalette::Text)};
+    }
+    return GridCellColours(palette, intensity.isValid() ? intensity.toDouble() : 0);
+}
+
 bool FigureFits(const QFontMetrics& metrics, const QString& figure, int width) {
     return metrics.horizontalAdvance(figure) + 2 * kFigureMargin <= width;
 }
@@ -35,12 +43,7 @@ void DayGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
                             const QModelIndex& index) const {
     QStyleOptionViewItem cell(option);
     initStyleOption(&cell, index);
-    const QVariant intensity = index.data(DayGridModel::kIntensityRole);
-    CellColours colours =
-        GridCellColours(cell.palette, intensity.isValid() ? intensity.toDouble() : 0);
-    if (!intensity.isValid() && !cell.text.isEmpty()) {
-        colours = {cell.palette.color(QPalette::AlternateBase), cell.palette.color(QPalette::Text)};
-    }
+    const CellColours colours = GridCellColours(cell.palette, index);
     painter->save();
     painter->fillRect(cell.rect, colours.fill);
     if (cell.state & QStyle::State_Selected) {

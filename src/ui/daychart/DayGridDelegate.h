@@ -17,6 +17,10 @@ struct CellColours {
 // highlight, the text whichever of the palette's text colours stands out more from it.
 CellColours GridCellColours(const QPalette& palette, double intensity);
 
+// The colours of the grid's cell at `index` in `palette`: a group cell's by its intensity, a
+// total's the alternate base.
+CellColours GridCellColours(const QPalette& palette, const QModelIndex& index);
+
 // Whether `figure` fits a cell `width` pixels wide with its margins.
 bool FigureFits(const QFontMetrics& metrics, const QString& figure, int width);
 

@@ -1,15 +1,11 @@
-// ecrreport's chart files, drawn without Qt, against the window's chart of the same day: the
-// same bars, figures, times and count line, in the chart's own colours.
+// ecrreport's chart files, drawn without Qt: the bars, figures, times and count line of the
+// report's day, in the chart's own colours.
 #include "chartfile/DayChartFile.h"
 
 #include <gtest/gtest.h>
 
-#include <QBarSeries>
-#include <QBarSet>
 #include <QFile>
 #include <QImage>
-#include <QLineSeries>
-#include <QValueAxis>
 #include <QXmlStreamReader>
 #include <cmath>
 #include <stack>
@@ -17,12 +13,10 @@
 #include "ChartApplication.h"
 #include "DayFolder.h"
 #include "chartfile/DayChartDrawing.h"
-#include "chartfile/NiceScale.h"
 #include "grouptime/GroupReport.h"
 #include "grouptime/PeriodLines.h"
 #include "support/StatusAssertion.h"
 #include "support/TempFolder.h"
-#include "ui/daychart/DayChart.h"
 
 namespace ecr::daychart {
 namespace {
@@ -116,11 +110,9 @@ TEST_F(DayChartFileTest, TheSvgDrawsEveryPeriodLineAsALabelledBarAndAPointOfTheC
     ASSERT_TRUE(ecr::test::Succeeded(WriteDayChart(state.day, lines.Caption(), 0, path)));
     const SvgDrawing drawing = ReadSvg(path);
 
-    // The colours the chart gives its bars and its line.
-    const std::unique_ptr<QChart> chart = MakeDayChart(state.day, lines.Caption(), 0);
-    const QString barFill =
-        qobject_cast<QBarSeries*>(chart->series()[0])->barSets().front()->color().name();
-    const QString lineStroke = qobject_cast<QLineSeries*>(chart->series()[1])->color().name();
+    // The colours of the light chart's bars and line.
+    const QString barFill = QStringLiteral("#209fdf");
+    const QString lineStroke = QStringLiteral("#99ca53");
 
     // The times under the bars, in the report's order.
     auto text = drawing.texts.begin();
@@ -204,43 +196,6 @@ TEST_F(DayChartFileTest, AFileThatCannotBeWrittenIsAnErrorAndNothingElse) {
     EXPECT_FALSE(written.ok());
     EXPECT_FALSE(written.message().empty());
     EXPECT_EQ(ecr::test::FileNamesIn(out.Path()), std::vector<std::string>{});
-}
-
-// The files' axes run over the round numbers of the window's: the same range and ticks.
-TEST(DayChartFileAxes, RunOverTheRoundNumbersOfTheWindowsChart) {
-    test::EnsureChartApplication();
-    const struct {
-        grouptime::Hundredths lowestAmount;
-        grouptime::Hundredths highestAmount;
-        grouptime::Hundredths highestCount;
-    } cases[] = {
-        {-450, 9005, 1000}, {0, 50, 100},        {0, 123456700, 300},
-        {0, 26255, 1100},   {-1250, 350, 25000},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.lowestAmount) + " to " + std::to_string(c.highestAmount) +
-                     ", " + std::to_string(c.highestCount));
-        grouptime::DayFigures day;
-        day.periods.push_back({"07:00 - 07:59", 0, c.lowestAmount, {}});
-        day.periods.push_back({"08:00 - 08:59", c.highestCount, c.highestAmount, {}});
-        const std::unique_ptr<QChart> chart = MakeDayChart(day, "  GROUP BY TIME PERIOD", 0);
-        const struct {
-            QAbstractSeries* series;
-            chartfile::Scale scale;
-        } axes[] = {
-            {chart->series()[0], chartfile::NiceScale(grouptime::AsNumber(c.lowestAmount),
-                                                      grouptime::AsNumber(c.highestAmount))},
-            {chart->series()[1], chartfile::NiceScale(0, grouptime::AsNumber(c.highestCount))},
-        };
-        for (const auto& axis : axes) {
-            const auto* window =
-                qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical, axis.series).front());
-            ASSERT_NE(window, nullptr);
-            EXPECT_DOUBLE_EQ(axis.scale.low, window->min());
-            EXPECT_DOUBLE_EQ(axis.scale.high, window->max());
-            EXPECT_EQ(axis.scale.ticks, window->tickCount());
-        }
-    }
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QBarSeries>
-#include <QBarSet>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
@@ -15,6 +13,9 @@
 
 #include "OutputDoubles.h"
 #include "SampleWindows.h"
+#include "chartfile/DayChartDrawing.h"
+#include "chartfile/PngChart.h"
+#include "chartfile/SvgChart.h"
 #include "grouptime/PeriodLines.h"
 #include "support/OutputReaders.h"
 #include "ui/daychart/DayChartWindow.h"
@@ -60,13 +61,20 @@ TEST_F(DayChartWindowTest, CtrlGShowsTheReportsPeriodsInAWindowOfItsOwn) {
     const std::vector<grouptime::test::PeriodLine> shown =
         grouptime::test::PeriodLines(window->Lines());
     ASSERT_EQ(shown.size(), 15u);
-    QChart* chart = day->ChartView().chart();
-    ASSERT_NE(chart, nullptr);
-    const QBarSet* amounts = qobject_cast<QBarSeries*>(chart->series()[0])->barSets().front();
-    ASSERT_EQ(amounts->count(), static_cast<qsizetype>(shown.size()));
+    // The chart is ecrreport's drawing of the same day.
+    const chartfile::ChartDrawing& drawing = day->ChartView().Drawing();
+    EXPECT_EQ(chartfile::SvgText(drawing),
+              chartfile::SvgText(
+                  chartfile::DrawDayChart(*window->ChartedDay(), window->Lines().Caption(), 0)));
+    std::vector<std::string> labels;
+    for (const chartfile::Shape& shape : drawing.shapes) {
+        if (const auto* label = std::get_if<chartfile::Label>(&shape)) {
+            labels.push_back(label->text);
+        }
+    }
     for (std::size_t i = 0; i < shown.size(); ++i) {
         SCOPED_TRACE(shown[i].time);
-        EXPECT_EQ(std::llround(amounts->at(static_cast<qsizetype>(i)) * 100), shown[i].amount);
+        EXPECT_NE(std::find(labels.begin(), labels.end(), shown[i].time), labels.end());
         EXPECT_EQ(Header(*day, static_cast<int>(i), Qt::Vertical).toStdString(), shown[i].time);
         // The totals column holds the period lines.
         EXPECT_EQ(
@@ -159,6 +167,34 @@ TEST_F(DayChartWindowTest, TheGridHasTheSellingGroupsAndTheirTotals) {
 QString Confirmed(const ui::DayChartWindow& day) {
     const auto* status = day.findChild<ui::StatusLine*>();
     return status != nullptr && status->isVisible() ? status->text() : QString();
+}
+
+// At the size of the chart files, the chart tab shows the PNG ecrreport writes: the same bars,
+// figures and lettering pixel for pixel, but for the smoothing of the slanted count line.
+TEST_F(DayChartWindowTest, TheChartTabShowsThePictureOfTheChartFile) {
+    auto window = Start(Program::Hourgrid);
+    ASSERT_NE(window, nullptr);
+    ui::DayChartWindow* day = Open(*window);
+    ASSERT_NE(day, nullptr);
+    day->ChartView().resize(chartfile::kChartFileWidth, chartfile::kChartFileHeight);
+    const QImage shown = day->ChartView().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const std::string png = chartfile::PngBytes(day->ChartView().Drawing());
+    const QImage file = QImage::fromData(QByteArray::fromStdString(png), "PNG")
+                            .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), file.size());
+    long long differing = 0;
+    for (int y = 0; y < file.height(); ++y) {
+        for (int x = 0; x < file.width(); ++x) {
+            differing += shown.pixel(x, y) != file.pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_LT(differing, file.width() * file.height() / 200) << differing << " pixels differ";
+
+    // A narrower window keeps the chart's shape, centred on its background.
+    day->ChartView().resize(chartfile::kChartFileWidth / 2, chartfile::kChartFileHeight);
+    const QImage narrow = day->ChartView().grab().toImage();
+    EXPECT_EQ(narrow.pixel(0, 0), qRgb(0xff, 0xff, 0xff));
+    EXPECT_EQ(narrow.pixel(narrow.width() / 2, narrow.height() - 1), qRgb(0xff, 0xff, 0xff));
 }
 
 TEST_F(DayChartWindowTest, PrintSendsTheTabShownOnOnePageAndRefusesARegisterFile) {
