@@ -7,20 +7,13 @@ if(NOT ECR_WITH_GUI)
 endif()
 
 include(GNUInstallDirs)
-find_package(Qt6 REQUIRED COMPONENTS Svg)
 
 set(ECR_DATA_DIR "${PROJECT_SOURCE_DIR}/data")
-set(ECR_ICON_SIZES 16 32 48 64 128 256)
 # The project has no domain of its own: its AppStream ids and its mail address are under the
 # top-level domain reserved for names that resolve nowhere.
 set(ECR_APPSTREAM_PREFIX "invalid.ecrviewers")
 set(ECR_MAINTAINER "The Register Report Viewers developers <developers@ecrviewers.invalid>")
 
-# The icons are drawn once, by hand, as SVG; their PNG sizes are rendered from that drawing.
-add_executable(render-icon "${PROJECT_SOURCE_DIR}/tools/icons/render_icon.cpp")
-target_link_libraries(render-icon PRIVATE Qt6::Svg Qt6::Gui)
-
-set(rendered_icons "")
 foreach(program Hourgrid Shelfcount Tapescope Keytrail)
     string(TOLOWER "${program}" name)
     set(svg "${ECR_DATA_DIR}/icons/${name}.svg")
@@ -29,17 +22,6 @@ foreach(program Hourgrid Shelfcount Tapescope Keytrail)
             DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
     install(FILES "${ECR_DATA_DIR}/metainfo/${ECR_APPSTREAM_PREFIX}.${name}.metainfo.xml"
             DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
-    foreach(size ${ECR_ICON_SIZES})
-        set(folder "${PROJECT_BINARY_DIR}/icons/hicolor/${size}x${size}/apps")
-        add_custom_command(
-            OUTPUT "${folder}/${name}.png"
-            COMMAND "${CMAKE_COMMAND}" -E make_directory "${folder}"
-            COMMAND render-icon "${svg}" "${folder}/${name}.png" ${size}
-            DEPENDS render-icon "${svg}"
-            COMMENT "Drawing the ${size} pixel icon of ${program}"
-            VERBATIM)
-        list(APPEND rendered_icons "${folder}/${name}.png")
-    endforeach()
 endforeach()
 
 # The manual pages carry the version, and the four programs' pages the parts they share (the
@@ -88,7 +70,7 @@ add_custom_command(
 
 install(FILES "${ECR_DATA_DIR}/mime/ecrviewers.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages")
 
-add_custom_target(desktop_files ALL DEPENDS ${rendered_icons} ${manual_pages}
+add_custom_target(desktop_files ALL DEPENDS rendered_icons ${manual_pages}
                                             "${doc_folder}/changelog.gz")
 install(DIRECTORY "${PROJECT_BINARY_DIR}/icons/hicolor" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons")
 install(FILES ${manual_pages} DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")

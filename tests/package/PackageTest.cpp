@@ -336,9 +336,13 @@ TEST(DebianPackageTest, InstallsIntoAScratchRootAndRunsFromThere) {
     const test::ProgramResult depends =
         test::RunProgram({"dpkg-deb", "-f", deb.string(), "Depends"});
     ASSERT_EQ(depends.status, 0);
-    for (const char* package : {"libqt6widgets6", "libqt6printsupport6", "libqt6svg6",
-                                "libxlsxwriter", "fonts-liberation"}) {
+    for (const char* package :
+         {"libqt6widgets6", "libqt6printsupport6", "libxlsxwriter", "fonts-liberation"}) {
         EXPECT_NE(depends.output.find(package), std::string::npos) << depends.output;
+    }
+    // The programs draw their chart and their icons themselves.
+    for (const char* package : {"libqt6charts6", "libqt6svg6", "libqt6opengl6"}) {
+        EXPECT_EQ(depends.output.find(package), std::string::npos) << depends.output;
     }
 
     const fs::path root = work.Path() / "root";

@@ -1,9 +1,5 @@
 #include "ui/app/ProgramIcon.h"
 
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
-
 #include "ui/window/QtText.h"
 
 namespace ecr::ui {
@@ -13,16 +9,10 @@ QString DesktopId(Program program) {
 }
 
 QIcon ProgramIcon(Program program) {
-    QSvgRenderer drawing(QStringLiteral(":/icons/%1.svg").arg(DesktopId(program)));
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        drawing.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
+    for (const int size : {16, 32, 48, 64}) {
+        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/%2.png").arg(size).arg(DesktopId(program)),
+                     QSize(size, size));
     }
     return icon;
 }

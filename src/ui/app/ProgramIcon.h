@@ -1,6 +1,6 @@
 #pragma once
-// Each program's icon: the same SVG drawing that is installed for the desktop, kept in the
-// program as a resource and drawn at the sizes a window asks for.
+// Each program's icon: the PNG sizes rendered at build time from the SVG drawing that is
+// installed for the desktop, kept in the program as resources.
 #include <QIcon>
 #include <QString>
 

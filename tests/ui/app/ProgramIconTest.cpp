@@ -1,4 +1,4 @@
-// Each program's own icon, drawn from the SVG that is installed for the desktop.
+// Each program's own icon, rendered from the SVG that is installed for the desktop.
 #include <gtest/gtest.h>
 
 #include <QImage>
