@@ -1,6 +1,6 @@
 #pragma once
-// The application object of the chart tests: a widgets one, for charts draw with the widgets'
-// style; offscreen, as the tests' environment asks, with numbers in the C locale.
+// The application object of the chart tests: a widgets one, as the programs have;
+// offscreen, as the tests' environment asks, with numbers in the C locale.
 #include <QApplication>
 #include <clocale>
 
