@@ -53,31 +53,32 @@ chartfile::ChartDrawing DrawGrid(const QTableView& grid) {
     const QAbstractItemModel& model = *grid.model();
     const QHeaderView& across = *grid.horizontalHeader();
     const QHeaderView& down = *grid.verticalHeader();
-    const double left = down.width() + grid.frameWidth();
-    const double top = across.height() + grid.frameWidth();
+    // The whole grid, however far it is scrolled or however much of it the tab shows.
+    const int left = down.width();
+    const int top = across.height();
     chartfile::ChartDrawing drawing{
-        grid.width(), grid.height(), ToColour(palette.color(QPalette::Base)), {}};
+        left + across.length(), top + down.length(), ToColour(palette.color(QPalette::Base)), {}};
     const QColor button = palette.color(QPalette::Button);
     const QColor lines = palette.color(QPalette::Mid);
     const QColor buttonText = palette.color(QPalette::ButtonText);
     for (int column = 0; column < model.columnCount(); ++column) {
-        const Cell cell{left + grid.columnViewportPosition(column), 0,
-                        static_cast<double>(grid.columnWidth(column)), top};
+        const Cell cell{static_cast<double>(left + across.sectionPosition(column)), 0,
+                        static_cast<double>(grid.columnWidth(column)), static_cast<double>(top)};
         AddCell(drawing, cell, button, lines);
         AddText(drawing, cell, model.headerData(column, Qt::Horizontal).toString(),
                 chartfile::Anchor::Middle, buttonText);
     }
     for (int row = 0; row < model.rowCount(); ++row) {
-        const double y = top + grid.rowViewportPosition(row);
+        const double y = top + down.sectionPosition(row);
         const double height = grid.rowHeight(row);
-        const Cell header{0, y, left, height};
+        const Cell header{0, y, static_cast<double>(left), height};
         AddCell(drawing, header, button, lines);
         AddText(drawing, header, model.headerData(row, Qt::Vertical).toString(),
                 chartfile::Anchor::Start, buttonText);
         for (int column = 0; column < model.columnCount(); ++column) {
             const QModelIndex index = model.index(row, column);
             const ui::CellColours colours = ui::GridCellColours(palette, index);
-            const Cell cell{left + grid.columnViewportPosition(column), y,
+            const Cell cell{static_cast<double>(left + across.sectionPosition(column)), y,
                             static_cast<double>(grid.columnWidth(column)), height};
             AddCell(drawing, cell, colours.fill, lines);
             AddText(drawing, cell, index.data().toString(), chartfile::Anchor::End, colours.text);

@@ -1,7 +1,7 @@
 #pragma once
-// The grid tab as a chart drawing of the size it is shown at: its headers, its cells in the
-// colours the grid gives them and their figures, so that the grid prints and saves as the chart
-// does, with the same backends.
+// The grid tab as a chart drawing, whole at the sizes of its rows and columns: its headers, its
+// cells in the colours the grid gives them and their figures, so that the grid prints and saves as
+// the chart does, with the same backends.
 #include <QTableView>
 
 #include "chartfile/ChartDrawing.h"
