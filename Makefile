@@ -42,6 +42,9 @@ build-fuzz: deps
 test: build build-asan build-windows build-fuzz
 	ctest --preset default -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+	@# Under Wine a program now and then fails to start while a new prefix is still being set
+	@# up (no output, in a few milliseconds): the windows test preset runs a failed program once
+	@# more before it counts it as failed.
 	ctest --preset windows -j $(JOBS)
 	FUZZ_RUNS=$(FUZZ_CHECK_RUNS) FUZZ_JOBS=$(FUZZ_JOBS) scripts/run-fuzz
 
