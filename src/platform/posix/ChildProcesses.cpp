@@ -11,10 +11,8 @@
 
 #include <array>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <thread>
 #include <vector>
 
 #include "platform/InterruptCleanup.h"
@@ -203,27 +201,37 @@ namespace {
 // The one object's state, for the handler.
 ChildProcesses::State* handledState = nullptr;
 
-// Ends every child as EndAll does, with the calls a signal handler may make, then the program
-// by `signal` through the handler it had before (which removes the scratch files).
-void EndChildrenAndStop(int signal) noexcept {
-    ChildProcesses::State& state = *handledState;
-    for (const ChildProcesses::State::Child& child : state.children) {
+// Ends every child: SIGTERM, with SIGCONT, for a stopped child takes its SIGTERM once it goes on;
+// a child started with SIGTERM ignored is killed once two seconds have gone by. Only calls a
+// signal handler may make.
+void EndChildren(const std::vector<ChildProcesses::State::Child>& children) noexcept {
+    for (const ChildProcesses::State::Child& child : children) {
         ::kill(child.pid, SIGTERM);
         ::kill(child.pid, SIGCONT);
     }
-    constexpr int kWaitsBeforeKill = 400;  // of 5 ms: two seconds, as EndAll
+    constexpr int kPausesBeforeKill = 400;  // of 5 ms
     const timespec pause{0, 5'000'000};
-    for (const ChildProcesses::State::Child& child : state.children) {
+    int paused = 0;
+    for (const ChildProcesses::State::Child& child : children) {
         int status = 0;
-        for (int waited = 0; ::waitpid(child.pid, &status, WNOHANG) == 0; ++waited) {
-            if (waited == kWaitsBeforeKill) {
+        for (pid_t ended; (ended = ::waitpid(child.pid, &status, WNOHANG)) == 0 ||
+                          (ended < 0 && errno == EINTR);) {
+            if (paused == kPausesBeforeKill) {
                 ::kill(child.pid, SIGKILL);
-                ::waitpid(child.pid, &status, 0);
+                WaitForExit(child.pid, status);
                 break;
             }
             ::nanosleep(&pause, nullptr);
+            ++paused;
         }
     }
+}
+
+// Ends every child, then the program by `signal` through the handler it had before (which
+// removes the scratch files).
+void EndChildrenAndStop(int signal) noexcept {
+    ChildProcesses::State& state = *handledState;
+    EndChildren(state.children);
     for (std::size_t i = 0; i < kStopSignals.size(); ++i) {
         if (kStopSignals[i] == signal && state.caught[i]) {
             ::sigaction(signal, &state.before[i], nullptr);
@@ -376,25 +384,11 @@ ChildEnd ChildProcesses::WaitForOne() {
 void ChildProcesses::EndAll() {
     State& state = *state_;
     for (State::Child& child : state.children) {
-        // A stopped child takes its SIGTERM once it goes on.
         CloseIfOpen(child.output);
         CloseIfOpen(child.errors);
-        ::kill(child.pid, SIGTERM);
-        ::kill(child.pid, SIGCONT);
     }
-    // A child that was started with SIGTERM ignored is killed after a while.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    EndChildren(state.children);
     for (State::Child& child : state.children) {
-        int status = 0;
-        for (pid_t ended; (ended = ::waitpid(child.pid, &status, WNOHANG)) == 0 ||
-                          (ended < 0 && errno == EINTR);) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ::kill(child.pid, SIGKILL);
-                WaitForExit(child.pid, status);
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
         CloseIfOpen(child.file);
     }
     state.children.clear();
