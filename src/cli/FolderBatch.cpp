@@ -239,7 +239,7 @@ std::string OutputDirFile(const std::string& outputDir, const std::string& folde
 
 int RunFolderBatch(const CliOptions& options, const std::vector<std::string>& folders) {
     if (const std::optional<std::string> refusal = RefusedOutput(options, folders)) {
-        std::fprintf(stderr, "ecrreport: %s\n", refusal->c_str());
+        std::fprintf(stderr, "ecrreport: %s\n", ShownName(*refusal).c_str());
         return 1;
     }
     if (!options.outputDir.empty()) {
@@ -249,7 +249,8 @@ int RunFolderBatch(const CliOptions& options, const std::vector<std::string>& fo
             const auto [it, added] = written.emplace(file, &folder);
             if (!added) {
                 std::fprintf(stderr, "ecrreport: %s and %s would both be written to %s\n",
-                             it->second->c_str(), folder.c_str(), file.c_str());
+                             ShownName(*it->second).c_str(), ShownName(folder).c_str(),
+                             ShownName(file).c_str());
                 return 2;
             }
         }
@@ -257,7 +258,7 @@ int RunFolderBatch(const CliOptions& options, const std::vector<std::string>& fo
         fs::create_directories(PathFromUtf8(options.outputDir), error);
         if (error) {
             std::fprintf(stderr, "ecrreport: cannot make --output-dir %s: %s\n",
-                         options.outputDir.c_str(), error.message().c_str());
+                         ShownName(options.outputDir).c_str(), error.message().c_str());
             return 1;
         }
     }
