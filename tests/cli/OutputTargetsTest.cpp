@@ -132,7 +132,8 @@ std::string ReadFromPipe(const std::string& pipe, const std::function<void()>& r
 }
 
 TEST_F(OutputTargets, WhatIsNoPlainFileTakesTheBytesStraight) {
-    // One document time for every run, so that runs a second apart make the same PDF.
+    // One document time for every run, so that runs a second apart make the same PDF and
+    // workbook.
     const test::ScopedEnv documentTime("SOURCE_DATE_EPOCH", "1262304000");
     const std::string pipe = out_.File("pipe");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
@@ -140,8 +141,6 @@ TEST_F(OutputTargets, WhatIsNoPlainFileTakesTheBytesStraight) {
         SCOPED_TRACE(format);
         const test::ProgramResult piped = Run({"shelfcount", "--format", format, "-o", "-"});
         ASSERT_EQ(piped.status, 0) << piped.errors;
-        const std::size_t size = piped.output.size();
-        const bool stable = std::string(format) != "xlsx";  // a workbook holds its time
 
         const test::ProgramResult toNull =
             Run({"shelfcount", "--format", format, "-o", "/dev/null"});
@@ -149,20 +148,14 @@ TEST_F(OutputTargets, WhatIsNoPlainFileTakesTheBytesStraight) {
         for (const char* name : {"/dev/stdout", "/dev/fd/1"}) {
             const test::ProgramResult named = Run({"shelfcount", "--format", format, "-o", name});
             EXPECT_EQ(named.status, 0) << named.errors;
-            EXPECT_EQ(named.output.size(), size) << name;
-            if (stable) {
-                EXPECT_EQ(named.output, piped.output) << name;
-            }
+            EXPECT_EQ(named.output, piped.output) << name;
         }
         test::ProgramResult toPipe;
         const std::string read = ReadFromPipe(pipe, [&] {
             toPipe = Run({"shelfcount", "--format", format, "-o", pipe});
         });
         EXPECT_EQ(toPipe.status, 0) << toPipe.errors;
-        EXPECT_EQ(read.size(), size);
-        if (stable) {
-            EXPECT_EQ(read, piped.output);
-        }
+        EXPECT_EQ(read, piped.output);
         EXPECT_EQ(test::FileNamesIn(out_.Path()), std::vector<std::string>{"pipe"});
     }
 }

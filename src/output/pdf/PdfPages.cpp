@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <string_view>
 #include <utility>
 
+#include "output/DocumentTime.h"
 #include "output/PrintLayout.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
@@ -71,21 +71,6 @@ std::string TextString(std::string_view text) {
             Format("%04X", static_cast<unsigned>(Cp1252CodePoint(static_cast<unsigned char>(c))));
     }
     return out + ">";
-}
-
-// The seconds since 1970 of SOURCE_DATE_EPOCH when it holds a number, else of now.
-std::int64_t DocumentSeconds() {
-    const char* given = std::getenv("SOURCE_DATE_EPOCH");
-    if (given != nullptr && *given != '\0') {
-        char* end = nullptr;
-        const long long seconds = std::strtoll(given, &end, 10);
-        if (*end == '\0' && seconds >= 0) {
-            return seconds;
-        }
-    }
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
 }
 
 // A PDF date in UTC: "D:YYYYMMDDHHmmSSZ".

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "output/DocumentTime.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "platform/ErrorText.h"
@@ -111,6 +112,11 @@ XlsxSheet::XlsxSheet(LibraryLines libraryLines)
     if (workbook_ == nullptr) {
         createReason_ = SystemError("the workbook library cannot begin one");
     } else {
+        // The workbook's creation time, which the file also stores, as a PDF's: runs on the
+        // same files give the same bytes under SOURCE_DATE_EPOCH.
+        lxw_doc_properties properties{};
+        properties.created = static_cast<time_t>(DocumentSeconds());
+        workbook_set_properties(workbook_, &properties);
         worksheet_ = workbook_add_worksheet(workbook_, nullptr);
     }
 }
