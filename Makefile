@@ -30,7 +30,8 @@ build-windows: deps
 	cmake --preset windows
 	cmake --build --preset windows -j $(JOBS)
 
-# The zip a Windows user unpacks: ecrreport.exe and its manual as text, in build/dist/.
+# What a Windows user is given, in build/dist/: a zip of the four programs and ecrreport.exe, and
+# an installer of the same for one user.
 dist-windows: build-windows
 	scripts/dist-windows build/windows build/dist
 
