@@ -15,7 +15,7 @@ rm -rf "$scratch"
 mkdir -p "$scratch"
 cd "$scratch"
 
-export SOURCE_DATE_EPOCH=1700000000
+export SOURCE_DATE_EPOCH=1700000000 LC_ALL=C
 export WINEPREFIX="$scratch/wineprefix" WINEDEBUG=-all DISPLAY=""
 # No menu entries or file types for this machine's desktop, no .NET or browser set-up.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
@@ -94,11 +94,19 @@ int main(void) { MessageBoxA(NULL, "", "", MB_OK); return helper(); }'
         "dist-windows: ${needy##*/} needs DLLs beyond the system's: helper.dll" "$(cat needy.err)"
 done
 
-# Wine's own view of a folder of this machine, and back.
-wineboot -i >/dev/null 2>&1
+# The prefix made, and every program of its making ended, before the first of the test starts.
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+wineboot -i >/dev/null 2>&1
+wineserver -w
+# A folder of the user's profile, as Windows names it.
 windows_folder() {
-    wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'
+    local folder
+    folder=$(wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r')
+    if [ -z "$folder" ] || [ "$folder" = "%$1%" ]; then
+        echo "FAILED: Wine names no %$1%" >&2
+        exit 1
+    fi
+    echo "$folder"
 }
 local_app_data=$(windows_folder LOCALAPPDATA)
 install_folder="$local_app_data\\Programs\\Register Report Viewers"
