@@ -113,6 +113,13 @@ install_folder="$local_app_data\\Programs\\Register Report Viewers"
 install_here=$(winepath -u "$install_folder" 2>/dev/null)
 start_menu="$(windows_folder APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs"
 start_menu_here=$(winepath -u "$start_menu\\Register Report Viewers" 2>/dev/null)
+profile_here=$(winepath -u "$(windows_folder USERPROFILE)" 2>/dev/null)
+
+# Every file and folder of the user's profile but the uninstaller's copy of itself, which it
+# leaves in %TEMP% for Windows to delete at its next start.
+profile_files() {
+    (cd "$profile_here" && find . | grep -v '/~nsu[^/]*\.tmp\(/\|$\)' | sort)
+}
 
 # What the registry holds of the keys the installer writes to, one line a key or value.
 registry() {
@@ -125,7 +132,8 @@ registry() {
 }
 # Another program's reports, as .rep files are: the journal must not take them.
 wine reg add 'HKCU\Software\Classes\.rep' /ve /d Other.Report /f >/dev/null 2>&1
-before=$(registry)
+registry_before=$(registry)
+profile_before=$(profile_files)
 
 wine "$installer" /S
 wineserver -w
@@ -215,10 +223,8 @@ uninstaller=$(wine reg query "$uninstall_key" /v UninstallString 2>/dev/null | t
     sed -nE 's/^ +UninstallString +REG_SZ +"(.*)"$/\1/p')
 wine "$uninstaller" /S
 wineserver -w
-check "the registry after the uninstaller" "$before" "$(registry)"
-for folder in "$install_here" "$start_menu_here"; do
-    [ ! -e "$folder" ] || check "$folder after the uninstaller" "gone" "$(ls -A "$folder")"
-done
+check "the registry after the uninstaller" "$registry_before" "$(registry)"
+check "the user's files after the uninstaller" "$profile_before" "$(profile_files)"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "The Windows package $name: made, installed and removed"
