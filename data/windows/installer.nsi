@@ -8,7 +8,8 @@
 ; under OpenWithProgids), and the journals alone get an "Open with Tapescope" command, a verb on
 ; every .rep file that applies only to names of the form ej_*.rep.
 ;
-; Usage: makensis -DVERSION=1.0.0 -DSTAGING=folder -DSIZE_KB=n -DOUTFILE=setup.exe installer.nsi
+; Usage: makensis -DVERSION=1.0.0 "-DCOPYRIGHT=Copyright (c) ..." -DSTAGING=folder -DSIZE_KB=n
+;                  -DOUTFILE=setup.exe installer.nsi
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -35,7 +36,7 @@ VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "FileDescription" "${PRODUCT} ${VERSION} Setup"
 VIAddVersionKey "CompanyName" "${PUBLISHER}"
-VIAddVersionKey "LegalCopyright" "MIT License"
+VIAddVersionKey "LegalCopyright" "${COPYRIGHT}"
 
 !include MUI2.nsh
 !insertmacro MUI_PAGE_DIRECTORY
