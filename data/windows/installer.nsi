@@ -13,6 +13,8 @@
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
+; A window wide enough that each program finds the code it shares with the one before it.
+SetCompressorDictSize 64
 RequestExecutionLevel user
 
 !define PRODUCT "Register Report Viewers"
