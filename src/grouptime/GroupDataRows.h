@@ -16,9 +16,11 @@ inline constexpr std::array<DataColumn, 14> kGroupDataColumns = JoinColumns(
     std::array<DataColumn, 10>{{
         {"row_kind", FieldType::Text, "period, group (a group's sales in the period) or total"},
         {"period_start", FieldType::Text,
-         "the period's start, hh:mm; empty on the total row and where the period is undefined"},
+         "the period's start, hh:mm; empty on the total row and where the register leaves it "
+         "undefined (99:99)"},
         {"period_end", FieldType::Text,
-         "the period's end, hh:mm; empty on the total row and where the period is undefined"},
+         "the period's end, hh:mm; empty on the total row and where the register leaves it "
+         "undefined (99:99)"},
         {"period_in_use", FieldType::Flag,
          "the time-period program has the period in use; false on the total row"},
         {"period_shown", FieldType::Flag,

@@ -53,7 +53,8 @@ std::string TableSchemaJson(std::span<const DataColumn> columns) {
         AppendMember(out, "format", "default");
         AppendMember(out, "description", column.description);
         if (column.type == FieldType::Flag) {
-            out += R"(, "trueValues": ["true"], "falseValues": ["false"])";
+            out += R"(, "trueValues": ["true"], "falseValues": ["false"], )"
+                   R"("constraints": {"required": true})";
         } else if (column.type == FieldType::NumberList) {
             out += R"(, "delimiter": " ", "itemType": "integer")";
         }
