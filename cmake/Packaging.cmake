@@ -118,6 +118,11 @@ if(ECR_WITH_GUI)
     list(APPEND packages ecrviewers)
 endif()
 
+# The windows' tests read the manual pages of this build.
+if(TARGET test_ui)
+    target_compile_definitions(test_ui PRIVATE ECR_MAN_DIR="${PROJECT_BINARY_DIR}/man")
+endif()
+
 # The package test builds the packages of this very build folder.
 if(TARGET test_package)
     add_dependencies(test_package desktop_files tool_pages viewers_pages tool_package_files

@@ -210,7 +210,17 @@ TEST_F(InstallTest, ManualPageNamesEveryOptionOfEveryProgram) {
         for (const std::string& option : options) {
             EXPECT_NE(page.find(RoffText(option)), std::string::npos) << program << " " << option;
         }
+    }  // What the tool reads from its environment, and the files it makes.
+    const std::size_t environment = page.find("\n.SH ENVIRONMENT\n");
+    const std::size_t files = page.find("\n.SH FILES\n");
+    ASSERT_NE(environment, std::string::npos);
+    ASSERT_NE(files, std::string::npos);
+    const std::string variables = page.substr(environment, files - environment);
+    for (const char* variable :
+         {"TMPDIR", "SOURCE_DATE_EPOCH", "LANG", "LC_ALL", "LC_*", "XDG_CONFIG_HOME"}) {
+        EXPECT_NE(variables.find(RoffText(variable)), std::string::npos) << variable;
     }
+    EXPECT_NE(page.find("ecrsheet", files), std::string::npos);
 }
 
 TEST_F(InstallTest, EveryProgramHasAManualPageWithItsOptionsProfileAndKeys) {
