@@ -95,6 +95,14 @@ else()
 endif()
 install(FILES "${ECR_DATA_DIR}/completion/ecrreport" DESTINATION "${ECR_BASH_COMPLETION_DIR}"
         COMPONENT tool)
+# The completion test runs it in bash, after bash-completion's own script.
+pkg_get_variable(bash_completion_datadir bash-completion datadir)
+if(TARGET test_cli)
+    target_compile_definitions(
+        test_cli PRIVATE
+        ECR_BASH_COMPLETION="${bash_completion_datadir}/bash-completion/bash_completion"
+        ECR_COMPLETION="${ECR_DATA_DIR}/completion/ecrreport")
+endif()
 set(packages ecrreport)
 
 if(ECR_WITH_GUI)
