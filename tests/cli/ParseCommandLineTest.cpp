@@ -137,7 +137,7 @@ TEST(ParseCommandLine, AUsageErrorSaysWhatItWants) {
          "ecrreport: unknown program 'tap\\x1b'; one of hourgrid, shelfcount, "
          "tapescope, keytrail\n"},
         {{"hourgrid", "-j", "0"}, "ecrreport: -j: at least 1\n"},
-        {{"hourgrid", "--jobs=0", "/a", "/b"}, "ecrreport: -j: at least 1\n"},
+        {{"hourgrid", "--jobs=0", "shop1", "shop2"}, "ecrreport: -j: at least 1\n"},
         {{"shelfcount", "--format", "csv", "-o", "stock.xlsx"},
          "ecrreport: --format csv and -o stock.xlsx disagree: a .xlsx file is written as xlsx\n"},
         {{"tapescope", "--format", "text", "-o", "journal.pdf"},
