@@ -135,8 +135,9 @@ endif()
 if(TARGET test_package)
     add_dependencies(test_package desktop_files tool_pages viewers_pages tool_package_files
                      viewers_package_files ecrreport Hourgrid Shelfcount Tapescope Keytrail)
-    target_compile_definitions(test_package PRIVATE ECR_BUILD_DIR="${PROJECT_BINARY_DIR}"
-                                                    ECR_CPACK="${CMAKE_CPACK_COMMAND}")
+    target_compile_definitions(
+        test_package PRIVATE ECR_BUILD_DIR="${PROJECT_BINARY_DIR}"
+                             ECR_CPACK="${CMAKE_CPACK_COMMAND}" ECR_CMAKE="${CMAKE_COMMAND}")
 endif()
 
 set(CPACK_GENERATOR "DEB")
