@@ -1,4 +1,5 @@
 # make demo: set everything up and show the reports of the bundled sample.
+# make build (and the other build-* targets): build only; the packages come from make deps.
 # make test: set everything up and run the whole suite, in the default and the sanitizer build,
 # and the Windows build's tests under Wine; then build the fuzz targets and run each over its
 # seeds and past findings and on to FUZZ_CHECK_RUNS inputs in all, so that a target that no
@@ -16,16 +17,16 @@ SAMPLE := build/default/sample
 deps:
 	scripts/install-deps
 
-build: deps
+build:
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
-build-asan: deps
+build-asan:
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 
 # The Windows cross build: the libraries it links are built under build/ first.
-build-windows: deps
+build-windows:
 	scripts/build-windows-deps build/windows-deps
 	cmake --preset windows
 	cmake --build --preset windows -j $(JOBS)
@@ -36,11 +37,12 @@ dist-windows: build-windows
 	scripts/dist-windows build/windows build/dist
 
 # The libFuzzer targets, built with clang under the sanitizers.
-build-fuzz: deps
+build-fuzz:
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 
-test: build build-asan build-windows build-fuzz
+test: deps
+	$(MAKE) build build-asan build-windows build-fuzz
 	ctest --preset default -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 	@# Under Wine a program now and then fails to start while a new prefix is still being set
@@ -49,7 +51,8 @@ test: build build-asan build-windows build-fuzz
 	ctest --preset windows -j $(JOBS)
 	FUZZ_RUNS=$(FUZZ_CHECK_RUNS) FUZZ_JOBS=$(FUZZ_JOBS) scripts/run-fuzz
 
-demo: build
+demo: deps
+	$(MAKE) build
 	build/default/tools/make-sample $(SAMPLE)
 	@for program in hourgrid shelfcount tapescope keytrail; do \
 	    echo "== ecrreport $$program -C $(SAMPLE)"; \

@@ -13,6 +13,8 @@
 #include "cli/InputFiles.h"
 #include "cli/ProgramCommands.h"
 #include "cli/ProgramOptions.h"
+#include "cli/StreamedDataRows.h"
+#include "output/TableSchema.h"
 #include "platform/ShownName.h"
 #include "platform/System.h"
 
@@ -37,8 +39,22 @@ std::string FormatHelp(const std::vector<std::string>& formats) {
     return help;
 }
 
+constexpr const char* kVersion = "ecrreport " ECR_VERSION;
+
+// "hourgrid, shelfcount, tapescope, keytrail"
+std::string ProgramNames() {
+    std::string names;
+    for (const ProgramCommand& row : AllCommands()) {
+        names += (names.empty() ? "" : ", ") + std::string(row.command);
+    }
+    return names;
+}
+
 // `formats`: the names of those the program writes, the default first.
 void AddCommonOptions(CLI::App& command, CliOptions& o, const std::vector<std::string>& formats) {
+    command.set_version_flag("--version", kVersion);
+    command.add_flag("--schema")
+        ->description("print the columns of csv and jsonl as a Frictionless Table Schema (JSON)");
     command.add_option("-C,--folder", o.folder, "working folder (default: the current one)");
     command.add_option("-l,--language", o.language, "user-interface language 0-11")
         ->check(CLI::Range(0, 11));
@@ -54,14 +70,63 @@ void AddCommonOptions(CLI::App& command, CliOptions& o, const std::vector<std::s
                     "more register folders, each read as -C reads one; csv and jsonl put "
                     "their rows into one stream, the other formats need --output-dir")
         ->type_name("DIR");
-    command
-        .add_option("-j,--jobs", o.jobs, "folders read at a time (default: the processor count)")
-        ->check(CLI::PositiveNumber);
+    command.add_option("-j,--jobs", o.jobs,
+                       "folders read at a time, at least 1 (default: the processor count)");
     command
         .add_option("--output-dir", o.outputDir,
                     "a file per folder, named after the folder, in DIR")
         ->check(FileNameCheck())
         ->type_name("DIR");
+}
+
+// The usage error of the first argument where it names no program; empty where it does, or is
+// an option.
+std::string ProgramError(int argc, const char* const* argv) {
+    if (argc < 2) {
+        return "ecrreport: a program is needed, one of " + ProgramNames() +
+               " (ecrreport --help lists them)";
+    }
+    const std::string_view first = argv[1];
+    if (first.starts_with('-')) {
+        return std::string();
+    }
+    for (const ProgramCommand& row : AllCommands()) {
+        if (row.command == first) {
+            return std::string();
+        }
+    }
+    return "ecrreport: unknown program '" + ShownName(first) + "'; one of " + ProgramNames();
+}
+
+// The usage error of what the program's options say together; empty where they fit. Without
+// --format, the format is that of -o's extension.
+std::string OptionsError(const CLI::App& command, CliOptions& o) {
+    if (command.count("--jobs") > 0 && o.jobs < 1) {
+        return "ecrreport: -j: at least 1";
+    }
+    if (o.ToStandardOutput()) {
+        return std::string();
+    }
+    const OutputFormat* named = OutputFormatOfFileName(o.output);
+    if (named == nullptr) {
+        return std::string();
+    }
+    if (command.count("--format") > 0) {
+        if (o.format->extension == named->extension) {
+            return std::string();
+        }
+        return "ecrreport: --format " + std::string(o.format->name) + " and -o " +
+               ShownName(o.output) + " disagree: a " + std::string(named->extension) +
+               " file is written as " + std::string(named->name);
+    }
+    const std::vector<const OutputFormat*> offered =
+        FormatsOf(*CommandNamed(o.program).makeReport());
+    if (std::find(offered.begin(), offered.end(), named) == offered.end()) {
+        return "ecrreport: -o " + ShownName(o.output) + ": " + o.program + " writes no " +
+               std::string(named->name) + "; --format names one it writes";
+    }
+    o.format = named;
+    return std::string();
 }
 
 // `path` named from the current folder.
@@ -73,8 +138,12 @@ void MakeAbsolute(std::string& path) {
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
                                    std::ostream& err) {
+    if (const std::string error = ProgramError(argc, argv); !error.empty()) {
+        err << error << '\n';
+        return {std::nullopt, 2};
+    }
     CLI::App app{"Reads a cash register's files and prints its reports.", "ecrreport"};
-    app.set_version_flag("--version", std::string("ecrreport ") + ECR_VERSION);
+    app.set_version_flag("--version", kVersion);
     app.require_subcommand(1);
     app.footer(ToolExamples());
 
@@ -99,7 +168,16 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
         err << "ecrreport: " << e.what() << '\n';
         return {std::nullopt, 2};
     }
-    o.program = app.get_subcommands().front()->get_name();
+    const CLI::App& command = *app.get_subcommands().front();
+    o.program = command.get_name();
+    if (command.count("--schema") > 0) {
+        out << TableSchemaJson(ToolDataColumns(ProgramDataColumns(o.program)));
+        return {std::nullopt, 0};
+    }
+    if (const std::string error = OptionsError(command, o); !error.empty()) {
+        err << error << '\n';
+        return {std::nullopt, 2};
+    }
     return {o, 0};
 }
 

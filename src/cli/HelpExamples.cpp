@@ -88,7 +88,14 @@ std::string ToolExamples() {
 }
 
 std::string ProgramExamples(std::string_view command, std::string_view examples) {
-    return "Examples:\n" + std::string(examples) + "  ecrreport " + std::string(command) +
+    const std::string program = "  ecrreport " + std::string(command);
+    return "Examples:\n" + std::string(examples) + program +
+           " --schema\n"
+           "      the columns of csv and jsonl as a Frictionless Table Schema (JSON)\n" +
+           program +
+           " --version\n"
+           "      the version of the tool\n" +
+           program +
            " --help\n"
            "      this text\n";
 }

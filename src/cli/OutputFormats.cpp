@@ -1,6 +1,9 @@
 #include "cli/OutputFormats.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <string>
 
 #include "cli/StreamedDataRows.h"
 #include "output/CsvRows.h"
@@ -34,6 +37,25 @@ const OutputFormat& DefaultOutputFormat() {
 const OutputFormat* OutputFormatNamed(std::string_view name) {
     for (const OutputFormat& format : kFormats) {
         if (format.name == name) {
+            return &format;
+        }
+    }
+    return nullptr;
+}
+
+const OutputFormat* OutputFormatOfFileName(std::string_view name) {
+    const std::size_t dot = name.find_last_of("./\\");
+    if (dot == std::string_view::npos || name[dot] != '.') {
+        return nullptr;
+    }
+    std::string extension(name.substr(dot));
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == ".ndjson") {
+        extension = ".jsonl";
+    }
+    for (const OutputFormat& format : kFormats) {
+        if (format.extension == extension) {
             return &format;
         }
     }

@@ -47,6 +47,10 @@ const OutputFormat& DefaultOutputFormat();
 // The format named `name`; null for another name.
 const OutputFormat* OutputFormatNamed(std::string_view name);
 
+// The format a file named `name` is written in by its extension, whatever its case (".txt" lines,
+// ".xlsx", ".pdf", ".csv", ".jsonl" or ".ndjson" jsonl); null for another extension.
+const OutputFormat* OutputFormatOfFileName(std::string_view name);
+
 // The formats offered by a program whose report is `report`, the default first.
 std::vector<const OutputFormat*> FormatsOf(const Report& report);
 

@@ -5,7 +5,8 @@
 namespace ecr::cli {
 
 std::vector<DataColumn> ToolDataColumns(std::span<const DataColumn> reportColumns) {
-    std::vector<DataColumn> columns{{"folder", FieldType::Name}};
+    std::vector<DataColumn> columns{
+        {"folder", FieldType::Name, "the register folder, as given (. for the current one)"}};
     columns.insert(columns.end(), reportColumns.begin(), reportColumns.end());
     return columns;
 }

@@ -23,6 +23,8 @@ enum class FieldType : std::uint8_t {
 struct DataColumn {
     std::string_view name;  // snake_case, the same in every format
     FieldType type;
+    std::string_view description = {};  // what the column holds, a phrase for the table schema
+    bool whole = false;                 // Number: whole numbers alone
 };
 
 // The columns of `first`, then those of `second`.
@@ -36,7 +38,8 @@ constexpr std::array<DataColumn, First + Second> JoinColumns(
 }
 
 // The first column of every report: the file its rows come from, by its name in the folder.
-inline constexpr std::array<DataColumn, 1> kFileColumn = {{{"file", FieldType::Name}}};
+inline constexpr std::array<DataColumn, 1> kFileColumn = {
+    {{"file", FieldType::Name, "the register file the row comes from, named as in its folder"}}};
 
 class DataRows {
   public:

@@ -8,6 +8,11 @@
 namespace ecr::grouptime {
 namespace {
 
+// A time of the period program; empty for the register's 99:99, which leaves it undefined.
+std::string DefinedTime(std::string time) {
+    return time == "99:99" ? std::string() : time;
+}
+
 class RowFill final : public WorkbookRowVisitor {
   public:
     RowFill(const ReportSettings& settings, DataRows& rows)
@@ -16,8 +21,8 @@ class RowFill final : public WorkbookRowVisitor {
           file_(settings.reportName) {}
 
     bool Period(const TimePeriod& period, TotalsEntry entry) override {
-        start_ = period.StartText();
-        end_ = period.EndText();
+        start_ = DefinedTime(period.StartText());
+        end_ = DefinedTime(period.EndText());
         inUse_ = period.InUse() ? "1" : "0";
         shown_ = period.Shown() ? "1" : "0";
         const std::string average = AverageColumn(AmountField(entry), CountField(entry));
@@ -41,8 +46,9 @@ class RowFill final : public WorkbookRowVisitor {
     void Total(const GroupReportState& state) {
         start_.clear();
         end_.clear();
-        inUse_ = {};
-        shown_ = {};
+        // The total row is no period: neither in use nor shown as one.
+        inUse_ = "0";
+        shown_ = "0";
         count_ = state.totalCountText;
         amount_ = state.totalAmountText;
         Append("total", {}, {}, state.totalAverageText);

@@ -12,13 +12,14 @@
 
 namespace ecr::journal {
 
-inline constexpr std::array<DataColumn, 5> kJournalDataColumns =
-    JoinColumns(kFileColumn, std::array<DataColumn, 4>{{
-                                 {"row_number", FieldType::Number},
-                                 {"text", FieldType::Text},
-                                 {"types", FieldType::NumberList},
-                                 {"wide", FieldType::Flag},
-                             }});
+inline constexpr std::array<DataColumn, 5> kJournalDataColumns = JoinColumns(
+    kFileColumn,
+    std::array<DataColumn, 4>{{
+        {"row_number", FieldType::Number, "the row's number, from 1", true},
+        {"text", FieldType::Text, "the journal line as listed"},
+        {"types", FieldType::NumberList, "the transaction types set in the record, 0-13"},
+        {"wide", FieldType::Flag, "the register prints the line wide"},
+    }});
 
 // Appends the rows to `rows`. False after "FILE OPEN ERROR" when the journal cannot be opened;
 // `progress` is told the bytes read and may stop the fill.

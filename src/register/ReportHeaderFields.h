@@ -19,11 +19,14 @@ struct ReportHeaderFields {
 // The file of the report and its header fields: the first columns of Hourgrid's and
 // Shelfcount's rows.
 inline constexpr std::array<DataColumn, 4> kReportHeaderColumns =
-    JoinColumns(kFileColumn, std::array<DataColumn, 3>{{
-                                 {"report_datetime", FieldType::Text},
-                                 {"report_kind", FieldType::Text},
-                                 {"report_counter", FieldType::Number},
-                             }});
+    JoinColumns(kFileColumn,
+                std::array<DataColumn, 3>{{
+                    {"report_datetime", FieldType::Text,
+                     "when the report was taken, ISO 8601 (2025-11-21T23:04); "
+                     "empty without the header file"},
+                    {"report_kind", FieldType::Text, "the report's kind letter and level (Z1)"},
+                    {"report_counter", FieldType::Number, "the report's counter, as printed", true},
+                }});
 
 ReportHeaderFields HeaderFieldsOf(const ReportHeader& header);
 // The fields of the header file of `reportFile`.

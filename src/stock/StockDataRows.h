@@ -12,13 +12,15 @@
 
 namespace ecr::stock {
 
-inline constexpr std::array<DataColumn, 7> kStockDataColumns =
-    JoinColumns(kReportHeaderColumns, std::array<DataColumn, 3>{{
-                                          {"plu_code", FieldType::Text},
-                                          {"descriptor", FieldType::Text},
-                                          // empty where the count field holds no number
-                                          {"count", FieldType::Number},
-                                      }});
+inline constexpr std::array<DataColumn, 7> kStockDataColumns = JoinColumns(
+    kReportHeaderColumns,
+    std::array<DataColumn, 3>{{
+        {"plu_code", FieldType::Text, "the PLU's code, 18 digits with their leading zeros"},
+        {"descriptor", FieldType::Text, "the PLU's name"},
+        {"count", FieldType::Number,
+         "the stock; empty where the count field holds no "
+         "number"},
+    }});
 
 // Appends the rows to `rows`; true, or false as ExportStockSheet.
 [[nodiscard]] bool FillStockDataRows(const ReportSettings& settings, const StockReportState& state,

@@ -200,14 +200,15 @@ TEST(EcrReportOutput, AnEarlierExportInARegisterFolderIsReplaced) {
     WriteRegisterFolders(root);
     const std::vector<std::vector<std::string>> runs = {
         {"tapescope", "-C", "a", "-o", "a/export.txt"},
-        {"tapescope", "--format", "csv", "-o", "a/export.txt", "a", "b"},
+        {"tapescope", "--format", "csv", "-o", "a/export.csv", "a", "b"},
     };
     for (const std::vector<std::string>& arguments : runs) {
         SCOPED_TRACE(testing::PrintToString(arguments));
-        root.Write("a/export.txt", "an earlier export\n");
+        const std::string& output = arguments[4];  // the file of -o
+        root.Write(output, "an earlier export\n");
         const test::ProgramResult result = RunIn(root, arguments);
         EXPECT_EQ(result.status, 0) << result.errors;
-        EXPECT_NE(test::FileBytes(root.File("a/export.txt")), "an earlier export\n");
+        EXPECT_NE(test::FileBytes(root.File(output)), "an earlier export\n");
     }
 }
 

@@ -105,6 +105,8 @@ TEST(ParseCommandLine, NothingToRunGivesTheStatusAndItsText) {
          "",
          "--report"},
         {"an unknown format", {"keytrail", "--format", "text"}, 2, "", "--format"},
+        {"a program's version", {"hourgrid", "--version"}, 0, "ecrreport " ECR_VERSION "\n", ""},
+        {"a program's schema", {"tapescope", "--schema"}, 0, "\"name\": \"wide\"", ""},
     };
     for (const StatusCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,6 +117,71 @@ TEST(ParseCommandLine, NothingToRunGivesTheStatusAndItsText) {
         EXPECT_NE(parsed.err.find(c.errHolds), std::string::npos) << parsed.err;
         EXPECT_EQ(parsed.out.empty(), std::string(c.outHolds).empty());
         EXPECT_EQ(parsed.err.empty(), std::string(c.errHolds).empty());
+    }
+}
+
+// A usage error says what would have been right.
+TEST(ParseCommandLine, AUsageErrorSaysWhatItWants) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{},
+         "ecrreport: a program is needed, one of hourgrid, shelfcount, tapescope, keytrail "
+         "(ecrreport --help lists them)\n"},
+        {{"bogus"},
+         "ecrreport: unknown program 'bogus'; one of hourgrid, shelfcount, tapescope, "
+         "keytrail\n"},
+        {{"tap\x1b"},
+         "ecrreport: unknown program 'tap\\x1b'; one of hourgrid, shelfcount, "
+         "tapescope, keytrail\n"},
+        {{"hourgrid", "-j", "0"}, "ecrreport: -j: at least 1\n"},
+        {{"hourgrid", "--jobs=0", "shop1", "shop2"}, "ecrreport: -j: at least 1\n"},
+        {{"shelfcount", "--format", "csv", "-o", "stock.xlsx"},
+         "ecrreport: --format csv and -o stock.xlsx disagree: a .xlsx file is written as xlsx\n"},
+        {{"tapescope", "--format", "text", "-o", "journal.pdf"},
+         "ecrreport: --format text and -o journal.pdf disagree: a .pdf file is written as pdf\n"},
+        {{"keytrail", "-o", "keys.xlsx"},
+         "ecrreport: -o keys.xlsx: keytrail writes no xlsx; --format names one it writes\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const Parsed parsed = Parse(c.args);
+        EXPECT_FALSE(parsed.result.options.has_value());
+        EXPECT_EQ(parsed.result.status, 2);
+        EXPECT_EQ(parsed.err, c.message);
+        EXPECT_EQ(parsed.out, "");
+    }
+}
+
+// Without --format the file's extension names the format, whatever its case; a name without a
+// known extension, or standard output, is written in the default lines.
+TEST(ParseCommandLine, TheFormatIsThatOfTheOutputFilesExtension) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* format;
+    };
+    const Case cases[] = {
+        {{"shelfcount", "-o", "stock.xlsx"}, "xlsx"},
+        {{"shelfcount", "--output=STOCK.XLSX"}, "xlsx"},
+        {{"keytrail", "-o", "keys.pdf"}, "pdf"},
+        {{"hourgrid", "-o", "hours.csv"}, "csv"},
+        {{"tapescope", "-o", "journal.jsonl"}, "jsonl"},
+        {{"tapescope", "-o", "journal.ndjson"}, "jsonl"},
+        {{"tapescope", "-o", "journal.txt"}, "lines"},
+        {{"tapescope", "--format", "text", "-o", "journal.txt"}, "text"},
+        {{"tapescope", "--format", "jsonl", "-o", "journal.NDJSON"}, "jsonl"},
+        {{"tapescope", "--format", "csv", "-o", "journal.dat"}, "csv"},
+        {{"tapescope", "-o", "journal"}, "lines"},
+        {{"tapescope", "-o", "shop.d/journal"}, "lines"},
+        {{"tapescope", "-o", "-"}, "lines"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const Parsed parsed = Parse(c.args);
+        ASSERT_TRUE(parsed.result.options.has_value()) << parsed.err;
+        EXPECT_EQ(parsed.result.options->format, cli::OutputFormatNamed(c.format));
     }
 }
 

@@ -1,5 +1,5 @@
-// What `cmake --install` lays out, and the Debian package CPack makes of this build: installed
-// into a scratch root, its programs run from there.
+// What `cmake --install` lays out, and the two Debian packages CPack makes of this build (the tool
+// without Qt, the four windows): installed into a scratch root, their programs run from there.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -190,20 +190,37 @@ TEST_F(InstallTest, AJournalFileIsOfTheTypeThatTapescopeOpens) {
     EXPECT_EQ(DesktopValue(launcher, "Exec"), "Tapescope %f");
 }
 
+// An install is for a person's own use: plain manual pages, nothing only Debian reads.
+TEST_F(InstallTest, LeavesThePackagesDebianPartsOut) {
+    const fs::path pages = Usr() / "share/man/man1";
+    for (const char* page : {"ecrreport", "Hourgrid", "Shelfcount", "Tapescope", "Keytrail"}) {
+        EXPECT_TRUE(fs::is_regular_file(pages / (std::string(page) + ".1"))) << page;
+        EXPECT_FALSE(fs::exists(pages / (std::string(page) + ".1.gz"))) << page;
+    }
+    EXPECT_FALSE(fs::exists(Usr() / "share/lintian"));
+}
+
 TEST_F(InstallTest, ManualPageNamesEveryOptionOfEveryProgram) {
-    const test::ProgramResult page =
-        test::RunProgram({"gzip", "-dc", (Usr() / "share/man/man1/ecrreport.1.gz").string()});
-    ASSERT_EQ(page.status, 0);
-    EXPECT_EQ(page.output.rfind(".TH ECRREPORT 1", 0), 0u);
-    EXPECT_NE(page.output.find(std::string("ecrviewers ") + ECR_VERSION), std::string::npos);
+    const std::string page = ReadFile(Usr() / "share/man/man1/ecrreport.1");
+    EXPECT_EQ(page.rfind(".TH ECRREPORT 1", 0), 0u);
+    EXPECT_NE(page.find(std::string("ecrviewers ") + ECR_VERSION), std::string::npos);
     for (const char* program : {"hourgrid", "shelfcount", "tapescope", "keytrail"}) {
         const std::vector<std::string> options = LongOptions(Usr() / "bin/ecrreport", program);
         EXPECT_GE(options.size(), 5u) << program;
         for (const std::string& option : options) {
-            EXPECT_NE(page.output.find(RoffText(option)), std::string::npos)
-                << program << " " << option;
+            EXPECT_NE(page.find(RoffText(option)), std::string::npos) << program << " " << option;
         }
+    }  // What the tool reads from its environment, and the files it makes.
+    const std::size_t environment = page.find("\n.SH ENVIRONMENT\n");
+    const std::size_t files = page.find("\n.SH FILES\n");
+    ASSERT_NE(environment, std::string::npos);
+    ASSERT_NE(files, std::string::npos);
+    const std::string variables = page.substr(environment, files - environment);
+    for (const char* variable :
+         {"TMPDIR", "SOURCE_DATE_EPOCH", "LANG", "LC_ALL", "LC_*", "XDG_CONFIG_HOME"}) {
+        EXPECT_NE(variables.find(RoffText(variable)), std::string::npos) << variable;
     }
+    EXPECT_NE(page.find("ecrsheet", files), std::string::npos);
 }
 
 TEST_F(InstallTest, EveryProgramHasAManualPageWithItsOptionsProfileAndKeys) {
@@ -221,30 +238,27 @@ TEST_F(InstallTest, EveryProgramHasAManualPageWithItsOptionsProfileAndKeys) {
     for (const Page& page : pages) {
         SCOPED_TRACE(page.program);
         const std::string name = page.program;
-        const test::ProgramResult text = test::RunProgram(
-            {"gzip", "-dc", (Usr() / "share/man/man1" / (name + ".1.gz")).string()});
-        ASSERT_EQ(text.status, 0);
+        const std::string text = ReadFile(Usr() / "share/man/man1" / (name + ".1"));
         EXPECT_EQ(
-            text.output.rfind(
+            text.rfind(
                 std::string(".TH ") + page.title + " 1 \"\" \"ecrviewers " + ECR_VERSION + "\"", 0),
             0u);
-        EXPECT_EQ(text.output.find('@'), std::string::npos) << "every part filled in";
+        EXPECT_EQ(text.find('@'), std::string::npos) << "every part filled in";
         const std::vector<std::string> options = RegisterOptions(Usr() / "bin" / name);
         EXPECT_GE(options.size(), 3u);
         // Each option a paragraph of its own, with its value or without.
         for (const std::string& option : options) {
-            EXPECT_TRUE(text.output.find(".TP\n.BI " + option + " ") != std::string::npos ||
-                        text.output.find(".TP\n.B " + option + "\n") != std::string::npos)
+            EXPECT_TRUE(text.find(".TP\n.BI " + option + " ") != std::string::npos ||
+                        text.find(".TP\n.B " + option + "\n") != std::string::npos)
                 << option;
         }
-        EXPECT_NE(text.output.find("to the first\n.B *\nor to the end of the line"),
-                  std::string::npos);
+        EXPECT_NE(text.find("to the first\n.B *\nor to the end of the line"), std::string::npos);
         for (const char* key : {"Ctrl+C", "Ctrl+A", "Ctrl+F", "F1"}) {
-            EXPECT_NE(text.output.find(".B " + std::string(key) + "\n"), std::string::npos) << key;
+            EXPECT_NE(text.find(".B " + std::string(key) + "\n"), std::string::npos) << key;
         }
-        EXPECT_EQ(text.output.find("[LAST]") != std::string::npos, page.profile != nullptr);
+        EXPECT_EQ(text.find("[LAST]") != std::string::npos, page.profile != nullptr);
         if (page.profile != nullptr) {
-            EXPECT_NE(text.output.find(std::string("$XDG_CONFIG_HOME/") + page.profile),
+            EXPECT_NE(text.find(std::string("$XDG_CONFIG_HOME/") + page.profile),
                       std::string::npos);
         }
         const test::ProgramResult rendered =
@@ -272,28 +286,34 @@ TEST_F(InstallTest, EveryProgramHasValidMetainfoNamingItsLauncherAndThisRelease)
     }
 }
 
-TEST_F(InstallTest, CopyrightFileGivesTheLicenceFileInDebiansForm) {
-    const std::string copyright = ReadFile(Usr() / "share/doc/ecrviewers/copyright");
-    EXPECT_EQ(FieldValue(copyright, "Format"),
-              "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/");
-    EXPECT_EQ(FieldValue(copyright, "Files"), "*");
-    EXPECT_EQ(FieldValue(copyright, "Copyright"), "2026 The Register Report Viewers developers");
-    // The terms follow "License: Expat" indented by one blank, a blank line written " .".
+TEST_F(InstallTest, EachPackagesCopyrightFileGivesTheLicenceFileInDebiansForm) {
     const std::string licence = ReadFile(ECR_SOURCE_DIR "/LICENSE");
-    const std::string termsField = "License: Expat\n";
-    const std::size_t terms = copyright.rfind(termsField);
-    ASSERT_NE(terms, std::string::npos);
-    std::string unfolded;
-    std::istringstream lines(copyright.substr(terms + termsField.size()));
-    for (std::string line; std::getline(lines, line);) {
-        ASSERT_EQ(line.rfind(' ', 0), 0u) << line;
-        unfolded += (line == " ." ? "" : line.substr(1)) + "\n";
-    }
-    EXPECT_EQ(unfolded, licence.substr(licence.find("Permission is hereby granted")));
+    for (const std::string package : {"ecrreport", "ecrviewers"}) {
+        SCOPED_TRACE(package);
+        const fs::path doc = Usr() / "share/doc" / package;
+        const std::string copyright = ReadFile(doc / "copyright");
+        EXPECT_EQ(FieldValue(copyright, "Format"),
+                  "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/");
+        EXPECT_EQ(FieldValue(copyright, "Files"), "*");
+        EXPECT_EQ(FieldValue(copyright, "Copyright"),
+                  "2026 The Register Report Viewers developers");
+        // The terms follow "License: Expat" indented by one blank, a blank line written " .".
+        const std::string termsField = "License: Expat\n";
+        const std::size_t terms = copyright.rfind(termsField);
+        ASSERT_NE(terms, std::string::npos);
+        std::string unfolded;
+        std::istringstream lines(copyright.substr(terms + termsField.size()));
+        for (std::string line; std::getline(lines, line);) {
+            ASSERT_EQ(line.rfind(' ', 0), 0u) << line;
+            unfolded += (line == " ." ? "" : line.substr(1)) + "\n";
+        }
+        EXPECT_EQ(unfolded, licence.substr(licence.find("Permission is hereby granted")));
 
-    const test::ProgramResult changelog =
-        test::RunProgram({"gzip", "-dc", (Usr() / "share/doc/ecrviewers/changelog.gz").string()});
-    EXPECT_EQ(changelog.output.rfind("ecrviewers (" ECR_VERSION ") ", 0), 0u) << changelog.output;
+        const test::ProgramResult changelog =
+            test::RunProgram({"gzip", "-dc", (doc / "changelog.gz").string()});
+        EXPECT_EQ(changelog.output.rfind(package + " (" ECR_VERSION ") ", 0), 0u)
+            << changelog.output;
+    }
 }
 
 TEST_F(InstallTest, ProgramsPrintTheirHelpWithoutADisplayWhileTheSuiteRuns) {
@@ -313,82 +333,108 @@ TEST_F(InstallTest, ProgramsPrintTheirHelpWithoutADisplayWhileTheSuiteRuns) {
     }
 }
 
-// Builds the package of this build into `out` and gives its path; empty when none was made.
-fs::path BuildPackage(const fs::path& out) {
-    const test::ProgramResult built =
-        test::RunProgram({ECR_CPACK, "-G", "DEB", "--config",
-                          std::string(ECR_BUILD_DIR) + "/CPackConfig.cmake", "-B", out.string()});
-    EXPECT_EQ(built.status, 0) << built.output;
-    for (const fs::directory_entry& entry : fs::directory_iterator(out)) {
-        if (entry.path().extension() == ".deb") {
-            return entry.path();
+// The two packages of one CPack run of this build, built once for the cases of the suite.
+class DebianPackageTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        work_ = new test::TempFolder();
+        const fs::path out = work_->Path() / "out";
+        const test::ProgramResult built = test::RunProgram(
+            {ECR_CPACK, "-G", "DEB", "--config", std::string(ECR_BUILD_DIR) + "/CPackConfig.cmake",
+             "-B", out.string()});
+        ASSERT_EQ(built.status, 0) << built.output;
+        for (const std::string package : {"ecrreport", "ecrviewers"}) {
+            ASSERT_TRUE(fs::exists(Deb(package))) << built.output;
+            const test::ProgramResult unpacked =
+                test::RunProgram({"dpkg", "-x", Deb(package).string(), Root(package).string()});
+            ASSERT_EQ(unpacked.status, 0) << unpacked.errors;
         }
     }
-    ADD_FAILURE() << built.output;
-    return fs::path();
+    static void TearDownTestSuite() {
+        delete work_;
+        work_ = nullptr;
+    }
+
+    // The package named `package`, for the build machine's architecture.
+    static fs::path Deb(const std::string& package) {
+        const std::string architecture = test::RunProgram({"dpkg", "--print-architecture"}).output;
+        return work_->Path() / "out" /
+               (package + "_" ECR_VERSION "_" + architecture.substr(0, architecture.find('\n')) +
+                ".deb");
+    }
+    // The package's files, unpacked.
+    static fs::path Root(const std::string& package) { return work_->Path() / package; }
+    static std::string Field(const std::string& package, const std::string& field) {
+        return test::RunProgram({"dpkg-deb", "-f", Deb(package).string(), field}).output;
+    }
+
+    static test::TempFolder* work_;
+};
+
+test::TempFolder* DebianPackageTest::work_ = nullptr;
+
+TEST_F(DebianPackageTest, TheToolsPackageRunsWithoutQt) {
+    const std::string depends = Field("ecrreport", "Depends");
+    EXPECT_NE(depends.find("libxlsxwriter"), std::string::npos) << depends;
+    EXPECT_EQ(depends.find("libqt6"), std::string::npos) << depends;
+
+    const fs::path usr = Root("ecrreport") / "usr";
+    const test::ProgramResult version =
+        test::RunProgram({(usr / "bin/ecrreport").string(), "--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, std::string("ecrreport ") + ECR_VERSION + "\n");
+    EXPECT_TRUE(fs::is_regular_file(usr / "share/man/man1/ecrreport.1.gz"));
+    EXPECT_TRUE(fs::is_regular_file(usr / "share/bash-completion/completions/ecrreport"));
+    EXPECT_TRUE(fs::is_regular_file(usr / "share/doc/ecrreport/copyright"));
+    for (const std::string program : kPrograms) {
+        EXPECT_FALSE(fs::exists(usr / "bin" / program)) << program;
+    }
 }
 
-TEST(DebianPackageTest, InstallsIntoAScratchRootAndRunsFromThere) {
-    const test::TempFolder work;
-    const fs::path deb = BuildPackage(work.Path() / "out");
-    ASSERT_FALSE(deb.empty());
-
-    const test::ProgramResult depends =
-        test::RunProgram({"dpkg-deb", "-f", deb.string(), "Depends"});
-    ASSERT_EQ(depends.status, 0);
+TEST_F(DebianPackageTest, TheViewersPackageHoldsTheFourProgramsAndTheirDesktopFiles) {
+    const std::string depends = Field("ecrviewers", "Depends");
     for (const char* package :
          {"libqt6widgets6", "libqt6printsupport6", "libxlsxwriter", "fonts-liberation"}) {
-        EXPECT_NE(depends.output.find(package), std::string::npos) << depends.output;
+        EXPECT_NE(depends.find(package), std::string::npos) << depends;
     }
     // The programs draw their chart and their icons themselves.
     for (const char* package : {"libqt6charts6", "libqt6svg6", "libqt6opengl6"}) {
-        EXPECT_EQ(depends.output.find(package), std::string::npos) << depends.output;
+        EXPECT_EQ(depends.find(package), std::string::npos) << depends;
     }
-
-    const fs::path root = work.Path() / "root";
-    ASSERT_EQ(test::RunProgram({"dpkg", "-x", deb.string(), root.string()}).status, 0);
-    const test::ProgramResult version =
-        test::RunProgram({(root / "usr/bin/ecrreport").string(), "--version"});
-    EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.output, std::string("ecrreport ") + ECR_VERSION + "\n");
+    const fs::path usr = Root("ecrviewers") / "usr";
     for (const std::string program : kPrograms) {
-        EXPECT_TRUE(IsExecutable(root / "usr/bin" / program)) << program;
-        EXPECT_TRUE(fs::exists(root / "usr/share/applications" / (Lower(program) + ".desktop")));
+        EXPECT_TRUE(IsExecutable(usr / "bin" / program)) << program;
+        EXPECT_TRUE(fs::exists(usr / "share/applications" / (Lower(program) + ".desktop")));
+        EXPECT_TRUE(fs::is_regular_file(usr / "share/man/man1" / (program + ".1.gz")));
     }
-    EXPECT_TRUE(fs::exists(root / "usr/share/man/man1/ecrreport.1.gz"));
+    EXPECT_TRUE(fs::is_regular_file(usr / "share/doc/ecrviewers/copyright"));
+    EXPECT_FALSE(fs::exists(usr / "bin/ecrreport"));
 }
 
-TEST(DebianPackageTest, LintianFindsNothingTheOverridesDoNotExplain) {
-    const test::TempFolder work;
-    const fs::path deb = BuildPackage(work.Path() / "out");
-    ASSERT_FALSE(deb.empty());
-    const test::ProgramResult lintian =
-        test::RunProgram({"lintian", "--fail-on", "error,warning", "--display-level", ">=info",
-                          "--tag-display-limit", "0", deb.string()});
+TEST_F(DebianPackageTest, LintianFindsNothingTheOverridesDoNotExplain) {
+    const test::ProgramResult lintian = test::RunProgram(
+        {"lintian", "--pedantic", "--fail-on", "error,warning", "--display-level", ">=pedantic",
+         "--tag-display-limit", "0", Deb("ecrreport").string(), Deb("ecrviewers").string()});
     EXPECT_EQ(lintian.status, 0) << lintian.output << lintian.errors;
     for (const char* unused : {"unused-override", "mismatched-override"}) {
         EXPECT_EQ(lintian.output.find(unused), std::string::npos) << lintian.output;
     }
-
-    // Every override in the package comes after a comment that says why.
-    const test::ProgramResult shipped = test::RunProgram(
-        {"sh", "-c",
-         "dpkg-deb --fsys-tarfile \"$0\" | tar -xO ./usr/share/lintian/overrides/ecrviewers",
-         deb.string()});
-    ASSERT_EQ(shipped.status, 0) << shipped.errors;
-    std::istringstream lines(shipped.output);
-    bool explained = false;
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("#", 0) == 0) {
-            explained = true;
-        } else if (!line.empty()) {
-            EXPECT_TRUE(explained) << line;
-            explained = false;
+    for (const std::string package : {"ecrreport", "ecrviewers"}) {
+        SCOPED_TRACE(package);
+        // Every override in the package comes after a comment that says why.
+        std::istringstream lines(ReadFile(Root(package) / "usr/share/lintian/overrides" / package));
+        bool explained = false;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("#", 0) == 0) {
+                explained = true;
+            } else if (!line.empty()) {
+                EXPECT_TRUE(explained) << line;
+                explained = false;
+            }
         }
+        EXPECT_EQ(Field(package, "Maintainer"),
+                  "The Register Report Viewers developers <developers@ecrviewers.invalid>\n");
     }
-    const test::ProgramResult control = test::RunProgram({"dpkg-deb", "-f", deb.string()});
-    EXPECT_EQ(FieldValue(control.output, "Maintainer"),
-              "The Register Report Viewers developers <developers@ecrviewers.invalid>");
 }
 
 }  // namespace

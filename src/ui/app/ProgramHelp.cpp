@@ -17,8 +17,9 @@ constexpr char kForm[] =
 
 constexpr char kKeys[] =
     "In the window: Ctrl+C copies the selected lines as text, Ctrl+A selects every line,\n"
-    "Ctrl+F finds the next line that holds a text, F1 shows the about box, Enter or Escape\n"
-    "closes the window.\n";
+    "Ctrl+F finds the lines that hold a text (Enter the next, Shift+Enter the one before),\n"
+    "Ctrl+P prints, Ctrl+O opens another, F1 shows the about box, Enter or Escape closes the\n"
+    "window; the context menu holds them all.\n";
 
 // One option: its form, what it does over as many lines as it takes, and an example.
 void AppendOption(std::string& out, std::string_view form, std::string_view text,
@@ -62,7 +63,8 @@ std::string ProgramHelp(Program program) {
     AppendOption(out, "-L<n>",
                  "the language of the window and the report, 0-11: 0 English, 1 Spanish,\n"
                  "2 Dutch, 3 English (CHECK), 4 English, 5 Portuguese, 6 Spanish, 7 English,\n"
-                 "8 German, 9 Danish, 10 Swedish, 11 Finnish; without it 0.\n",
+                 "8 German, 9 Danish, 10 Swedish, 11 Finnish; without it the desktop's\n"
+                 "language (LC_ALL, LC_MESSAGES or LANG), else 0.\n",
                  name + " -L8");
     AppendOption(out, "-F<folder>",
                  "the register folder: the program reads the register's files there.\n",
