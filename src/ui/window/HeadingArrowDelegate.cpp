@@ -5,8 +5,8 @@
 namespace ecr::ui {
 
 QPolygonF HeadingArrowShape(const QRectF& cell, bool descending) {
-    const double half = cell.width() * 0.4;
-    const double height = cell.width() * 0.5;
+    const double half = cell.width() * 0.45;
+    const double height = cell.width() * 0.6;
     const double middle = cell.center().x();
     const double top = cell.center().y() - height / 2;
     const double bottom = top + height;
