@@ -1,5 +1,5 @@
 // The report list over a journal of a million lines: the load into the list and its first
-// showing, and a scroll to the end.
+// showing, and a scroll to the end, with the find bar's matches marked and without.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -50,9 +50,12 @@ void BM_LoadAndFirstShowing(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAndFirstShowing)->Unit(benchmark::kMillisecond);
 
+// Scrolled from the top to the end and back, painted each way; with the find bar's matches of a
+// text most lines hold marked in the rows painted, or none.
 void BM_ScrollToEnd(benchmark::State& state) {
     ecr::ui::ReportListCtrl list(ecr::ui::ReportListCtrl::Style::Numbered, nullptr);
     ShowJournal(list);
+    list.MarkMatches(state.range(0) == 0 ? QString() : QStringLiteral("e"));
     for (auto _ : state) {
         list.scrollToBottom();
         QApplication::processEvents();
@@ -60,6 +63,6 @@ void BM_ScrollToEnd(benchmark::State& state) {
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_ScrollToEnd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollToEnd)->Arg(0)->Arg(1)->ArgNames({"marked"})->Unit(benchmark::kMillisecond);
 
 }  // namespace

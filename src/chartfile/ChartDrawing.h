@@ -1,10 +1,12 @@
 #pragma once
 // A chart as the shapes it is drawn with, in pixels from the top left corner: filled rectangles,
 // lines and labels. The SVG and the PNG writer both draw it, so that the two files show the same.
+// Beside its shapes it names what parts of it show, for a pointer resting on them.
 #include <cstdint>
 #include <deque>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace ecr::chartfile {
 
@@ -51,11 +53,22 @@ struct Label {
 
 using Shape = std::variant<FilledRect, Line, Label>;
 
+// A part of the chart and what it shows, in Windows-1252 lines apart by '\n': the window's tool
+// tip over it, the title of an SVG file's transparent rectangle; a PNG file has no such thing.
+struct HoverText {
+    double x;
+    double y;
+    double width;
+    double height;
+    std::string text;
+};
+
 struct ChartDrawing {
     int width;
     int height;
     Colour background;
     std::deque<Shape> shapes;  // in the order they are drawn, each over those before
+    std::vector<HoverText> hovers;
 };
 
 }  // namespace ecr::chartfile

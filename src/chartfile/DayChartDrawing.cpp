@@ -9,24 +9,23 @@
 #include <vector>
 
 #include "chartfile/BitmapFont.h"
-#include "chartfile/NiceScale.h"
+#include "chartfile/DayChartStyle.h"
+#include "chartfile/FigurePlacement.h"
+#include "chartfile/PeriodLabels.h"
+#include "chartfile/ScaleWithRoom.h"
 #include "core/ReportTables.h"
 
 namespace ecr::chartfile {
 namespace {
 
-// The window's light chart: its first two series, its labels and its grid.
-constexpr Colour kBarColour{0x20, 0x9f, 0xdf};
-constexpr Colour kLineColour{0x99, 0xca, 0x53};
-constexpr Colour kTextColour{0x40, 0x40, 0x44};
-constexpr Colour kGridColour{0xe2, 0xe2, 0xe2};
-constexpr Colour kWhite{0xff, 0xff, 0xff};
-
 constexpr int kTitleScale = 3;
 constexpr int kLabelScale = 2;
 constexpr int kLabelCell = kCellWidth * kLabelScale;  // a label character's width
-// Past this many periods the times stand upright under their bars, as in the window.
-constexpr std::size_t kLevelLabels = 8;
+constexpr int kLabelHeight = kCellHeight * kLabelScale;
+// Between two labels side by side.
+constexpr double kLabelGap = 4;
+// Between a bar's end and its figure (FigurePlacement.cpp).
+constexpr double kFigureGap = 6;
 
 constexpr double kPlotLeft = 130;
 constexpr double kPlotRight = kChartFileWidth - 130;
@@ -55,14 +54,9 @@ std::string DecimalText(long long units, int decimals) {
     return text;
 }
 
-// A bar's figure as the window writes it: the amount without trailing zeros ("12.5", "3").
-std::string AmountText(grouptime::Hundredths amount) {
-    std::string text = DecimalText(amount, 2);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') {
-        text.pop_back();
-    }
-    return text;
+// A count as the report writes it: "3", or "1.50" where it has hundredths.
+std::string CountText(grouptime::Hundredths count) {
+    return count % 100 == 0 ? std::to_string(count / 100) : DecimalText(count, 2);
 }
 
 std::string Trimmed(std::string_view text) {
@@ -123,11 +117,33 @@ void DrawLegend(ChartDrawing& drawing, const std::string& amountWord,
                          static_cast<double>((amountWord.size() + countWord.size()) * kLabelCell);
     double x = (kChartFileWidth - width) / 2;
     for (const auto& [word, colour] :
-         {std::pair{&amountWord, kBarColour}, {&countWord, kLineColour}}) {
+         {std::pair{&amountWord, kBarColour}, {&countWord, kCountLineColour}}) {
         drawing.shapes.push_back(FilledRect{x, kY - kSquare / 2, kSquare, kSquare, colour});
         AddText(drawing, {x + kSquare + 6, kY}, *word, Anchor::Start, false);
         x += kSquare + 6 + static_cast<double>(word->size() * kLabelCell) + kGap;
     }
+}
+
+// How the bars' figures stand: level where the longest fits a bar's room, else upright where
+// one standing fits; else the bars have none and the pointer shows them.
+enum class FigureWay { Level, Upright, None };
+
+FigureWay FigureWayFor(const std::vector<std::string>& figures, double category) {
+    std::size_t longest = 0;
+    for (const std::string& figure : figures) {
+        longest = std::max(longest, figure.size());
+    }
+    if (static_cast<double>(longest * kLabelCell) + kLabelGap <= category) {
+        return FigureWay::Level;
+    }
+    return kLabelHeight + kLabelGap <= category ? FigureWay::Upright : FigureWay::None;
+}
+
+// What the pointer shows over a period: its whole time, its amount and its count.
+std::string HoverOf(const grouptime::PeriodFigures& period, const std::string& amountWord,
+                    const std::string& countWord) {
+    return period.time + '\n' + amountWord + ' ' + DecimalText(period.amount, 2) + '\n' +
+           countWord + ' ' + CountText(period.count);
 }
 
 }  // namespace
@@ -136,27 +152,46 @@ ChartDrawing DrawDayChart(const grouptime::DayFigures& day, std::string_view cap
                           int languageIndex) {
     const std::string& amountWord = ColumnWords(languageIndex, ColumnWord::Amount);
     const std::string& countWord = ColumnWords(languageIndex, ColumnWord::Count);
-    ChartDrawing drawing{kChartFileWidth, kChartFileHeight, kWhite, {}};
+    ChartDrawing drawing{kChartFileWidth, kChartFileHeight, kWhite, {}, {}};
     AddText(drawing, {kChartFileWidth / 2.0, 30}, Trimmed(caption), Anchor::Middle, false,
             kTitleScale);
     DrawLegend(drawing, amountWord, countWord);
 
-    double lowestAmount = 0;
-    double highestAmount = 0;
-    double highestCount = 0;
-    std::size_t longestTime = 0;
-    for (const grouptime::PeriodFigures& period : day.periods) {
-        lowestAmount = std::min(lowestAmount, grouptime::AsNumber(period.amount));
-        highestAmount = std::max(highestAmount, grouptime::AsNumber(period.amount));
-        highestCount = std::max(highestCount, grouptime::AsNumber(period.count));
-        longestTime = std::max(longestTime, period.time.size());
+    const std::size_t periods = day.periods.size();
+    const double category =
+        (kPlotRight - kPlotLeft) / static_cast<double>(std::max<std::size_t>(periods, 1));
+    // The periods' names level under their bars where the longest fits, else upright, and only
+    // every so many where even those would touch.
+    const std::vector<std::string> names = PeriodLabels(day.periods);
+    std::size_t longestName = 0;
+    for (const std::string& name : names) {
+        longestName = std::max(longestName, name.size());
     }
-    const bool uprightTimes = day.periods.size() > kLevelLabels;
+    const bool levelNames = static_cast<double>(longestName * kLabelCell) + kLabelGap <= category;
+    const auto nameEvery =
+        levelNames ? 1 : static_cast<std::size_t>(std::ceil((kLabelHeight + kLabelGap) / category));
     const double bottom =
         kChartFileHeight - 20 -
-        (uprightTimes ? static_cast<double>(longestTime * kLabelCell) + kTick + 10 : 40);
-    const ValueAxis amounts(NiceScale(lowestAmount, highestAmount), bottom);
-    const ValueAxis counts(NiceScale(0, highestCount), bottom);
+        (levelNames ? 40 : static_cast<double>(longestName * kLabelCell) + kTick + 10);
+
+    std::vector<std::string> figures;
+    for (const grouptime::PeriodFigures& period : day.periods) {
+        figures.push_back(period.amount != 0 ? DecimalText(period.amount, 2) : std::string());
+    }
+    const FigureWay figureWay = FigureWayFor(figures, category);
+    // Room past every bar for its figure, past every point for its mark.
+    std::vector<ValueRoom> amountRoom;
+    std::vector<ValueRoom> countRoom;
+    for (std::size_t i = 0; i < periods; ++i) {
+        const double figure = figureWay == FigureWay::Level ? kLabelHeight + kFigureGap
+                              : figureWay == FigureWay::Upright
+                                  ? static_cast<double>(figures[i].size() * kLabelCell) + kFigureGap
+                                  : 0;
+        amountRoom.push_back({grouptime::AsNumber(day.periods[i].amount), figure});
+        countRoom.push_back({grouptime::AsNumber(day.periods[i].count), kCountMark});
+    }
+    const ValueAxis amounts(ScaleWithRoom(amountRoom, bottom - kPlotTop, Steps::Round), bottom);
+    const ValueAxis counts(ScaleWithRoom(countRoom, bottom - kPlotTop, Steps::Whole), bottom);
     amounts.DrawGrid(drawing);
     amounts.Draw(drawing, kPlotLeft, -1);
     counts.Draw(drawing, kPlotRight, +1);
@@ -165,35 +200,51 @@ ChartDrawing DrawDayChart(const grouptime::DayFigures& day, std::string_view cap
     AddText(drawing, {kChartFileWidth - 24, (kPlotTop + bottom) / 2}, countWord, Anchor::Middle,
             true);
 
-    const double category = (kPlotRight - kPlotLeft) /
-                            static_cast<double>(std::max<std::size_t>(day.periods.size(), 1));
     std::vector<Point> countPoints;
-    for (std::size_t i = 0; i < day.periods.size(); ++i) {
+    std::vector<FigureBar> bars;
+    for (std::size_t i = 0; i < periods; ++i) {
         const grouptime::PeriodFigures& period = day.periods[i];
-        const double middle = kPlotLeft + (static_cast<double>(i) + 0.5) * category;
-        const double amount = grouptime::AsNumber(period.amount);
-        const double zero = amounts.Y(0);
-        const double end = amounts.Y(amount);
+        const double left = kPlotLeft + static_cast<double>(i) * category;
+        const double middle = left + category / 2;
+        const FigureBar bar{middle, category / 4, amounts.Y(0),
+                            amounts.Y(grouptime::AsNumber(period.amount))};
+        bars.push_back(bar);
         if (period.amount != 0) {
-            drawing.shapes.push_back(FilledRect{middle - category / 4, std::min(zero, end),
-                                                category / 2, std::abs(zero - end), kBarColour});
-            AddText(drawing, {middle, amount > 0 ? end - 6 : end + 6}, AmountText(period.amount),
-                    amount > 0 ? Anchor::Start : Anchor::End, true);
+            drawing.shapes.push_back(FilledRect{middle - bar.halfWidth, std::min(bar.zero, bar.end),
+                                                2 * bar.halfWidth, std::abs(bar.zero - bar.end),
+                                                kBarColour});
         }
         drawing.shapes.push_back(Line{{middle, bottom}, {middle, bottom + kTick}, kTextColour, 1});
-        if (uprightTimes) {
-            AddText(drawing, {middle, bottom + kTick + 4}, period.time, Anchor::End, true);
-        } else {
-            AddText(drawing, {middle, bottom + kTick + 14}, period.time, Anchor::Middle, false);
+        if (i % nameEvery == 0) {
+            if (levelNames) {
+                AddText(drawing, {middle, bottom + kTick + 14}, names[i], Anchor::Middle, false);
+            } else {
+                AddText(drawing, {middle, bottom + kTick + 4}, names[i], Anchor::End, true);
+            }
         }
         countPoints.push_back({middle, counts.Y(grouptime::AsNumber(period.count))});
+        drawing.hovers.push_back({left, kPlotTop, category, kChartFileHeight - kPlotTop,
+                                  HoverOf(period, amountWord, countWord)});
     }
     for (std::size_t i = 0; i < countPoints.size(); ++i) {
         if (i > 0) {
-            drawing.shapes.push_back(Line{countPoints[i - 1], countPoints[i], kLineColour, 2});
+            drawing.shapes.push_back(
+                Line{countPoints[i - 1], countPoints[i], kCountLineColour, kCountLineWidth});
         }
-        drawing.shapes.push_back(
-            FilledRect{countPoints[i].x - 3, countPoints[i].y - 3, 6, 6, kLineColour});
+        drawing.shapes.push_back(FilledRect{countPoints[i].x - kCountMark / 2,
+                                            countPoints[i].y - kCountMark / 2, kCountMark,
+                                            kCountMark, kCountLineColour});
+    }
+    // The figures last, over everything else and clear of the count line.
+    for (std::size_t i = 0; i < periods; ++i) {
+        if (figures[i].empty() || figureWay == FigureWay::None) {
+            continue;
+        }
+        if (std::optional<Label> figure =
+                PlaceFigure(figures[i], bars[i], figureWay == FigureWay::Upright, countPoints,
+                            {kPlotTop, bottom})) {
+            drawing.shapes.emplace_back(std::move(*figure));
+        }
     }
     return drawing;
 }

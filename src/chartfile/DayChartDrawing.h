@@ -1,9 +1,11 @@
 #pragma once
 // Hourgrid's day as ecrreport draws it without a window, from the figures the window's chart
-// shows: every period the report shows as a bar of its amount with its figure above it and its
-// times below it, the counts as a line on an axis of their own at the right, both axes with
-// their ticks and round figures, a legend and the report's caption as the title. A period without
-// sales has its times and its point of the count line, but neither bar nor figure.
+// shows: every period the report shows as a bar of its amount, with its figure in two decimals
+// clear of the count line (FigurePlacement.h), and its short name below it (PeriodLabels.h); the
+// counts as a line on an axis of whole numbers of its own at the right; both axes with their ticks
+// and round figures and room above the highest bar for its figure; a legend and the report's
+// caption as the title. A period without sales has its name and its point of the count line, but
+// neither bar nor figure. Over each period the drawing names its whole time, amount and count.
 #include <string_view>
 
 #include "chartfile/ChartDrawing.h"

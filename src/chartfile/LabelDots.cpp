@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "chartfile/BitmapFont.h"
+#include "chartfile/LabelBox.h"
 
 namespace ecr::chartfile {
 
 std::vector<FilledRect> LabelDots(const Label& label) {
     const int s = label.scale;
     const int length = static_cast<int>(label.text.size()) * kCellWidth * s;
-    const int start = label.anchor == Anchor::Start    ? 0
-                      : label.anchor == Anchor::Middle ? -length / 2
-                                                       : -length;
+    // A label's length is even, so its half is whole.
+    const auto start = static_cast<int>(StartFromAnchor(label.anchor, length));
     const int x0 = static_cast<int>(std::lround(label.at.x));
     const int y0 = static_cast<int>(std::lround(label.at.y));
     const int down = -kCellHeight * s / 2;  // the cell's top above the anchor's middle

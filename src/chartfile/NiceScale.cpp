@@ -25,11 +25,12 @@ double RoundNumber(double x, bool atLeast) {
 
 }  // namespace
 
-Scale NiceScale(double lowest, double highest) {
+Scale NiceScale(double lowest, double highest, Steps steps) {
     const double low = std::min(0.0, lowest);
-    const double high = std::max(1.0, highest * 1.15);
+    const double high = std::max(1.0, highest);
     const double range = RoundNumber(high - low, true);
-    const double step = RoundNumber(range / (kTicks - 1), false);
+    const double round = RoundNumber(range / (kTicks - 1), false);
+    const double step = steps == Steps::Whole ? std::max(1.0, round) : round;
     const double first = std::floor(low / step);
     const double last = std::ceil(high / step);
     Scale scale{first * step, last * step, static_cast<int>(last - first) + 1, 0, 0};

@@ -1,7 +1,7 @@
 #pragma once
-// A value axis as the window's chart sets it: from zero (or the lowest value below it) to the
-// highest value and a seventh more for the figures above the bars, widened to round numbers
-// (1, 2 or 5 times a power of ten a tick) over about five ticks.
+// A value axis as the day's chart sets it: from zero (or the lowest value below it) to the
+// highest value (at least 1), widened to round numbers (1, 2 or 5 times a power of ten a tick)
+// over about five ticks. An axis of whole steps, as counts take, never steps by less than 1.
 namespace ecr::chartfile {
 
 struct Scale {
@@ -13,6 +13,8 @@ struct Scale {
     int decimals;
 };
 
-Scale NiceScale(double lowest, double highest);
+enum class Steps { Round, Whole };
+
+Scale NiceScale(double lowest, double highest, Steps steps = Steps::Round);
 
 }  // namespace ecr::chartfile

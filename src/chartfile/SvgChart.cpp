@@ -66,9 +66,13 @@ std::string GroupAttributes(const Label& l) {
            std::to_string(kCellHeight * l.scale) + "\" dominant-baseline=\"middle\"";
 }
 
+std::string RectStart(double x, double y, double width, double height) {
+    return "<rect x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" width=\"" + Number(width) +
+           "\" height=\"" + Number(height) + '"';
+}
+
 std::string Element(const FilledRect& r) {
-    return "<rect x=\"" + Number(r.x) + "\" y=\"" + Number(r.y) + "\" width=\"" + Number(r.width) +
-           "\" height=\"" + Number(r.height) + "\"/>\n";
+    return RectStart(r.x, r.y, r.width, r.height) + "/>\n";
 }
 std::string Element(const Line& l) {
     return "<polyline points=\"" + Number(l.from.x) + ',' + Number(l.from.y) + ' ' +
@@ -109,6 +113,15 @@ std::string SvgText(const ChartDrawing& drawing) {
         svg += std::visit([](const auto& s) { return Element(s); }, shape);
     }
     if (!group.empty()) {
+        svg += "</g>\n";
+    }
+    // Over everything, unseen: what a part shows, as a viewer's tip where the pointer rests.
+    if (!drawing.hovers.empty()) {
+        svg += "<g fill=\"#000000\" fill-opacity=\"0\">\n";
+        for (const HoverText& hover : drawing.hovers) {
+            svg += RectStart(hover.x, hover.y, hover.width, hover.height) + "><title>" +
+                   Escaped(hover.text) + "</title></rect>\n";
+        }
         svg += "</g>\n";
     }
     return svg + "</svg>\n";

@@ -19,7 +19,7 @@ constexpr Colour kGreen{0x99, 0xca, 0x53};
 constexpr Colour kInk{0x40, 0x40, 0x44};
 
 TEST(PngChart, AWholeFileOfTheDrawingsSizeOnItsBackground) {
-    const ChartDrawing drawing{40, 30, kWhite, {}};
+    const ChartDrawing drawing{40, 30, kWhite, {}, {}};
     const test::PngImage image = test::ReadPng(PngBytes(drawing));
     ASSERT_TRUE(image.valid);
     EXPECT_EQ(image.width, 40);
@@ -30,7 +30,7 @@ TEST(PngChart, AWholeFileOfTheDrawingsSizeOnItsBackground) {
 }
 
 TEST(PngChart, RectanglesLinesAndLabelsLandOnTheirPixels) {
-    ChartDrawing drawing{60, 40, kWhite, {}};
+    ChartDrawing drawing{60, 40, kWhite, {}, {}};
     drawing.shapes.push_back(FilledRect{10, 20, 5, 10, kBlue});  // x 10-14, y 20-29
     drawing.shapes.push_back(Line{{0, 5}, {59, 5}, kGreen, 1});
     drawing.shapes.push_back(Line{{30, 0}, {30, 39}, kGreen, 2});
@@ -58,7 +58,7 @@ TEST(PngChart, RectanglesLinesAndLabelsLandOnTheirPixels) {
 
 // An upright label reads from the bottom up: the first character lowest.
 TEST(PngChart, AnUprightLabelRunsUpwardsFromItsStart) {
-    ChartDrawing drawing{40, 60, kWhite, {}};
+    ChartDrawing drawing{40, 60, kWhite, {}, {}};
     drawing.shapes.push_back(Label{{20, 50}, "-", Anchor::Start, true, 1, kInk});
     drawing.shapes.push_back(Label{{20, 50}, " |", Anchor::End, true, 1, kInk});
     const test::PngImage image = test::ReadPng(PngBytes(drawing));

@@ -13,18 +13,26 @@ namespace {
 
 class ChartOption : public test::ToolOnSample {
   protected:
-    // The texts the SVG file draws, in order.
-    static std::vector<std::string> SvgTexts(const std::string& path) {
+    // The contents of the SVG file's elements `name` ("text", "title"), in order.
+    static std::vector<std::string> SvgElements(const std::string& path, const std::string& name) {
         std::ifstream file(path);
         std::stringstream svg;
         svg << file.rdbuf();
-        static const std::regex text(R"(<text[^>]*>\s*([^<]*?)\s*</text>)");
+        const std::regex element("<" + name + "[^>]*>\\s*([^<]*?)\\s*</" + name + ">");
         std::vector<std::string> texts;
         const std::string all = svg.str();
-        for (std::sregex_iterator it(all.begin(), all.end(), text), end; it != end; ++it) {
+        for (std::sregex_iterator it(all.begin(), all.end(), element), end; it != end; ++it) {
             texts.push_back((*it)[1].str());
         }
         return texts;
+    }
+    // The first line of every title: the whole time of each period the chart shows.
+    static std::vector<std::string> SvgPeriodTimes(const std::string& path) {
+        std::vector<std::string> times;
+        for (const std::string& title : SvgElements(path, "title")) {
+            times.push_back(title.substr(0, title.find('\n')));
+        }
+        return times;
     }
 
     // The period times of the report's lines.
@@ -51,14 +59,9 @@ TEST_F(ChartOption, WritesTheChartOfTheReportsPeriodsAndNothingElse) {
         EXPECT_EQ(result.errors, "");
         EXPECT_GT(std::filesystem::file_size(out.File(name)), 1000u);
     }
-    const std::vector<std::string> texts = SvgTexts(out.File("day.svg"));
-    EXPECT_EQ(texts.front(), "GROUP BY TIME PERIOD : GR_TM001.REP");
-    auto text = texts.begin();
-    for (const std::string& time : times) {
-        SCOPED_TRACE(time);
-        text = std::find(text, texts.end(), time);
-        EXPECT_NE(text, texts.end());
-    }
+    EXPECT_EQ(SvgElements(out.File("day.svg"), "text").front(),
+              "GROUP BY TIME PERIOD : GR_TM001.REP");
+    EXPECT_EQ(SvgPeriodTimes(out.File("day.svg")), times);
 }
 
 TEST_F(ChartOption, AMissingGroupProgramExitsWithOneAfterTheChartOfThePeriodsMade) {
@@ -66,9 +69,7 @@ TEST_F(ChartOption, AMissingGroupProgramExitsWithOneAfterTheChartOfThePeriodsMad
         Run({"hourgrid", "--groups", File("nothing.pgm"), "--chart", out.File("day.svg")});
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.errors.find("FILE OPEN ERROR"), std::string::npos);
-    const std::vector<std::string> texts = SvgTexts(out.File("day.svg"));
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "07:00 - 07:59"), texts.end());
-    EXPECT_EQ(std::find(texts.begin(), texts.end(), "08:00 - 08:59"), texts.end());
+    EXPECT_EQ(SvgPeriodTimes(out.File("day.svg")), std::vector<std::string>{"07:00 - 07:59"});
 }
 
 TEST_F(ChartOption, TakesAPictureNameAndNoOtherOutput) {

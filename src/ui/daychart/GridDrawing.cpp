@@ -56,8 +56,11 @@ chartfile::ChartDrawing DrawGrid(const QTableView& grid) {
     // The whole grid, however far it is scrolled or however much of it the tab shows.
     const int left = down.width();
     const int top = across.height();
-    chartfile::ChartDrawing drawing{
-        left + across.length(), top + down.length(), ToColour(palette.color(QPalette::Base)), {}};
+    chartfile::ChartDrawing drawing{left + across.length(),
+                                    top + down.length(),
+                                    ToColour(palette.color(QPalette::Base)),
+                                    {},
+                                    {}};
     const QColor button = palette.color(QPalette::Button);
     const QColor lines = palette.color(QPalette::Mid);
     const QColor buttonText = palette.color(QPalette::ButtonText);

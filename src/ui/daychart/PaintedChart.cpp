@@ -6,6 +6,7 @@
 #include <QPen>
 
 #include "chartfile/BitmapFont.h"
+#include "chartfile/LabelBox.h"
 #include "chartfile/LabelDots.h"
 #include "platform/Cp1252.h"
 
@@ -40,9 +41,7 @@ void PaintText(QPainter& painter, const chartfile::Label& l) {
     const QFontMetricsF metrics(font);
     const double length = static_cast<double>(l.text.size()) * chartfile::kCellWidth * l.scale;
     const double advance = metrics.horizontalAdvance(text);
-    const double start = l.anchor == chartfile::Anchor::Start    ? 0
-                         : l.anchor == chartfile::Anchor::Middle ? -length / 2
-                                                                 : -length;
+    const double start = chartfile::StartFromAnchor(l.anchor, length);
     painter.save();
     painter.translate(l.at.x, l.at.y);
     if (l.upright) {

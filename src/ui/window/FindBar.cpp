@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
@@ -17,6 +18,8 @@ namespace ecr::ui {
 namespace {
 
 constexpr int kSideSpacing = 6;
+// The pause in typing after which the bar searches.
+constexpr int kTypingPauseMs = 250;
 // The part of the field that the count leaves to the text at least.
 constexpr int kLeastTextShare = 3;
 
@@ -61,7 +64,8 @@ FindBar::FindBar(ReportListCtrl& list, QWidget* parent)
       placement_(new ListFootPlacement(*this, list)),
       count_(new QLabel(this)),
       onlyMatching_(new QCheckBox(this)),
-      outputNote_(new QLabel(parent)) {
+      outputNote_(new QLabel(parent)),
+      typingPause_(new QTimer(this)) {
     setClearButtonEnabled(true);
     onlyMatching_->setFocusPolicy(Qt::NoFocus);  // Enter and Escape stay with the field
     // In the desktop's font, narrower than the report's, to leave the field room.
@@ -71,11 +75,23 @@ FindBar::FindBar(ReportListCtrl& list, QWidget* parent)
     outputNote_->setAutoFillBackground(true);
     outputNote_->setContentsMargins(kSideSpacing, 0, kSideSpacing, 0);
     outputNote_->hide();
-    connect(this, &QLineEdit::textChanged, this, [this] {
+    typingPause_->setSingleShot(true);
+    typingPause_->setInterval(kTypingPauseMs);
+    connect(typingPause_, &QTimer::timeout, this, &FindBar::SearchTyped);
+    // Qt tells of an edit before the change it makes: a text typed waits for the pause, a text
+    // set as a whole is counted at once.
+    connect(this, &QLineEdit::textEdited, this, [this] {
         MarkNotFound(false);
-        Recount();
+        typingPause_->start();
+    });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!typingPause_->isActive()) {
+            MarkNotFound(false);
+            Recount();
+        }
     });
     connect(onlyMatching_, &QCheckBox::toggled, this, [this] {
+        SearchPending();
         ApplyFilter();
         ShowCount();
     });
@@ -99,11 +115,18 @@ void FindBar::Open() {
     show();
     setFocus(Qt::ShortcutFocusReason);
     selectAll();
+    if (searched_ != text()) {
+        Recount();  // typed before the bar last closed, within the pause
+    }
+    list_.MarkMatches(searched_);
     ApplyFilter();
     ShowCount();
 }
 
 bool FindBar::FindNext(bool backwards) {
+    if (SearchPending()) {
+        return !matches_.empty();  // Enter within the pause searches at once
+    }
     const std::optional<int> arranged = StepToMatch(matches_, CurrentArrangedRow(), backwards);
     MarkNotFound(!arranged && !text().isEmpty());
     if (!arranged) {
@@ -112,12 +135,35 @@ bool FindBar::FindNext(bool backwards) {
         }
         return false;
     }
-    const QModelIndex found = list_.Model().index(*list_.Model().RowOfArranged(*arranged), 0);
+    Select(*arranged);
+    return true;
+}
+
+bool FindBar::SearchPending() {
+    if (!typingPause_->isActive()) {
+        return false;
+    }
+    typingPause_->stop();
+    SearchTyped();
+    return true;
+}
+
+void FindBar::SearchTyped() {
+    Recount();
+    // The first match from the current line on, that line itself where it holds the text.
+    const std::optional<int> arranged = StepToMatch(matches_, CurrentArrangedRow() - 1, false);
+    MarkNotFound(!arranged && !text().isEmpty());
+    if (arranged) {
+        Select(*arranged);
+    }
+}
+
+void FindBar::Select(int arranged) {
+    const QModelIndex found = list_.Model().index(*list_.Model().RowOfArranged(arranged), 0);
     list_.selectionModel()->setCurrentIndex(
         found, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     // In the middle of the list, so that the bar does not cover it.
     list_.scrollTo(found, QAbstractItemView::PositionAtCenter);
-    return true;
 }
 
 void FindBar::SetOnlyMatching(bool only) {
@@ -142,7 +188,11 @@ int FindBar::CurrentArrangedRow() const {
 }
 
 void FindBar::Recount() {
-    matches_ = MatchingRows(list_.Model(), text());
+    searched_ = text();
+    matches_ = MatchingRows(list_.Model(), searched_);
+    if (!isHidden()) {
+        list_.MarkMatches(searched_);
+    }
     ApplyFilter();
     ShowCount();
 }
@@ -204,7 +254,9 @@ void FindBar::keyPressEvent(QKeyEvent* event) {
             FindNext(event->modifiers().testFlag(Qt::ShiftModifier));
             return;
         case Qt::Key_Escape:
+            typingPause_->stop();
             hide();
+            list_.MarkMatches({});
             ApplyFilter();
             ShowCount();
             list_.setFocus(Qt::ShortcutFocusReason);

@@ -1,11 +1,14 @@
 #pragma once
 // The find bar of the report window (Ctrl+F): a field laid over the foot of the list. It holds
 // how many lines hold the field's text ("3 of 41": the current line is the third of 41) and the
-// switch "only matching lines". Enter moves the list's selection to the next line that holds the
-// text, Shift+Enter to the one before, going round at either end; the text is matched without
-// regard to case or accents (TextMatch.h). Escape closes the bar, shows every line again and
-// gives the focus back to the list. Where no line holds the text the selection stays and the
-// field turns red (PaletteColours.h).
+// switch "only matching lines". It searches as the user types: a short pause after the last key,
+// it counts the lines anew and selects the first that holds the text from the current line on;
+// Enter within the pause searches at once. Enter moves the list's selection to the next line that
+// holds the text, Shift+Enter to the one before, going round at either end; the text is matched
+// without regard to case or accents (TextMatch.h). While the bar is open the list marks the
+// matches inside its lines (MatchHighlightDelegate.h). Escape closes the bar, shows every line
+// again and gives the focus back to the list. Where no line holds the text the selection stays
+// and the field turns red (PaletteColours.h). A text set by the program is counted at once.
 //
 // With the switch on, the list shows only the lines that hold the text, each with its own number;
 // Ctrl+C, print and the text export then take those lines, as a note over the bar says.
@@ -18,6 +21,7 @@
 
 class QCheckBox;
 class QLabel;
+class QTimer;
 
 namespace ecr::ui {
 
@@ -42,7 +46,7 @@ class FindBar final : public QLineEdit {
     // Shows the bar over the list's foot with the focus in it, its text selected.
     void Open();
     // Selects the next line holding the text (the one before, `backwards`); false, and the field
-    // marked, when none does.
+    // marked, when none does. Within the pause after typing, searches the text typed instead.
     bool FindNext(bool backwards = false);
 
     // The switch "only matching lines".
@@ -52,6 +56,8 @@ class FindBar final : public QLineEdit {
     QString CountText() const;
     // What the bar says over itself while it shows only matching lines.
     std::optional<QString> OutputNote() const;
+    // Runs from a key typed until the search; a key within it starts it again.
+    const QTimer& TypingPause() const { return *typingPause_; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -60,6 +66,11 @@ class FindBar final : public QLineEdit {
 
   private:
     void MarkNotFound(bool notFound);
+    // The search of the text typed, at the end of the pause: the count and the first match.
+    void SearchTyped();
+    // Within the pause, the search at once; false when none waits.
+    bool SearchPending();
+    void Select(int arrangedRow);
     // The matches of the text anew, the filter with them, and the count.
     void Recount();
     void ApplyFilter();
@@ -73,7 +84,9 @@ class FindBar final : public QLineEdit {
     QLabel* count_;
     QCheckBox* onlyMatching_;
     QLabel* outputNote_;  // a child of the window, over the list
+    QTimer* typingPause_;
     QString countText_;
+    QString searched_;  // the text of matches_
     int languageIndex_ = 0;
     std::vector<int> matches_;
 };

@@ -19,8 +19,10 @@ constexpr auto kNumbersInLeastWidth = "999";
 ReportListCtrl::ReportListCtrl(Style style, QWidget* parent)
     : QTableView(parent),
       style_(style),
-      model_(new ReportListModel(style == Style::Numbered ? 2 : 1, this)) {
+      model_(new ReportListModel(style == Style::Numbered ? 2 : 1, this)),
+      lineDelegate_(new MatchHighlightDelegate(TextColumn(), this)) {
     setModel(model_);
+    setItemDelegate(lineDelegate_);
     model_->SetOddRowColours(OddRowColours(palette()));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
@@ -100,6 +102,21 @@ void ReportListCtrl::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
     if (columnsSetUp_) {
         FitTextColumn();
+    }
+}
+
+void ReportListCtrl::SetLineDelegate(MatchHighlightDelegate* delegate) {
+    delegate->setParent(this);
+    delegate->SetMatch(lineDelegate_->Match());
+    setItemDelegate(delegate);
+    delete lineDelegate_;
+    lineDelegate_ = delegate;
+}
+
+void ReportListCtrl::MarkMatches(const QString& text) {
+    if (text != lineDelegate_->Match()) {
+        lineDelegate_->SetMatch(text);
+        viewport()->update();
     }
 }
 

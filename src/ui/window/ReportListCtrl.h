@@ -5,6 +5,7 @@
 // text.
 #include <QTableView>
 
+#include "ui/window/MatchHighlightDelegate.h"
 #include "ui/window/ReportListModel.h"
 
 namespace ecr::ui {
@@ -24,6 +25,15 @@ class ReportListCtrl final : public QTableView {
 
     ReportListModel& Model() { return *model_; }
     const ReportListModel& Model() const { return *model_; }
+
+    // The column the find bar searches: the text column.
+    int TextColumn() const { return IsNumbered() ? 1 : 0; }
+    // What draws the rows, with the find bar's matches marked; a window may give one of its own,
+    // which the list then owns, the match kept.
+    MatchHighlightDelegate& LineDelegate() { return *lineDelegate_; }
+    void SetLineDelegate(MatchHighlightDelegate* delegate);
+    // Marks the matches of `text` in the rows shown; an empty text marks none.
+    void MarkMatches(const QString& text);
 
     // The columns as the window sets them up: the single column the width of the client area
     // less room for the scroll bar; or "#" right-aligned and the text column the rest of the
@@ -51,6 +61,7 @@ class ReportListCtrl final : public QTableView {
 
     Style style_;
     ReportListModel* model_;
+    MatchHighlightDelegate* lineDelegate_;
     bool columnsSetUp_ = false;
     bool fitting_ = false;        // the columns are being sized by the list itself
     int widenedNumberWidth_ = 0;  // the width the user gave "#", 0 before any

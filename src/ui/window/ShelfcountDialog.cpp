@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QStyle>
 
+#include "ui/window/HeadingArrowDelegate.h"
 #include "viewer/ProgramMenuTexts.h"
 
 namespace ecr::ui {
@@ -34,7 +35,25 @@ bool SameOrder(const std::optional<StockOrder>& a, const std::optional<StockOrde
 
 ShelfcountDialog::ShelfcountDialog(WindowServices services)
     : AssociatedReportDialog(Program::Shelfcount, std::move(services)) {
-    List().viewport()->installEventFilter(this);
+    ReportListCtrl& list = List();
+    list.SetLineDelegate(new HeadingArrowDelegate(
+        list.TextColumn(),
+        [this](const QModelIndex& index) -> std::optional<HeadingArrow> {
+            if (!order_ || !IsHeading(index)) {
+                return std::nullopt;
+            }
+            const std::string_view heading =
+                List().Model().Lines().Text(List().Model().StoreRow(index.row()));
+            return HeadingArrow{StockColumnWordEnd(heading, order_->column), order_->descending};
+        },
+        &list));
+    list.viewport()->setMouseTracking(true);  // the pointing hand over the heading
+    list.viewport()->installEventFilter(this);
+}
+
+bool ShelfcountDialog::IsHeading(const QModelIndex& index) const {
+    const ReportListModel& model = List().Model();
+    return index.isValid() && StockHeadingRow(model.Lines()) == model.StoreRow(index.row());
 }
 
 bool ShelfcountDialog::ReadFolderOptions() {
@@ -50,19 +69,10 @@ void ShelfcountDialog::ReadReportFolderOptions() {
     Display().SetHasDescriptor(settings.hasDescriptor, settings.hasDescriptorChosen);
 }
 
-void ShelfcountDialog::SortBy(std::optional<StockOrder> order) {
-    order_ = order;
-    List().Model().SetOrdering(order ? RowOrdering([order = *order](const LineStore& lines) {
-        return StockRowsInOrder(lines, order);
-    })
-                                     : RowOrdering());
-}
-
 bool ShelfcountDialog::SortAtClick(const QPoint& position) {
     const ReportListCtrl& list = List();
     const QModelIndex index = list.indexAt(position);
-    if (!index.isValid() ||
-        StockHeadingRow(list.Model().Lines()) != list.Model().StoreRow(index.row())) {
+    if (!IsHeading(index)) {
         return false;
     }
     // The list's font gives every character one width; the text starts after the cell's margin.
@@ -73,6 +83,15 @@ bool ShelfcountDialog::SortAtClick(const QPoint& position) {
     const bool down = order_ && order_->column == column && !order_->descending;
     SortBy(StockOrder{column, down});
     return true;
+}
+
+void ShelfcountDialog::SortBy(std::optional<StockOrder> order) {
+    order_ = order;
+    List().Model().SetOrdering(order ? RowOrdering([order = *order](const LineStore& lines) {
+        return StockRowsInOrder(lines, order);
+    })
+                                     : RowOrdering());
+    List().viewport()->update();  // the heading's arrow
 }
 
 void ShelfcountDialog::AddContextCommands(QMenu& menu) {
@@ -98,6 +117,14 @@ bool ShelfcountDialog::eventFilter(QObject* watched, QEvent* event) {
         const auto* click = static_cast<QMouseEvent*>(event);
         if (click->button() == Qt::LeftButton) {
             SortAtClick(click->position().toPoint());
+        }
+    }
+    if (watched == List().viewport() && event->type() == QEvent::MouseMove) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (IsHeading(List().indexAt(at))) {
+            List().viewport()->setCursor(Qt::PointingHandCursor);
+        } else {
+            List().viewport()->unsetCursor();
         }
     }
     return AssociatedReportDialog::eventFilter(watched, event);

@@ -8,9 +8,10 @@
 //
 // The list sorts its PLU lines (StockLineOrder.h): a click on a word of the column heading sorts
 // by that column, up, and a second click down; the context menu has every order and the
-// register's. The order holds for the rebuilds that follow, until the program ends. Print and the
-// text export keep the register's order unless "Print as shown" is ticked in the context menu,
-// which lasts as long as the window.
+// register's. The heading shows the order as an arrow past the word of its column
+// (HeadingArrowDelegate.h), and the pointer over it is a pointing hand. The order holds for the
+// rebuilds that follow, until the program ends. Print and the text export keep the register's order
+// unless "Print as shown" is ticked in the context menu, which lasts as long as the window.
 #include <optional>
 
 #include "stock/PluStockReport.h"
@@ -42,6 +43,8 @@ class ShelfcountDialog final : public AssociatedReportDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Whether the row at `index` is the column heading.
+    bool IsHeading(const QModelIndex& index) const;
     bool ReadFolderOptions() override;
     void ReadReportFolderOptions() override;
 

@@ -90,6 +90,19 @@ StockColumn StockColumnAt(int character) {
                                         : StockColumn::Count;
 }
 
+int StockColumnWordEnd(std::string_view heading, StockColumn column) {
+    const std::size_t start = column == StockColumn::Code         ? 0
+                              : column == StockColumn::Descriptor ? kDescriptorStart
+                                                                  : kCountStart;
+    const std::size_t end = column == StockColumn::Code         ? kDescriptorStart
+                            : column == StockColumn::Descriptor ? kCountStart
+                                                                : heading.size();
+    const std::string_view words =
+        heading.substr(0, std::max(start, std::min(end, heading.size())));
+    const std::size_t last = words.find_last_not_of(' ');
+    return static_cast<int>(last == std::string_view::npos || last < start ? start : last + 1);
+}
+
 std::vector<int> StockRowsInOrder(const LineStore& lines, StockOrder order) {
     std::vector<int> rows(lines.Count());
     std::iota(rows.begin(), rows.end(), 0);

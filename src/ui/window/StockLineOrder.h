@@ -6,6 +6,7 @@
 // descriptor however wide the fields are.
 #include <cstddef>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "output/LineStore.h"
@@ -25,6 +26,10 @@ std::optional<std::size_t> StockHeadingRow(const LineStore& lines);
 
 // The column of the PLU line under a character position of the heading, from 0.
 StockColumn StockColumnAt(int character);
+
+// The character position just past the heading's word over `column`: where the mark of its order
+// goes. The column's start where the heading has no word over it.
+int StockColumnWordEnd(std::string_view heading, StockColumn column);
 
 // The list's rows in the order: codes as their digits, descriptors without regard to case or
 // accents, counts as numbers (a count field without a number, "?", before every number).

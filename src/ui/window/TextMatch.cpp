@@ -49,6 +49,21 @@ const std::array<FoldedByte, 256>& FoldTable() {
     return table;
 }
 
+// The folded form of one character of a screen text; those of Latin-1 made once.
+QString FoldedCharacter(QStringView character) {
+    static const std::array<QString, 256> latin1 = [] {
+        std::array<QString, 256> folds;
+        for (std::size_t c = 0; c < folds.size(); ++c) {
+            folds[c] = FoldedText(QString(QChar(static_cast<char16_t>(c))));
+        }
+        return folds;
+    }();
+    if (character.size() == 1 && character[0].unicode() < latin1.size()) {
+        return latin1[character[0].unicode()];
+    }
+    return FoldedText(character.toString());
+}
+
 }  // namespace
 
 QString FoldedText(const QString& text) {
@@ -100,6 +115,39 @@ bool TextMatch::IsHeldIn(std::string_view cp1252Line) const {
     line_.clear();
     AppendFolded(cp1252Line, line_);
     return QStringView(line_).contains(QStringView(folded_));
+}
+
+std::vector<TextRange> TextMatch::RangesIn(const QString& shown) const {
+    std::vector<TextRange> ranges;
+    if (folded_.empty()) {
+        return ranges;
+    }
+    // The folded text, and for each of its units the characters of `shown` it comes from.
+    std::u16string folded;
+    std::vector<TextRange> from;
+    for (qsizetype i = 0; i < shown.size();) {
+        const qsizetype width =
+            shown[i].isHighSurrogate() && i + 1 < shown.size() && shown[i + 1].isLowSurrogate() ? 2
+                                                                                                : 1;
+        for (const QChar unit : FoldedCharacter(QStringView(shown).mid(i, width))) {
+            folded.push_back(unit.unicode());
+            from.push_back({i, width});
+        }
+        i += width;
+    }
+    for (std::size_t at = folded.find(folded_); at != std::u16string::npos;
+         at = folded.find(folded_, at + folded_.size())) {
+        const TextRange& first = from[at];
+        const TextRange& last = from[at + folded_.size() - 1];
+        const qsizetype start =
+            ranges.empty() ? first.start
+                           : std::max(first.start, ranges.back().start + ranges.back().length);
+        const qsizetype end = last.start + last.length;
+        if (end > start) {
+            ranges.push_back({start, end - start});
+        }
+    }
+    return ranges;
 }
 
 }  // namespace ecr::ui

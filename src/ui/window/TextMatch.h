@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ecr::ui {
 
@@ -18,6 +19,13 @@ QString FoldedText(const QString& text);
 // Appends the folded form of Windows-1252 bytes to `out`.
 void AppendFolded(std::string_view cp1252, std::u16string& out);
 
+// A part of a screen text: its first character and how many.
+struct TextRange {
+    qsizetype start;
+    qsizetype length;
+    bool operator==(const TextRange&) const = default;
+};
+
 class TextMatch {
   public:
     explicit TextMatch(const QString& text);
@@ -25,6 +33,9 @@ class TextMatch {
     // True for an empty text, which no line is said to hold.
     bool IsEmpty() const { return folded_.empty(); }
     bool IsHeldIn(std::string_view cp1252Line) const;
+    // The parts of a screen text that hold the text, in order and apart: each the characters
+    // whose folded forms make one occurrence, found from the start, the next after its end.
+    std::vector<TextRange> RangesIn(const QString& shown) const;
 
   private:
     std::u16string folded_;

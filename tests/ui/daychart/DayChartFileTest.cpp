@@ -30,8 +30,8 @@ using grouptime::test::PeriodLine;
 using grouptime::test::PeriodLines;
 using test::Day;
 
-// What an SVG file draws: its texts in order, its rectangles with the fill of their group and
-// its polylines with the stroke of theirs.
+// What an SVG file draws: its texts in order, its rectangles with the fill of their group, its
+// polylines with the stroke of theirs, and the titles a viewer shows under the pointer.
 struct SvgDrawing {
     struct Rect {
         QString fill;
@@ -43,6 +43,7 @@ struct SvgDrawing {
         std::vector<QPointF> points;
     };
     std::vector<QString> texts;
+    std::vector<QString> titles;
     std::vector<Rect> rects;
     std::vector<Polyline> polylines;
 };
@@ -68,6 +69,8 @@ SvgDrawing ReadSvg(const std::string& path) {
                 {attributes.value("fill").toString(), attributes.value("stroke").toString()});
         } else if (xml.name() == QLatin1String("text")) {
             drawing.texts.push_back(xml.readElementText().trimmed());
+        } else if (xml.name() == QLatin1String("title")) {
+            drawing.titles.push_back(xml.readElementText());
         } else if (xml.name() == QLatin1String("rect")) {
             drawing.rects.push_back({groups.top().first, attributes.value("width").toDouble(),
                                      attributes.value("height").toDouble()});
@@ -114,12 +117,21 @@ TEST_F(DayChartFileTest, TheSvgDrawsEveryPeriodLineAsALabelledBarAndAPointOfTheC
     const QString barFill = QStringLiteral("#209fdf");
     const QString lineStroke = QStringLiteral("#99ca53");
 
-    // The times under the bars, in the report's order.
+    // The hours under the bars, in the report's order; over each its whole time, amount and
+    // count, for the pointer.
     auto text = drawing.texts.begin();
-    for (const PeriodLine& line : shown) {
+    ASSERT_EQ(drawing.titles.size(), shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const PeriodLine& line = shown[i];
         SCOPED_TRACE(line.time);
-        text = std::find(text, drawing.texts.end(), QString::fromStdString(line.time));
+        text = std::find(text, drawing.texts.end(), QString::fromStdString(line.time.substr(0, 2)));
         EXPECT_NE(text, drawing.texts.end());
+        const QStringList title = drawing.titles[i].split('\n');
+        ASSERT_EQ(title.size(), 3);
+        EXPECT_EQ(title[0].toStdString(), line.time);
+        EXPECT_EQ(std::llround(title[1].section(' ', 1).toDouble() * 100), line.amount);
+        EXPECT_EQ(title[1].section(' ', 1).section('.', 1).size(), 2) << "two decimals";
+        EXPECT_EQ(std::llround(title[2].section(' ', 1).toDouble() * 100), line.count);
     }
     // Every bar of a period with sales carries its amount; a bar's height is its amount.
     std::vector<double> heights;

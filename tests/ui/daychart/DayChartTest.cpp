@@ -35,6 +35,7 @@ class DayChartTest : public ::testing::Test {
 // The shapes of a chart drawing by what they show.
 struct Parts {
     std::vector<std::string> labels;
+    std::vector<std::string> hoverTimes;  // the first line of each hover text
     std::vector<chartfile::FilledRect> bars;
     std::vector<chartfile::FilledRect> countPoints;
 };
@@ -43,6 +44,9 @@ Parts PartsOf(const chartfile::ChartDrawing& drawing) {
     constexpr chartfile::Colour kBarColour{0x20, 0x9f, 0xdf};
     constexpr chartfile::Colour kLineColour{0x99, 0xca, 0x53};
     Parts parts;
+    for (const chartfile::HoverText& hover : drawing.hovers) {
+        parts.hoverTimes.push_back(hover.text.substr(0, hover.text.find('\n')));
+    }
     for (const chartfile::Shape& shape : drawing.shapes) {
         if (const auto* label = std::get_if<chartfile::Label>(&shape)) {
             parts.labels.push_back(label->text);
@@ -74,13 +78,16 @@ TEST_F(DayChartTest, ItsBarsAndCountPointsAreThePeriodLinesOfTheReport) {
         const std::vector<grouptime::test::PeriodLine> shown = PeriodLines(lines);
         ASSERT_FALSE(shown.empty());
         ASSERT_EQ(parts.countPoints.size(), shown.size());
-        // The times in the report's order, each under its point of the count line.
-        auto label = parts.labels.begin();
+        // The times in the report's order, each over its point of the count line, its hour
+        // under it.
+        ASSERT_EQ(parts.hoverTimes.size(), shown.size());
         std::size_t selling = 0;
         for (std::size_t i = 0; i < shown.size(); ++i) {
             SCOPED_TRACE(shown[i].time);
-            label = std::find(label, parts.labels.end(), shown[i].time);
-            EXPECT_NE(label, parts.labels.end());
+            EXPECT_EQ(parts.hoverTimes[i], shown[i].time);
+            EXPECT_NE(
+                std::find(parts.labels.begin(), parts.labels.end(), shown[i].time.substr(0, 2)),
+                parts.labels.end());
             selling += shown[i].amount != 0 ? 1 : 0;
             if (i > 0) {
                 EXPECT_GT(parts.countPoints[i].x, parts.countPoints[i - 1].x);

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolTip>
 #include <cmath>
 #include <memory>
 
@@ -66,15 +67,10 @@ TEST_F(DayChartWindowTest, CtrlGShowsTheReportsPeriodsInAWindowOfItsOwn) {
     EXPECT_EQ(chartfile::SvgText(drawing),
               chartfile::SvgText(
                   chartfile::DrawDayChart(*window->ChartedDay(), window->Lines().Caption(), 0)));
-    std::vector<std::string> labels;
-    for (const chartfile::Shape& shape : drawing.shapes) {
-        if (const auto* label = std::get_if<chartfile::Label>(&shape)) {
-            labels.push_back(label->text);
-        }
-    }
+    ASSERT_EQ(drawing.hovers.size(), shown.size());
     for (std::size_t i = 0; i < shown.size(); ++i) {
         SCOPED_TRACE(shown[i].time);
-        EXPECT_NE(std::find(labels.begin(), labels.end(), shown[i].time), labels.end());
+        EXPECT_TRUE(drawing.hovers[i].text.starts_with(shown[i].time + '\n'));
         EXPECT_EQ(Header(*day, static_cast<int>(i), Qt::Vertical).toStdString(), shown[i].time);
         // The totals column holds the period lines.
         EXPECT_EQ(
@@ -197,6 +193,35 @@ TEST_F(DayChartWindowTest, TheChartTabShowsThePictureOfTheChartFile) {
     EXPECT_EQ(narrow.pixel(narrow.width() / 2, narrow.height() - 1), qRgb(0xff, 0xff, 0xff));
 }
 
+// The bars name only their hour; the pointer resting over one, at any size of the tab, shows the
+// period's whole time with its amount and count, and nothing over the title.
+TEST_F(DayChartWindowTest, ThePointerOverAPeriodShowsItsWholeTimeAmountAndCount) {
+    auto window = Start(Program::Hourgrid);
+    ASSERT_NE(window, nullptr);
+    ui::DayChartWindow* day = Open(*window);
+    ASSERT_NE(day, nullptr);
+    daychart::ChartPanel& chart = day->ChartView();
+    const chartfile::HoverText& first = chart.Drawing().hovers.front();
+    const chartfile::HoverText& last = chart.Drawing().hovers.back();
+    for (const double scale : {1.0, 0.5}) {
+        SCOPED_TRACE(scale);
+        chart.resize(static_cast<int>(chartfile::kChartFileWidth * scale),
+                     static_cast<int>(chartfile::kChartFileHeight * scale));
+        const auto rest = [&](double x, double y) {
+            const QPoint at(static_cast<int>(x * scale), static_cast<int>(y * scale));
+            QHelpEvent help(QEvent::ToolTip, at, chart.mapToGlobal(at));
+            QApplication::sendEvent(&chart, &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        EXPECT_EQ(rest(first.x + first.width / 2, 500), "07:00 - 07:59\nAMOUNT 89.70\nCOUNT 4");
+        EXPECT_EQ(rest(last.x + 2, chartfile::kChartFileHeight - 5),
+                  "21:00 - 21:59\nAMOUNT 95.96\nCOUNT 5");
+        EXPECT_EQ(chart.HoverAt(QPoint(static_cast<int>(chartfile::kChartFileWidth * scale / 2),
+                                       static_cast<int>(20 * scale))),
+                  std::nullopt);
+    }
+}
+
 TEST_F(DayChartWindowTest, PrintSendsTheTabShownOnOnePageAndRefusesARegisterFile) {
     auto window = Start(Program::Hourgrid);
     ASSERT_NE(window, nullptr);
@@ -211,7 +236,7 @@ TEST_F(DayChartWindowTest, PrintSendsTheTabShownOnOnePageAndRefusesARegisterFile
         EXPECT_EQ(PdfPageCount(pdf), 1);
         EXPECT_EQ(Confirmed(*day), "Saved: " + QString::fromStdString(pdf));
     }
-    EXPECT_NE(PdfText(out_.File("day0.pdf")).find("12:00 - 12:59"), std::string::npos);
+    EXPECT_NE(PdfText(out_.File("day0.pdf")).find("1056.45"), std::string::npos);  // 12:00
     EXPECT_NE(PdfText(out_.File("day1.pdf")).find("BREAD"), std::string::npos);
 
     const std::string registerFile = sample_.File("GR_TM001.REP");

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStyle>
@@ -197,6 +198,66 @@ TEST_F(ShelfcountSortTest, AClickOnAHeadingWordSortsByItsColumnAndASecondOneTurn
     EXPECT_EQ(ListTexts(*window_), before) << "a click on a PLU line only selects it";
     window_->SortBy(std::nullopt);
     EXPECT_EQ(ListTexts(*window_), registerOrder_);
+}
+
+// The heading shows the order: an arrow in the cell past the word of the column sorted, pointing
+// up for an order up and down for an order down; none in the register's order. Over the heading,
+// and only there, the pointer is a pointing hand.
+TEST_F(ShelfcountSortTest, TheHeadingShowsTheOrderAsAnArrowAndThePointerAsAHand) {
+    ui::ReportListCtrl& list = window_->List();
+    // The ink in the character cell `character` of the heading, above and below its middle.
+    const auto ink = [&](int character) {
+        const QImage image =
+            list.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect row = list.visualRect(list.Model().index(heading_, 0));
+        const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list);
+        // The characters' advance is not a whole number of pixels.
+        const QFontMetricsF metrics(list.font());
+        const auto left = static_cast<int>(
+            row.left() + margin + 1 +
+            metrics.horizontalAdvance(QString::fromLatin1(kHeading).left(character)));
+        const auto width = static_cast<int>(metrics.horizontalAdvance(QLatin1Char('0')));
+        const int background = qGray(image.pixel(row.left() + 1, row.top()));
+        std::pair<int, int> above_below{0, 0};
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            for (int x = left; x < left + width; ++x) {
+                if (std::abs(qGray(image.pixel(x, y)) - background) > 64) {
+                    (y < row.center().y() ? above_below.first : above_below.second) += 1;
+                }
+            }
+        }
+        return above_below;
+    };
+    // Past "#", "DESCRIPTOR" and "COUNT".
+    const int cells[] = {18, 39, 49};
+    for (const std::optional<StockOrder> order :
+         {std::optional<StockOrder>(), std::optional(StockOrder{StockColumn::Count, true}),
+          std::optional(StockOrder{StockColumn::Code, false}),
+          std::optional(StockOrder{StockColumn::Descriptor, true})}) {
+        SCOPED_TRACE(order ? static_cast<int>(order->column) * 2 + order->descending : -1);
+        window_->SortBy(order);
+        for (int column = 0; column < 3; ++column) {
+            const auto [above, below] = ink(cells[column]);
+            if (order && static_cast<int>(order->column) == column) {
+                EXPECT_GT(above + below, 4);
+                // Wide at the top pointing down, wide at the foot pointing up.
+                EXPECT_EQ(above > below, order->descending) << above << " " << below;
+            } else {
+                EXPECT_EQ(above + below, 0) << column;
+            }
+        }
+    }
+
+    const auto pointerAt = [&](int row) {
+        const QPointF at(list.visualRect(list.Model().index(row, 0)).center());
+        QMouseEvent move(QEvent::MouseMove, at, list.viewport()->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list.viewport(), &move);
+        return list.viewport()->cursor().shape();
+    };
+    EXPECT_EQ(pointerAt(heading_), Qt::PointingHandCursor);
+    EXPECT_EQ(pointerAt(heading_ + 3), Qt::ArrowCursor);
+    EXPECT_EQ(pointerAt(0), Qt::ArrowCursor);
 }
 
 TEST_F(ShelfcountSortTest, TheContextMenuSortsEveryWayAndTicksPrintAsShown) {

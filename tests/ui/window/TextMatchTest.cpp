@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <vector>
 
 #include "ui/window/TextMatch.h"
 
@@ -51,6 +52,32 @@ TEST(TextMatchTest, OneMatchTestsManyLines) {
     EXPECT_FALSE(match.IsHeldIn("MILK"));
     EXPECT_TRUE(match.IsHeldIn("Bread roll, long line that the earlier one was not"));
     EXPECT_FALSE(match.IsHeldIn("BREA"));
+}
+
+// The parts of a screen text the find bar marks: the characters that make each occurrence of
+// the folded text, however many units each folds to.
+TEST(TextMatchTest, RangesAreTheCharactersOfEachOccurrenceInOrder) {
+    struct Case {
+        const char* shown;  // UTF-8
+        const char* text;
+        std::vector<ui::TextRange> ranges;
+    };
+    for (const Case& c : {
+             Case{"CAFÉ CRÈME", "cafe", {{0, 4}}},
+             Case{"caf\u00e9 au lait, CAFE", "café", {{0, 4}, {14, 4}}},
+             Case{"banana", "an", {{1, 2}, {3, 2}}},
+             Case{"aaa", "aa", {{0, 2}}},  // the next one from the end of the last
+             Case{"STRAßE", "strasse", {{0, 6}}},
+             Case{"STRAßE", "s", {{0, 1}, {4, 1}}},  // half of ß's "ss" marks it, once
+             Case{"WAIT…", "t...", {{3, 2}}},
+             Case{"1½ L", "1⁄2", {{1, 1}}},  // ½ holds all of it
+             Case{"MILK", "bread", {}},
+             Case{"MILK", "", {}},
+         }) {
+        SCOPED_TRACE(std::string(c.shown) + " / " + c.text);
+        EXPECT_EQ(ui::TextMatch(QString::fromUtf8(c.text)).RangesIn(QString::fromUtf8(c.shown)),
+                  c.ranges);
+    }
 }
 
 }  // namespace
