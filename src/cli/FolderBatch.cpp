@@ -161,7 +161,7 @@ class Batch {
         const FolderRun& run = runs_[index];
         const std::string folder = ShownName(folders_[index]);
         const bool well = run.unstarted.empty() && EndedWell(run.end);
-        if (well && !AppendFileTo(run.output, stream_)) {
+        if (well && !stream_.AppendFile(run.output)) {
             Say(folder, "cannot read back its output in " + ShownName(scratch_.Path()));
             failed_ = true;
         }
