@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sched.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,9 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ScratchFolder.h"
 #include "sample/Sample.h"
-
-extern char** environ;
 
 namespace {
 
@@ -37,13 +35,11 @@ constexpr int kFolders = 1000;
 class ShopFolders {
   public:
     ShopFolders() {
-        std::string pattern = (fs::temp_directory_path() / "ecrreport-batch-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::perror("mkdtemp");
+        if (scratch_.Path().empty()) {
+            std::fprintf(stderr, "cannot make a folder for the register folders\n");
             std::exit(1);
         }
-        root_ = pattern;
-        const fs::path first = root_ / "shop1";
+        const fs::path first = fs::path(scratch_.Path()) / "shop1";
         fs::create_directory(first);
         const pid_t writer = ::fork();
         if (writer == 0) {
@@ -57,19 +53,16 @@ class ShopFolders {
         }
         folders_.push_back(first.string());
         for (int shop = 2; shop <= kFolders; ++shop) {
-            const fs::path copy = root_ / ("shop" + std::to_string(shop));
+            const fs::path copy = fs::path(scratch_.Path()) / ("shop" + std::to_string(shop));
             fs::copy(first, copy);
             folders_.push_back(copy.string());
         }
     }
-    ~ShopFolders() { fs::remove_all(root_); }
-    ShopFolders(const ShopFolders&) = delete;
-    ShopFolders& operator=(const ShopFolders&) = delete;
 
     const std::vector<std::string>& Folders() const { return folders_; }
 
   private:
-    fs::path root_;
+    const ecr::ScratchFolder scratch_{"ecrreport-batch"};
     std::vector<std::string> folders_;
 };
 
@@ -136,19 +129,18 @@ BatchRun RunBatch(int jobs) {
     }
     argv.push_back(nullptr);
     int pipe[2];
-    if (::pipe(pipe) != 0) {
+    if (::pipe2(pipe, O_CLOEXEC) != 0) {
         return {};
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addclose(&actions, pipe[0]);
-    posix_spawn_file_actions_addclose(&actions, pipe[1]);
     const auto start = std::chrono::steady_clock::now();
-    pid_t pid = -1;
-    const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(pipe[1], STDOUT_FILENO);
+        ::dup2(null, STDERR_FILENO);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
     ::close(pipe[1]);
     std::vector<char> dropped(std::size_t{1} << 16);
     while (::read(pipe[0], dropped.data(), dropped.size()) > 0) {
@@ -156,7 +148,7 @@ BatchRun RunBatch(int jobs) {
     ::close(pipe[0]);
     BatchRun run;
     siginfo_t ended{};
-    if (spawned != 0 || ::waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOWAIT) != 0) {
+    if (pid < 0 || ::waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOWAIT) != 0) {
         return run;
     }
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
