@@ -144,6 +144,7 @@ std::string PatternedBytes(std::size_t length) {
     return bytes;
 }
 
+#ifndef _WIN32
 // Copies `source` from `offset` onto `target` by the system until the end: false when it
 // cannot.
 bool CopyToEnd(int source, std::int64_t offset, int target) {
@@ -155,6 +156,7 @@ bool CopyToEnd(int source, std::int64_t offset, int target) {
         offset += static_cast<std::int64_t>(*copied);
     }
 }
+#endif
 
 // The system copies a file's bytes from any place onto a plain file and onto a pipe, after
 // what they hold already; onto a file opened to append (and on Windows onto anything) it copies
