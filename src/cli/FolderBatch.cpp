@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 
 #include "cli/Commands.h"
@@ -75,7 +76,11 @@ class Batch {
           stream_(options.outputDir.empty() && !options.ToStandardOutput() ? options.output
                                                                            : std::string()),
           progress_(StandardErrorIsTerminal() && folders.size() > 1, folders.size()),
-          children_(options.outputDir.empty() && options.ToStandardOutput()) {}
+          children_(options.outputDir.empty() && options.ToStandardOutput()) {
+        oneFolder_.folders.clear();
+        oneFolder_.output.clear();  // its standard output, kept for the stream
+        oneFolder_.dataHeader = !options.outputDir.empty();
+    }
 
     int Run() {
         if (scratch_.Path().empty()) {
@@ -89,7 +94,7 @@ class Batch {
         const std::size_t jobs = static_cast<std::size_t>(options_.jobs);
         std::size_t started = 0;
         for (std::size_t next = 0; next < runs_.size() && !Stopped();) {
-            while (running_ < jobs && started < runs_.size()) {
+            while (running_.size() < jobs && started < runs_.size()) {
                 Start(started++);
             }
             progress_.Show(next, folders_[next]);
@@ -117,36 +122,39 @@ class Batch {
   private:
     bool Stopped() const { return children_.StopSignal() != 0 || stream_.Failed(); }
 
+    // The options of the run over the folder `index` alone.
+    CliOptions FolderOptions(std::size_t index) const {
+        CliOptions options = oneFolder_;
+        options.folder = folders_[index];
+        if (!options_.outputDir.empty()) {
+            options.output = OutputDirFile(options_.outputDir, folders_[index], *options_.format);
+        }
+        return options;
+    }
+
     void Start(std::size_t index) {
         FolderRun& run = runs_[index];
         run.output = scratch_.Path() + "/" + std::to_string(index) + ".out";
-        CliOptions folderOptions = options_;
-        folderOptions.folder = folders_[index];
-        folderOptions.dataHeader = !options_.outputDir.empty();
-        folderOptions.output =
-            options_.outputDir.empty()
-                ? std::string()
-                : OutputDirFile(options_.outputDir, folders_[index], *options_.format);
-        run.id =
-            children_.Start([folderOptions] { return RunInFolder(folderOptions); }, run.output);
+        // The folder's options are made where the work runs: the parent copies nothing.
+        run.id = children_.Start([this, index] { return RunInFolder(FolderOptions(index)); },
+                                 run.output);
         if (run.id < 0) {
             run.ended = true;
             run.unstarted = SystemError("cannot start a process for it with its output in " +
                                         ShownName(scratch_.Path()));
             return;
         }
-        ++running_;
+        running_.emplace(run.id, index);
     }
 
     // Notes the end of a folder's process; false when there was none to wait for.
     bool Record(ChildEnd end) {
-        for (FolderRun& run : runs_) {
-            if (run.id == end.id && end.id >= 0 && !run.ended) {
-                run.ended = true;
-                run.end = std::move(end);
-                --running_;
-                return true;
-            }
+        if (const auto it = running_.find(end.id); end.id >= 0 && it != running_.end()) {
+            FolderRun& run = runs_[it->second];
+            run.ended = true;
+            run.end = std::move(end);
+            running_.erase(it);
+            return true;
         }
         if (children_.StopSignal() == 0) {
             std::fprintf(stderr, "ecrreport: lost track of the folders' processes\n");
@@ -161,7 +169,7 @@ class Batch {
         const FolderRun& run = runs_[index];
         const std::string folder = ShownName(folders_[index]);
         const bool well = run.unstarted.empty() && EndedWell(run.end);
-        if (well && !AppendFileTo(run.output, stream_)) {
+        if (well && !stream_.AppendFile(run.output)) {
             Say(folder, "cannot read back its output in " + ShownName(scratch_.Path()));
             failed_ = true;
         }
@@ -202,6 +210,8 @@ class Batch {
     }
 
     const CliOptions& options_;
+    // The options every folder's run shares.
+    CliOptions oneFolder_ = options_;
     const std::vector<std::string>& folders_;
     std::vector<FolderRun> runs_;
     const ScratchFolder scratch_{"ecrreport"};
@@ -209,7 +219,8 @@ class Batch {
     FolderProgressLine progress_;
     // Last, so that every process has ended before the scratch folder goes.
     ChildProcesses children_;
-    std::size_t running_ = 0;
+    // The folders whose processes run, by the processes' ids.
+    std::unordered_map<long, std::size_t> running_;
     bool failed_ = false;
 };
 

@@ -6,8 +6,8 @@
 
 #include "platform/ErrorText.h"
 #include "platform/InterruptCleanup.h"
-#include "platform/RegisterFile.h"
 #include "platform/ShownName.h"
+#include "platform/System.h"
 
 namespace ecr::cli {
 
@@ -19,28 +19,45 @@ void OutputStream::StandardOutputFailed() {
     status_ = Status::Failure(SystemError("cannot write the report to standard output"));
 }
 
-void OutputStream::Flush() {
+void OutputStream::Write(std::string_view bytes) {
     if (Failed()) {
-        pending_.clear();
         return;
     }
     if (path_.empty()) {
-        if (std::fwrite(pending_.data(), 1, pending_.size(), stdout) != pending_.size()) {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) {
             StandardOutputFailed();
         }
-    } else {
-        if (!file_) {
-            file_.emplace(path_);
-            status_ = file_->Open();
-            if (!status_.ok()) {
-                pending_.clear();
-                return;
-            }
-        }
-        // A write that fails leaves its reason in status_: Failed() from then on.
-        status_ = file_->Write(pending_);
+        return;
     }
+    if (!file_) {
+        file_.emplace(path_);
+        status_ = file_->Open();
+        if (!status_.ok()) {
+            return;
+        }
+    }
+    // A write that fails leaves its reason in status_: Failed() from then on.
+    status_ = file_->Write(bytes);
+}
+
+void OutputStream::Flush() {
+    Write(pending_);
     pending_.clear();
+}
+
+int OutputStream::Descriptor() {
+    Flush();
+    if (Failed()) {
+        return -1;
+    }
+    if (!path_.empty()) {
+        return file_->Descriptor();
+    }
+    if (std::fflush(stdout) != 0) {
+        StandardOutputFailed();
+        return -1;
+    }
+    return fileno(stdout);
 }
 
 Status OutputStream::Finish() {
@@ -60,29 +77,66 @@ Status OutputStream::Finish() {
     return {};
 }
 
-bool AppendFileTo(const std::string& path, OutputStream& out) {
-    std::optional<RegisterFile> file = RegisterFile::Open(path);
-    if (!file) {
-        return false;
+std::optional<std::size_t> OutputStream::ReadBlock(int source, std::int64_t& offset,
+                                                   std::size_t length) {
+    if (!block_) {
+        block_ = std::make_unique_for_overwrite<char[]>(kBlockBytes);
     }
-    // Read straight into the pending bytes, whose room stays from one file to the next.
-    std::string& pending = out.Pending();
-    for (std::int64_t offset = 0;;) {
-        constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
-        const std::size_t before = pending.size();
-        pending.resize(before + kBlockBytes);
+    const std::optional<std::size_t> got = ReadSomeAt(source, block_.get(), length, offset);
+    offset += static_cast<std::int64_t>(got.value_or(0));
+    return got;
+}
+
+std::optional<bool> OutputStream::FillPending(int source, std::int64_t& offset) {
+    while (pending_.size() < kBlockBytes) {
         const std::optional<std::size_t> got =
-            file->ReadBlock(offset, pending.data() + before, kBlockBytes);
-        pending.resize(before + got.value_or(0));
+            ReadBlock(source, offset, kBlockBytes - pending_.size());
         if (!got) {
-            return false;
+            return std::nullopt;
         }
         if (*got == 0) {
             return true;
         }
-        out.FlushFull();
-        offset += static_cast<std::int64_t>(*got);
+        pending_.append(block_.get(), *got);
     }
+    Flush();
+    return false;
+}
+
+bool OutputStream::WriteRest(int source, std::int64_t offset) {
+    // The system copies until it cannot, for these two or at all; the rest goes a block at a
+    // time, which tells a failed read from a failed write.
+    for (bool bySystem = true; bySystem;) {
+        constexpr std::size_t kMostAtOnce = std::size_t{1} << 30;
+        const int target = Descriptor();
+        const std::optional<std::size_t> copied =
+            target < 0 ? std::nullopt : CopySomeInSystem(source, offset, target, kMostAtOnce);
+        if (copied && *copied == 0) {
+            return true;
+        }
+        bySystem = copied.has_value();
+        offset += static_cast<std::int64_t>(copied.value_or(0));
+    }
+    while (!Failed()) {
+        const std::optional<std::size_t> got = ReadBlock(source, offset, kBlockBytes);
+        if (!got || *got == 0) {
+            return got.has_value();
+        }
+        Write(std::string_view(block_.get(), *got));
+    }
+    return true;
+}
+
+bool OutputStream::AppendFile(const std::string& path) {
+    const int source = OpenPlainFileForReading(path);
+    if (source < 0) {
+        return false;
+    }
+    std::int64_t offset = 0;
+    const std::optional<bool> ended = pending_.empty() ? false : FillPending(source, offset);
+    const bool read = ended && (*ended || WriteRest(source, offset));
+    CloseFile(source);
+    return read;
 }
 
 }  // namespace ecr::cli

@@ -2,6 +2,8 @@
 // Where the bytes of a report that is written as it is built go: standard output, or the -o file
 // through an atomic write (a reader sees the old file until the whole new one is in place). The
 // bytes are written a block at a time, so the report is never held whole.
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +27,11 @@ class OutputStream {
     }
     // Whether a write failed: nothing more is written then.
     bool Failed() const { return !status_.ok(); }
+    // Appends the bytes of the file at `path`: bytes pending are made up to a block from its
+    // start and written, and the rest goes by the system itself where it can, never entering
+    // this process, else a block at a time. False when the file cannot be read; a write that
+    // fails makes Failed() as any other.
+    [[nodiscard]] bool AppendFile(const std::string& path);
 
     // Writes what is pending and, for -o, puts the file in place; a failure, its names' control
     // characters escaped, when the report could not be written whole.
@@ -34,6 +41,20 @@ class OutputStream {
     static constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
 
     void Flush();
+    // Writes `bytes` where they go, the -o file made at the first write; a failure leaves its
+    // reason in status_.
+    void Write(std::string_view bytes);
+    // The descriptor of where the next bytes go, every byte before them written; -1 once a write
+    // has failed.
+    int Descriptor();
+    // Up to `length` bytes of `source` at `offset` into block_, `offset` moved past them: the
+    // number read, 0 at the end; nothing on a read error.
+    std::optional<std::size_t> ReadBlock(int source, std::int64_t& offset, std::size_t length);
+    // Makes the pending bytes up to a block from `source` at `offset` and writes them: whether
+    // the file ended first (the bytes then stay pending); nothing on a read error.
+    std::optional<bool> FillPending(int source, std::int64_t& offset);
+    // Writes `source` from `offset` to its end; false on a read error.
+    bool WriteRest(int source, std::int64_t offset);
     // After a failed write to standard output: ends the program when the pipe's reader has gone,
     // else keeps the reason.
     void StandardOutputFailed();
@@ -41,11 +62,10 @@ class OutputStream {
     std::string path_;
     std::optional<AtomicFile> file_;
     std::string pending_;
+    // Where AppendFile reads a block when the system cannot copy: one for every file, made at its
+    // first use and never cleared.
+    std::unique_ptr<char[]> block_;
     Status status_;
 };
-
-// Appends the bytes of the file at `path` to `out` a block at a time; false when it cannot be
-// read.
-[[nodiscard]] bool AppendFileTo(const std::string& path, OutputStream& out);
 
 }  // namespace ecr::cli

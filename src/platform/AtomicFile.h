@@ -40,6 +40,9 @@ class AtomicFile {
     // "/proc/self/fd/N" while the file has no name; the target itself when written straight.
     const std::string& TemporaryPath() const { return temporaryPath_; }
     Status Write(std::string_view bytes);
+    // Where Write writes while the file is open, for bytes the system copies there itself; -1
+    // before Open and after Commit.
+    int Descriptor() const { return fd_; }
     // Flushes to disk and renames over the target.
     Status Commit();
 

@@ -43,7 +43,7 @@ class ChildProcesses {
 
     // Starts a child that runs `work` and ends with the status it returns, its standard output
     // kept in the new file `output`: its id, or -1 with errno set when it cannot be started.
-    // On Windows `work` is kept until it runs, so it must own what it uses.
+    // On Windows `work` is kept until it runs, so what it uses must live until then.
     long Start(const std::function<int()>& work, const std::string& output);
     // Waits for a child to end: how it ended. Returns at once, with id -1, once the parent has
     // been told to stop, or when no child is left.

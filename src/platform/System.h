@@ -53,6 +53,13 @@ std::optional<std::size_t> ReadSomeAt(int fd, void* dest, std::size_t length, st
 std::int64_t SizeOfOpenFile(int fd);
 // The whole of `bytes`, at the file's position. False, with errno set, on failure.
 [[nodiscard]] bool WriteWhole(int fd, std::string_view bytes);
+// Up to `length` bytes of the open file `source` at `offset` written to `target` at its position
+// by the system itself, the bytes never passing through the process (on Linux copy_file_range
+// onto a plain file, sendfile onto anything else): the number written, 0 at the end of `source`.
+// Nothing, with errno set, where the system cannot for these two or the copy fails: the caller
+// goes on reading and writing, which names the side that failed.
+std::optional<std::size_t> CopySomeInSystem(int source, std::int64_t offset, int target,
+                                            std::size_t length);
 void CloseFile(int fd);
 
 // Makes the folder `path`, open to its owner alone where the system has such rights. False when

@@ -125,6 +125,43 @@ TEST(ChildProcesses, AChildsWorkLeavesTheFolderAndTheStreamsAsTheyWere) {
     EXPECT_EQ(test::FileNamesIn(folder.Path()), names);
 }
 
+// Children writing at once, each more than its pipe holds in writes of odd sizes: each file
+// holds its child's bytes, whole and in order.
+TEST(ChildProcesses, KeepsEveryChildsOutputByteForByte) {
+    test::TempFolder folder;
+    std::vector<std::string> written;
+    std::vector<std::function<int()>> works;
+    std::vector<std::string> outputs;
+    for (int i = 0; i < 4; ++i) {
+        std::string bytes((std::size_t{5} << 19) + static_cast<std::size_t>(i) * 4097, '\0');
+        for (std::size_t at = 0; at < bytes.size(); ++at) {
+            bytes[at] =
+                static_cast<char>((at * 13 + at / 509 + static_cast<std::size_t>(i)) & 0xFF);
+        }
+        written.push_back(bytes);
+        works.push_back([bytes] {
+            for (std::size_t at = 0; at < bytes.size();) {
+                const std::size_t length = std::min<std::size_t>(bytes.size() - at, 70001);
+                std::fwrite(bytes.data() + at, 1, length, stdout);
+                at += length;
+            }
+            return 0;
+        });
+        outputs.push_back(folder.File(std::to_string(i) + ".out"));
+    }
+    std::vector<ChildEnd> ends;
+    {
+        ChildProcesses children(false);
+        ends = RunAll(children, works, outputs);
+    }
+    for (std::size_t i = 0; i < works.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ends[i].ending, ChildEnding::Exited);
+        EXPECT_EQ(ends[i].code, 0);
+        EXPECT_TRUE(test::FileBytes(outputs[i]) == written[i]);
+    }
+}
+
 #ifndef _WIN32
 // A child ended by a signal, one whose output the parent could not keep (a file size limit
 // stands for a full disk), one that ends with a status of its own, and one whose messages are

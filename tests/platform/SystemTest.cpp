@@ -2,7 +2,14 @@
 // on both, apart from what the system's own paths look like.
 #include "platform/System.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <filesystem>
@@ -126,6 +133,78 @@ TEST(System, PathsSplitAtTheSystemsSeparators) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(FolderPartLength(c.path), c.folderLength);
     }
+}
+
+// Bytes of every value, in a run whose length is no multiple of a page.
+std::string PatternedBytes(std::size_t length) {
+    std::string bytes(length, '\0');
+    for (std::size_t i = 0; i < length; ++i) {
+        bytes[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
+    }
+    return bytes;
+}
+
+#ifndef _WIN32
+// Copies `source` from `offset` onto `target` by the system until the end: false when it
+// cannot.
+bool CopyToEnd(int source, std::int64_t offset, int target) {
+    for (;;) {
+        const std::optional<std::size_t> copied = CopySomeInSystem(source, offset, target, 4096);
+        if (!copied || *copied == 0) {
+            return copied.has_value();
+        }
+        offset += static_cast<std::int64_t>(*copied);
+    }
+}
+#endif
+
+// The system copies a file's bytes from any place onto a plain file and onto a pipe, after
+// what they hold already; onto a file opened to append (and on Windows onto anything) it copies
+// nothing and says so, for the caller to read and write instead.
+TEST(System, CopiesAFilesBytesWhereTheSystemCan) {
+    test::TempFolder folder;
+    const std::string bytes = PatternedBytes(3 * 4096 + 123);
+    const int source = OpenPlainFileForReading(folder.Write("0.out", bytes));
+    ASSERT_GE(source, 0);
+    const std::string copied = "head" + bytes.substr(5);
+#ifdef _WIN32
+    const int target = ::_open(folder.File("joined").c_str(), _O_WRONLY | _O_CREAT | _O_BINARY,
+                               _S_IREAD | _S_IWRITE);
+    ASSERT_GE(target, 0);
+    EXPECT_FALSE(CopySomeInSystem(source, 0, target, 4096));
+    CloseFile(target);
+#else
+    struct Case {
+        const char* name;
+        int flags;
+        bool copies;
+    };
+    for (const Case& c :
+         {Case{"a plain file", 0, true}, Case{"a file to append to", O_APPEND, false}}) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.File(std::string(c.name));
+        const int target = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | c.flags, 0600);
+        ASSERT_GE(target, 0);
+        ASSERT_TRUE(WriteWhole(target, "head"));
+        EXPECT_EQ(CopyToEnd(source, 5, target), c.copies);
+        CloseFile(target);
+        EXPECT_EQ(test::FileBytes(path), c.copies ? copied : "head");
+    }
+    // All of it fits into the pipe, which is read once the copy is done.
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    ASSERT_TRUE(WriteWhole(pipe[1], "head"));
+    EXPECT_TRUE(CopyToEnd(source, 5, pipe[1]));
+    CloseFile(pipe[1]);
+    std::string piped;
+    char block[4096];
+    for (ssize_t n; (n = ::read(pipe[0], block, sizeof block)) > 0;) {
+        piped.append(block, static_cast<std::size_t>(n));
+    }
+    CloseFile(pipe[0]);
+    EXPECT_EQ(piped, copied);
+#endif
+    CloseFile(source);
 }
 
 TEST(System, TheSuiteRunsOnce) {

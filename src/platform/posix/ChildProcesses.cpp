@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "platform/InterruptCleanup.h"
@@ -23,6 +24,8 @@ namespace ecr {
 namespace {
 
 constexpr std::array<int, 4> kStopSignals = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+// What a child's output pipe holds, and the most taken from a pipe at once.
+constexpr std::size_t kPipeBytes = std::size_t{1} << 20;
 
 // What the handler leaves for the waiting: the first stop signal, and a byte in the pipe that
 // wakes the poll.
@@ -86,7 +89,12 @@ struct ChildProcesses::State {
     };
 
     std::vector<Child> children;
-    std::vector<char> block = std::vector<char>(std::size_t{1} << 20);
+    // Where the pipes are read: one block for every child, made at its first use and never
+    // cleared, so that a child's copy of the parent shares its pages untouched.
+    std::unique_ptr<char[]> block;
+    // Whether the output files take what a pipe holds moved in by the system (splice), the bytes
+    // never entering the parent; where they do not, the pipe is read and the file written.
+    bool movesOutput = true;
     std::array<int, 2> wake = {-1, -1};
     std::array<struct sigaction, kStopSignals.size()> before{};
     std::array<bool, kStopSignals.size()> caught{};
@@ -139,9 +147,37 @@ struct ChildProcesses::State {
         ::_exit(status);
     }
 
-    // Reads what is there from one of the pipes of `child`; the pipe is closed at its end.
+    // Moves what is there in the output pipe of `child` into its file; false when the files take
+    // no such move and the pipe is to be read instead. The pipe is closed at its end.
+    bool Move(Child& child) {
+#ifdef __linux__
+        const ssize_t n = ::splice(child.output, nullptr, child.file, nullptr, kPipeBytes,
+                                   SPLICE_F_MOVE | SPLICE_F_NONBLOCK);
+        if (n == 0) {
+            CloseIfOpen(child.output);
+        } else if (n < 0 && errno == EINVAL) {
+            movesOutput = false;
+            return false;
+        } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
+            Lose(child, errno);  // the pipe is read from now on, and what it holds dropped
+        }
+        return true;
+#else
+        static_cast<void>(child);
+        movesOutput = false;
+        return false;
+#endif
+    }
+
+    // Takes what is there from one of the pipes of `child`; the pipe is closed at its end.
     void Read(Child& child, int& pipe) {
-        const ssize_t n = ::read(pipe, block.data(), block.size());
+        if (&pipe == &child.output && child.lost == 0 && movesOutput && Move(child)) {
+            return;
+        }
+        if (!block) {
+            block = std::make_unique_for_overwrite<char[]>(kPipeBytes);
+        }
+        const ssize_t n = ::read(pipe, block.get(), kPipeBytes);
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
             return;
         }
@@ -152,7 +188,7 @@ struct ChildProcesses::State {
             CloseIfOpen(pipe);
             return;
         }
-        const std::string_view bytes(block.data(), static_cast<std::size_t>(n));
+        const std::string_view bytes(block.get(), static_cast<std::size_t>(n));
         if (&pipe == &child.errors) {
             child.errorText.append(bytes);
         } else if (child.lost == 0 && !WriteWhole(child.file, bytes)) {
@@ -324,7 +360,7 @@ long ChildProcesses::Start(const std::function<int()>& work, const std::string& 
 #ifdef F_SETPIPE_SZ
     // A block of the child's output at a time rather than the system's 64 KiB: a sixteenth of the
     // switches between the two (a system that refuses keeps its size).
-    ::fcntl(out[0], F_SETPIPE_SZ, 1 << 20);
+    ::fcntl(out[0], F_SETPIPE_SZ, static_cast<int>(kPipeBytes));
 #endif
     ::fcntl(err[0], F_SETFL, O_NONBLOCK);
     state.children.push_back({pid, out[0], err[0], file, 0, {}});

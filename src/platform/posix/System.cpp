@@ -6,6 +6,9 @@
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/sendfile.h>
+#endif
 
 #include <cerrno>
 #include <cstdlib>
@@ -103,6 +106,41 @@ bool WriteWhole(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
+}
+
+std::optional<std::size_t> CopySomeInSystem(int source, std::int64_t offset, int target,
+                                            std::size_t length) {
+#ifdef __linux__
+    struct stat info {};
+    if (::fstat(target, &info) != 0) {
+        return std::nullopt;
+    }
+    for (bool plain = S_ISREG(info.st_mode);;) {
+        off_t from = offset;
+        const ssize_t n = plain ? ::copy_file_range(source, &from, target, nullptr, length, 0)
+                                : ::sendfile(target, source, &from, length);
+        if (n >= 0) {
+            return static_cast<std::size_t>(n);
+        }
+        if (errno == EINTR) {
+            continue;
+        }
+        // Between two filesystems, or onto one that takes no such copy, sendfile may still do.
+        const bool refused =
+            errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP || errno == ENOSYS;
+        if (!plain || !refused) {
+            return std::nullopt;
+        }
+        plain = false;
+    }
+#else
+    static_cast<void>(source);
+    static_cast<void>(offset);
+    static_cast<void>(target);
+    static_cast<void>(length);
+    errno = ENOSYS;
+    return std::nullopt;
+#endif
 }
 
 void CloseFile(int fd) {

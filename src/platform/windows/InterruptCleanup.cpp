@@ -1,5 +1,6 @@
 #include "platform/InterruptCleanup.h"
 
+#include <io.h>
 #include <windows.h>
 
 #include <cerrno>
@@ -40,14 +41,19 @@ void InstallInterruptCleanup() {
 void EndIfOutputPipeClosed() {
     // The C library reports a write to a pipe without a reader as EPIPE or as EINVAL; the
     // system's code that it keeps (_doserrno), or the thread's last error, names the cause: the
-    // pipe being closed or broken, or, under Wine, the end of the file.
+    // pipe being closed or broken, or, under Wine, the end of the file. Wine may keep no code at
+    // all: EINVAL from a write onto a pipe has no other cause.
     const auto closedPipe = [](unsigned long code) {
         return code == ERROR_NO_DATA || code == ERROR_BROKEN_PIPE ||
                code == ERROR_PIPE_NOT_CONNECTED || code == ERROR_HANDLE_EOF;
     };
+    const auto ontoPipe = [] {
+        const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(1));
+        return handle != INVALID_HANDLE_VALUE && ::GetFileType(handle) == FILE_TYPE_PIPE;
+    };
     const bool readerGone =
         errno == EPIPE ||
-        (errno == EINVAL && (closedPipe(_doserrno) || closedPipe(::GetLastError())));
+        (errno == EINVAL && (closedPipe(_doserrno) || closedPipe(::GetLastError()) || ontoPipe()));
     if (!readerGone) {
         return;
     }

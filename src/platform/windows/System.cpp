@@ -185,6 +185,12 @@ bool WriteWhole(int fd, std::string_view bytes) {
     return true;
 }
 
+std::optional<std::size_t> CopySomeInSystem(int /*source*/, std::int64_t /*offset*/, int /*target*/,
+                                            std::size_t /*length*/) {
+    errno = ENOSYS;  // the C library's descriptors have no such call
+    return std::nullopt;
+}
+
 void CloseFile(int fd) {
     ::_close(fd);
 }

@@ -1,0 +1,117 @@
+// The stream a batch joins its folders' files into: bytes pending and whole files appended come
+// out in their order, byte for byte, whatever takes them (a pipe, a plain file, a file opened to
+// append, an -o file), whether the system copies the files or this process does.
+#include "cli/OutputStream.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "support/OutputReaders.h"
+#include "support/TempFolder.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace ecr::cli {
+namespace {
+
+// Bytes of every value, in a run whose length is no multiple of a page.
+std::string PatternedBytes(std::size_t length, int seed) {
+    std::string bytes(length, '\0');
+    for (std::size_t i = 0; i < length; ++i) {
+        bytes[i] = static_cast<char>((i * 7 + i / 251 + static_cast<std::size_t>(seed)) & 0xFF);
+    }
+    return bytes;
+}
+
+// Folders' files: one that stays pending with the header, one of more than two blocks, and one
+// after it; a file that cannot be read adds nothing between them.
+class Appended {
+  public:
+    Appended()
+        : small_(folder_.Write("0.out", "a,1\r\nb,2\r\n")),
+          large_(folder_.Write("1.out", PatternedBytes((std::size_t{5} << 19) + 77, 1))),
+          last_(folder_.Write("2.out", PatternedBytes(4099, 2))) {}
+
+    // Writes them after the header; whether every file that exists was read and the one missing
+    // was not, and the stream finished.
+    bool WriteInto(OutputStream& out) const {
+        out.Pending() = "folder,file\r\n";
+        const bool read = out.AppendFile(small_) && out.AppendFile(large_) &&
+                          !out.AppendFile(folder_.File("missing.out")) && out.AppendFile(last_);
+        return read && out.Finish().ok();
+    }
+
+    std::string Expected() const {
+        return "folder,file\r\n" + test::FileBytes(small_) + test::FileBytes(large_) +
+               test::FileBytes(last_);
+    }
+
+  private:
+    test::TempFolder folder_;
+    std::string small_;
+    std::string large_;
+    std::string last_;
+};
+
+TEST(OutputStream, AppendedFilesFollowThePendingBytesIntoAnOutputFile) {
+    const Appended files;
+    test::TempFolder out;
+    const std::string target = out.Write("joined.csv", "OLD\n");
+    OutputStream stream(target);
+    EXPECT_TRUE(files.WriteInto(stream));
+    EXPECT_EQ(test::FileBytes(target), files.Expected());
+}
+
+#ifndef _WIN32
+// Standard output a pipe, read as it is written, or a file, plain or opened to append (where
+// the system copies nothing and the bytes go through this process).
+TEST(OutputStream, AppendedFilesFollowThePendingBytesOntoStandardOutput) {
+    const Appended files;
+    test::TempFolder out;
+    struct Case {
+        const char* name;
+        int appendFlag;  // -1: a pipe
+    };
+    for (const Case& c :
+         {Case{"a pipe", -1}, Case{"a plain file", 0}, Case{"a file opened to append", O_APPEND}}) {
+        SCOPED_TRACE(c.name);
+        const std::string path = out.File(c.name);
+        int fds[2] = {-1, -1};
+        if (c.appendFlag < 0) {
+            ASSERT_EQ(::pipe(fds), 0);
+        } else {
+            fds[1] = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | c.appendFlag, 0600);
+            ASSERT_GE(fds[1], 0);
+        }
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(fds[1], STDOUT_FILENO);
+            OutputStream stream("");
+            ::_exit(files.WriteInto(stream) ? 0 : 1);
+        }
+        ::close(fds[1]);
+        std::string written;
+        if (fds[0] >= 0) {
+            char block[65536];
+            for (ssize_t n; (n = ::read(fds[0], block, sizeof block)) > 0;) {
+                written.append(block, static_cast<std::size_t>(n));
+            }
+            ::close(fds[0]);
+        }
+        int status = -1;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(fds[0] >= 0 ? written : test::FileBytes(path), files.Expected());
+    }
+}
+#endif
+
+}  // namespace
+}  // namespace ecr::cli
