@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 #include <filesystem>
 #include <new>
 #include <utility>
@@ -30,6 +31,7 @@
 #include "viewer/LastFolder.h"
 #include "viewer/MenuTexts.h"
 #include "viewer/ProgramTraits.h"
+#include "viewer/StoppedLoadText.h"
 
 namespace ecr::ui {
 
@@ -188,7 +190,11 @@ void ReportDialog::ShowWindowCaptions() {
 }
 
 void ReportDialog::ShowTitle() {
-    setWindowTitle(titleTail_.isEmpty() ? caption_ : caption_ + QStringLiteral(" - ") + titleTail_);
+    QString title = titleTail_.isEmpty() ? caption_ : caption_ + QStringLiteral(" - ") + titleTail_;
+    if (!stoppedNote_.isEmpty()) {
+        title += QStringLiteral(" - ") + stoppedNote_;
+    }
+    setWindowTitle(title);
 }
 
 void ReportDialog::ShowAbout() {
@@ -212,17 +218,31 @@ void ReportDialog::LoadReport() {
     });
 }
 
-void ReportDialog::RunLoad(const std::function<void(LineStore&, const Progress&)>& load) {
+bool ReportDialog::BeginLoad() {
     if (work_->Running()) {
         loadTimer_.start();
+        return false;
+    }
+    loading_ = true;
+    superseded_ = false;
+    ForgetStoppedLoad();
+    return true;
+}
+
+void ReportDialog::ForgetStoppedLoad() {
+    stoppedNote_.clear();
+    status_->SetLasting({});
+    ShowTitle();
+}
+
+void ReportDialog::RunLoad(const std::function<void(LineStore&, const Progress&)>& load) {
+    if (!BeginLoad()) {
         return;
     }
     LineStore lines = list_->Model().TakeLines();
     lines.SetLimits(list_->Model().Limits());
     bool full = false;
-    loading_ = true;
-    superseded_ = false;
-    work_->Run(WorkProgress::Kind::Load, [&](const Progress& progress) {
+    const bool stopped = !work_->Run(WorkProgress::Kind::Load, [&](const Progress& progress) {
         try {
             load(lines, progress);
         } catch (const std::bad_alloc&) {
@@ -235,10 +255,68 @@ void ReportDialog::RunLoad(const std::function<void(LineStore&, const Progress&)
         return;  // the list was cleared for the load that follows
     }
     list_->Model().Load([&lines](LineStore& shown) { shown = std::move(lines); });
+    EndLoad(full, stopped);
+}
+
+std::size_t ReportDialog::MostRows() const {
+    // The view's share of each row, and the index's bit or byte.
+    const LineLimits& limits = list_->Model().Limits();
+    return std::min(limits.rows, limits.bytes / (limits.bytesElsewhere + 1));
+}
+
+void ReportDialog::RunIndexedLoad(std::shared_ptr<const LineSource> rows,
+                                  const std::function<bool(const Progress&)>& index,
+                                  const std::function<void()>& ended) {
+    if (!BeginLoad()) {
+        return;
+    }
+    ReportListModel& model = list_->Model();
+    model.ShowSource(rows);
+    const QMetaObject::Connection growing = connect(work_, &WorkProgress::Told, this, [this] {
+        ReportListModel& shown = list_->Model();
+        const bool first = shown.rowCount() == 0;
+        shown.Grow();
+        if (first && list_->IsNumbered() && !list_->currentIndex().isValid()) {
+            list_->SelectFirstRow();
+        }
+    });
+    bool full = false;
+    const bool stopped = !work_->Run(
+        WorkProgress::Kind::Load,
+        [&](const Progress& progress) {
+            try {
+                full = index(progress);
+            } catch (const std::bad_alloc&) {
+                full = true;  // an index the memory cannot hold: the rows before stay
+            }
+        },
+        WorkProgress::Thread::Worker);
+    disconnect(growing);
+    loading_ = false;
+    if (superseded_) {
+        return;  // the list was cleared for the load that follows
+    }
+    if (ended) {
+        ended();
+    }
+    model.EndGrowing();
+    EndLoad(full, stopped);
+}
+
+void ReportDialog::EndLoad(bool full, bool stopped) {
     if (!Lines().Caption().empty()) {
         caption_ = FromCp1252(Lines().Caption());
-        ShowTitle();
     }
+    const std::size_t count = list_->Model().Count();
+    if (stopped && !full) {
+        // The number of the last line shown where the list numbers them.
+        const QString last = list_->IsNumbered() && count > 0
+                                 ? FromCp1252(Lines().Text(count - 1, 0))
+                                 : QString::number(count);
+        stoppedNote_ = FromCp1252(StoppedLoadText(LanguageIndex())).arg(last);
+        status_->SetLasting(stoppedNote_);
+    }
+    ShowTitle();
     if (list_->IsNumbered()) {
         const std::optional<int> kept = RowToKeepInView();
         if (kept && *kept < list_->Model().rowCount()) {
@@ -250,7 +328,7 @@ void ReportDialog::RunLoad(const std::function<void(LineStore&, const Progress&)
     if (full) {
         Messages().ShowMessage(
             Format("%s holds more rows than the window can keep: the first %zu are shown.",
-                   Utf8ToCp1252(LoadedFileName()).c_str(), Lines().Count()));
+                   Utf8ToCp1252(LoadedFileName()).c_str(), count));
     }
 }
 
@@ -263,6 +341,7 @@ bool ReportDialog::RestartLoad() {
         work_->Cancel();
     }
     list_->Model().Clear();
+    ForgetStoppedLoad();
     StartLoadTimer();
     return true;
 }

@@ -20,15 +20,32 @@ StatusLine::StatusLine(QWidget& list, QWidget& window)
     setTextFormat(Qt::PlainText);
     hideTimer_.setSingleShot(true);
     hideTimer_.setInterval(kShownMs);
-    connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
+    connect(&hideTimer_, &QTimer::timeout, this, &StatusLine::ShowLasting);
     hide();
 }
 
 void StatusLine::Show(const QString& text) {
-    setText(text);
+    setText(lasting_.isEmpty() ? text : text + QStringLiteral("  ") + lasting_);
     placement_->Place();
     show();
     hideTimer_.start();
+}
+
+void StatusLine::SetLasting(const QString& note) {
+    lasting_ = note;
+    if (!hideTimer_.isActive()) {
+        ShowLasting();
+    }
+}
+
+void StatusLine::ShowLasting() {
+    if (lasting_.isEmpty()) {
+        hide();
+        return;
+    }
+    setText(lasting_);
+    placement_->Place();
+    show();
 }
 
 void StatusLine::Show(Confirmation confirmation, int languageIndex, const QString& subject) {
