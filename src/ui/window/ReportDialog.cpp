@@ -29,9 +29,9 @@
 #include "viewer/ControlIds.h"
 #include "viewer/DesktopLanguage.h"
 #include "viewer/LastFolder.h"
+#include "viewer/LoadTexts.h"
 #include "viewer/MenuTexts.h"
 #include "viewer/ProgramTraits.h"
-#include "viewer/StoppedLoadText.h"
 
 namespace ecr::ui {
 
@@ -279,6 +279,8 @@ void ReportDialog::RunIndexedLoad(std::shared_ptr<const LineSource> rows,
         if (first && list_->IsNumbered() && !list_->currentIndex().isValid()) {
             list_->SelectFirstRow();
         }
+        work_->ShowCount(FromCp1252(LoadTextFor(LoadText::LinesRead, LanguageIndex()))
+                             .arg(static_cast<qulonglong>(shown.Count())));
     });
     bool full = false;
     const bool stopped = !work_->Run(
@@ -313,7 +315,7 @@ void ReportDialog::EndLoad(bool full, bool stopped) {
         const QString last = list_->IsNumbered() && count > 0
                                  ? FromCp1252(Lines().Text(count - 1, 0))
                                  : QString::number(count);
-        stoppedNote_ = FromCp1252(StoppedLoadText(LanguageIndex())).arg(last);
+        stoppedNote_ = FromCp1252(LoadTextFor(LoadText::Stopped, LanguageIndex())).arg(last);
         status_->SetLasting(stoppedNote_);
     }
     ShowTitle();

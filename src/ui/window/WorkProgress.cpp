@@ -81,6 +81,7 @@ bool WorkProgress::Run(Kind kind, const std::function<void(const Progress&)>& wo
         }
     }
     hide();
+    bar_->resetFormat();
     running_ = false;
     return !cancelled_;
 }
@@ -102,6 +103,10 @@ void WorkProgress::RunOnWorker(const std::function<void(const Progress&)>& work)
     loop.exec();
     worker.join();
     onWorker_ = false;
+}
+
+void WorkProgress::ShowCount(const QString& count) {
+    bar_->setFormat(count + QStringLiteral("  %p%"));
 }
 
 void WorkProgress::Cancel() {

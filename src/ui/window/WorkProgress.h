@@ -50,6 +50,8 @@ class WorkProgress final : public QWidget {
     bool Run(Kind kind, const std::function<void(const Progress&)>& work,
              Thread thread = Thread::Window);
     bool Running() const { return running_; }
+    // A text beside the bar's percentage until the work ends (the lines read so far).
+    void ShowCount(const QString& count);
     // Asks the work that runs to stop; nothing when none runs.
     void Cancel();
 
