@@ -25,15 +25,22 @@ StatusLine::StatusLine(QWidget& list, QWidget& window)
 }
 
 void StatusLine::Show(const QString& text) {
-    setText(lasting_.isEmpty() ? text : text + QStringLiteral("  ") + lasting_);
+    shown_ = text;
+    ShowWithLasting();
     placement_->Place();
     show();
     hideTimer_.start();
 }
 
+void StatusLine::ShowWithLasting() {
+    setText(lasting_.isEmpty() ? shown_ : shown_ + QStringLiteral("  ") + lasting_);
+}
+
 void StatusLine::SetLasting(const QString& note) {
     lasting_ = note;
-    if (!hideTimer_.isActive()) {
+    if (hideTimer_.isActive()) {
+        ShowWithLasting();
+    } else {
         ShowLasting();
     }
 }

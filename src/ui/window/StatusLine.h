@@ -26,11 +26,14 @@ class StatusLine final : public QLabel {
     const QString& Lasting() const { return lasting_; }
 
   private:
+    // The text shown for a few seconds, followed by the lasting note.
+    void ShowWithLasting();
     // The lasting note alone, or nothing.
     void ShowLasting();
 
     ListFootPlacement* placement_;
     QTimer hideTimer_;
+    QString shown_;  // for a few seconds
     QString lasting_;
 };
 

@@ -116,6 +116,7 @@ void WorkProgress::Cancel() {
 }
 
 bool WorkProgress::Tell(std::int64_t done, std::int64_t total) {
+    emit Told();
     const qint64 now = clock_.elapsed();
     if (isHidden() && now >= timing_.showAfterMs) {
         ShowBar();
@@ -129,7 +130,6 @@ bool WorkProgress::Tell(std::int64_t done, std::int64_t total) {
             bar_->setValue(static_cast<int>(done * kBarSteps / std::max<std::int64_t>(total, 1)));
         }
     }
-    emit Told();
     if (!onWorker_ && now - lastEvents_ >= timing_.eventsEveryMs) {
         lastEvents_ = now;
         QApplication::processEvents();
