@@ -1,6 +1,7 @@
 #include "ui/window/ReportDialog.h"
 
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -34,6 +35,12 @@
 #include "viewer/ProgramTraits.h"
 
 namespace ecr::ui {
+namespace {
+
+// How often a list over a file that is being indexed shows the rows it has gained.
+constexpr qint64 kGrowthEveryMs = 100;
+
+}  // namespace
 
 ReportDialog::ReportDialog(Program program, WindowServices services)
     : TemplateDialog(ReportTemplate(program), nullptr),
@@ -272,11 +279,21 @@ void ReportDialog::RunIndexedLoad(std::shared_ptr<const LineSource> rows,
     }
     ReportListModel& model = list_->Model();
     model.ShowSource(rows);
-    const QMetaObject::Connection growing = connect(work_, &WorkProgress::Told, this, [this] {
+    // The first rows show as soon as they are indexed, the rest now and then: each growth costs
+    // the view work for all its rows.
+    QElapsedTimer sinceGrowth;
+    sinceGrowth.start();
+    bool grown = false;
+    const QMetaObject::Connection growing = connect(work_, &WorkProgress::Told, this, [&] {
         ReportListModel& shown = list_->Model();
-        const bool first = shown.rowCount() == 0;
+        if (grown && sinceGrowth.elapsed() < kGrowthEveryMs) {
+            return;
+        }
+        const std::size_t before = shown.Count();
         shown.Grow();
-        if (first && list_->IsNumbered() && !list_->currentIndex().isValid()) {
+        grown = grown || shown.Count() > before;
+        sinceGrowth.start();
+        if (list_->IsNumbered() && !list_->currentIndex().isValid()) {
             list_->SelectFirstRow();
         }
         work_->ShowCount(FromCp1252(LoadTextFor(LoadText::LinesRead, LanguageIndex()))
@@ -302,6 +319,9 @@ void ReportDialog::RunIndexedLoad(std::shared_ptr<const LineSource> rows,
         ended();
     }
     model.EndGrowing();
+    // The row to keep in view, or the first, is selected as after a load that showed no row
+    // before its end.
+    list_->selectionModel()->clear();
     EndLoad(full, stopped);
 }
 

@@ -95,6 +95,7 @@ TEST_F(KeytrailOverFileTest, TheFirstRowsShowWhileTheRestIsIndexed) {
     EXPECT_TRUE(barText.startsWith("524288 lines")) << barText.toStdString();
     EXPECT_TRUE(firstSelected);
     EXPECT_EQ(window->List().Model().rowCount(), 3 * kRowsPerTrailBlock);
+    EXPECT_TRUE(window->List().selectionModel()->isRowSelected(0, {}));
     EXPECT_EQ(StatusText(*window), "") << "a whole load leaves no note";
     EXPECT_EQ(window->windowTitle(), WindowTitle("KEYTRAIL", folder_.Path()));
 }
