@@ -47,27 +47,22 @@ void LoadOnce(benchmark::State& state, ui::ReportDialog& window, const CountedMe
 void BM_Keytrail(benchmark::State& state) {
     const Folder folder;
     SparseFile(folder, "keytrail.pgm", state.range(0) * kMiB);
-    AnswerChooser chooser("");
-    CountedMessages messages;
-    ui::KeytrailDialog window(
-        ui::WindowServices{"Keytrail -F" + folder.Path().string(), &chooser, &messages, {}});
-    LoadOnce(state, window, messages);
+    BenchWindow<ui::KeytrailDialog> keytrail("Keytrail -F" + folder.Path().string());
+    LoadOnce(state, keytrail.Window(), keytrail.Messages());
 }
 
 void BM_TapescopeZeros(benchmark::State& state) {
     const Folder folder;
-    AnswerChooser chooser(SparseFile(folder, "ej_zeros.rep", state.range(0) * kMiB));
-    CountedMessages messages;
-    ui::TapescopeDialog window(ui::WindowServices{"Tapescope", &chooser, &messages, {}});
-    LoadOnce(state, window, messages);
+    BenchWindow<ui::TapescopeDialog> tapescope(
+        "Tapescope", SparseFile(folder, "ej_zeros.rep", state.range(0) * kMiB));
+    LoadOnce(state, tapescope.Window(), tapescope.Messages());
 }
 
 void BM_TapescopeCash(benchmark::State& state) {
     const Folder folder;
-    AnswerChooser chooser(CashJournal(folder, state.range(0) * kMiB));
-    CountedMessages messages;
-    ui::TapescopeDialog window(ui::WindowServices{"Tapescope", &chooser, &messages, {}});
-    LoadOnce(state, window, messages);
+    BenchWindow<ui::TapescopeDialog> tapescope("Tapescope",
+                                               CashJournal(folder, state.range(0) * kMiB));
+    LoadOnce(state, tapescope.Window(), tapescope.Messages());
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {

@@ -79,10 +79,9 @@ void OpenOnce(benchmark::State& state, ui::ReportDialog& window, std::int64_t fi
 void BM_OpenTapescope(benchmark::State& state) {
     const Folder folder;
     const std::string journal = CashJournal(folder, state.range(0) * kMiB);
-    AnswerChooser chooser(journal);
-    CountedMessages messages;
-    ui::TapescopeDialog window(ui::WindowServices{"Tapescope", &chooser, &messages, {}});
-    OpenOnce(state, window, static_cast<std::int64_t>(std::filesystem::file_size(journal)));
+    BenchWindow<ui::TapescopeDialog> tapescope("Tapescope", journal);
+    OpenOnce(state, tapescope.Window(),
+             static_cast<std::int64_t>(std::filesystem::file_size(journal)));
 }
 
 void BM_OpenJournalFile(benchmark::State& state) {
@@ -91,20 +90,16 @@ void BM_OpenJournalFile(benchmark::State& state) {
         state.SkipWithError("ECR_BENCH_JOURNAL names no journal");
         return;
     }
-    AnswerChooser chooser(journal);
-    CountedMessages messages;
-    ui::TapescopeDialog window(ui::WindowServices{"Tapescope", &chooser, &messages, {}});
-    OpenOnce(state, window, static_cast<std::int64_t>(std::filesystem::file_size(journal)));
+    BenchWindow<ui::TapescopeDialog> tapescope("Tapescope", journal);
+    OpenOnce(state, tapescope.Window(),
+             static_cast<std::int64_t>(std::filesystem::file_size(journal)));
 }
 
 void BM_OpenKeytrail(benchmark::State& state) {
     const Folder folder;
     SparseFile(folder, "keytrail.pgm", state.range(0) * kMiB);
-    AnswerChooser chooser("");
-    CountedMessages messages;
-    ui::KeytrailDialog window(
-        ui::WindowServices{"Keytrail -F" + folder.Path().string(), &chooser, &messages, {}});
-    OpenOnce(state, window, state.range(0) * kMiB);
+    BenchWindow<ui::KeytrailDialog> keytrail("Keytrail -F" + folder.Path().string());
+    OpenOnce(state, keytrail.Window(), state.range(0) * kMiB);
 }
 
 // The index alone, without a window: the file's bytes per second.

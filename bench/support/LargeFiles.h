@@ -9,11 +9,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/UserMessages.h"
 #include "sample/Bytes.h"
 #include "sample/JournalSample.h"
 #include "ui/dialogs/FileChooser.h"
+#include "ui/window/ReportDialog.h"
 
 namespace ecr::bench {
 
@@ -89,6 +91,23 @@ class CountedMessages final : public UserMessages {
   public:
     void ShowMessage(std::string_view) override { ++shown; }
     int shown = 0;
+};
+
+// A window of `Dialog` on `commandLine`, with the stand-ins: its open dialog answers `journal`.
+template <class Dialog>
+class BenchWindow {
+  public:
+    explicit BenchWindow(const std::string& commandLine, std::string journal = {})
+        : chooser_(std::move(journal)),
+          window_(ui::WindowServices{commandLine, &chooser_, &messages_, {}}) {}
+
+    Dialog& Window() { return window_; }
+    const CountedMessages& Messages() const { return messages_; }
+
+  private:
+    AnswerChooser chooser_;
+    CountedMessages messages_;
+    Dialog window_;
 };
 
 }  // namespace ecr::bench

@@ -15,10 +15,15 @@
 namespace ecr::keylog {
 namespace {
 
+// Row `i` as "number|text".
+std::string RowText(const LineStore& lines, std::size_t i) {
+    return std::string(lines.Text(i, 0)) + "|" + std::string(lines.Text(i, 1));
+}
+
 std::vector<std::string> RowsOf(const LineStore& lines) {
-    std::vector<std::string> rows;
-    for (std::size_t i = 0; i < lines.Count(); ++i) {
-        rows.push_back(std::string(lines.Text(i, 0)) + "|" + std::string(lines.Text(i, 1)));
+    std::vector<std::string> rows(lines.Count());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i] = RowText(lines, i);
     }
     return rows;
 }
@@ -75,12 +80,11 @@ TEST_F(KeytrailRowsTest, GivesTheRowsOfTheLoad) {
 }
 
 TEST_F(KeytrailRowsTest, RowsAskedForOutOfOrderAreTheSame) {
-    const auto rows = KeytrailRows::Open({}, 0, 1'000'000);
+    const std::shared_ptr<KeytrailRows> rows = KeytrailRows::Open({}, 0, 1'000'000);
     ASSERT_TRUE(rows->Index({}));
     const std::vector<std::string> loaded = Loaded();
-    const auto row = [&](std::size_t i) {
-        return std::string(rows->Text(i, 0)) + "|" + std::string(rows->Text(i, 1));
-    };
+    const LineStore shown = LineStore::Over(rows);
+    const auto row = [&](std::size_t i) { return RowText(shown, i); };
     for (std::size_t i = loaded.size(); i-- > 0;) {
         ASSERT_EQ(row(i), loaded[i]) << i;
     }

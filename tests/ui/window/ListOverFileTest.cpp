@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "CommandLineWindowTest.h"
+#include "MidWork.h"
 #include "SampleWindows.h"
 #include "UiTestSupport.h"
 #include "journal/JournalLoad.h"
@@ -30,30 +31,6 @@ constexpr std::int64_t kMiB = std::int64_t{1} << 20;
 constexpr int kRowsPerTrailBlock = 1 << 19;
 // The records of one block a journal load reads: half a megabyte of them.
 constexpr int kRecordsPerJournalBlock = (1 << 19) / 45;
-
-// Acts once on the window from inside its load, when the bar first reaches `atLeast` (of 1000).
-class MidLoad {
-  public:
-    MidLoad(ui::ReportDialog& window, int atLeast, std::function<void()> action)
-        : connection_(QObject::connect(window.Work().findChild<QProgressBar*>(),
-                                       &QProgressBar::valueChanged, [=, this](int value) {
-                                           if (!acted_ && value >= atLeast) {
-                                               acted_ = true;
-                                               action();
-                                           }
-                                       })) {
-        window.Work().SetTiming({0, 0});
-    }
-    ~MidLoad() { QObject::disconnect(connection_); }
-    MidLoad(const MidLoad&) = delete;
-    MidLoad& operator=(const MidLoad&) = delete;
-
-    bool Acted() const { return acted_; }
-
-  private:
-    bool acted_ = false;
-    QMetaObject::Connection connection_;
-};
 
 void ClickCancel(ui::ReportDialog& window) {
     window.Work().findChild<QPushButton*>()->click();
@@ -81,7 +58,8 @@ TEST_F(KeytrailOverFileTest, TheFirstRowsShowWhileTheRestIsIndexed) {
     QString barText;
     bool firstSelected = false;
     // As the second of three blocks is read.
-    const MidLoad midLoad(*window, 600, [&] {
+    ShowProgressAtOnce(*window);
+    const MidWork midLoad(*window, 600, [&] {
         const ui::ReportListModel& model = window->List().Model();
         rowsShown = model.rowCount();
         firstRow = model.data(model.index(0, 1), Qt::DisplayRole).toString();
@@ -103,7 +81,8 @@ TEST_F(KeytrailOverFileTest, TheFirstRowsShowWhileTheRestIsIndexed) {
 TEST_F(KeytrailOverFileTest, AStoppedLoadKeepsItsRowsAndSaysWhereItStoppedUntilTheNextLoad) {
     auto window = StartKeytrail(3 * kMiB);
     {
-        const MidLoad midLoad(*window, 600, [&] { ClickCancel(*window); });
+        ShowProgressAtOnce(*window);
+        const MidWork midLoad(*window, 600, [&] { ClickCancel(*window); });
         ASSERT_TRUE(WaitForLoad(*window));
         ASSERT_TRUE(midLoad.Acted());
     }
@@ -130,7 +109,8 @@ class JournalOverFileTest : public SampleWindowTest {
         if (window == nullptr) {
             return nullptr;
         }
-        const MidLoad midLoad(*window, 600, [&] { ClickCancel(*window); });
+        ShowProgressAtOnce(*window);
+        const MidWork midLoad(*window, 600, [&] { ClickCancel(*window); });
         Click(*window, JournalWindowIds::kFirstTypeBox);  // cash off
         EXPECT_TRUE(WaitForLoad(*window));
         EXPECT_TRUE(midLoad.Acted());
