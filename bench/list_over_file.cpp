@@ -1,9 +1,10 @@
 // Opening Tapescope and Keytrail on large files, whose lists are indexed on a worker thread
 // while the first rows show, and indexing the files alone. The counters of a window's run: the
-// milliseconds from the window showing to its first rows (the window's start delay, the
-// register's 100 ms, included), to the end of the index, and the resident memory of the empty
-// window and what the list added to it. Run one size at a time, each in a program of its own:
-//   bench_list_over_file --benchmark_filter='OpenTapescope/2048$'
+// milliseconds from the window showing to its first rows (with and without what is left of the
+// window's start delay, the register's 100 ms), to the end of the index, and the resident memory
+// of the empty window and what the list added to it. Run one size at a time, each in a program of
+// its own:
+//   bench_list_over_file --benchmark_filter='OpenTapescope/2048/'
 // and a journal of your own (the sample's at --scale 2000, say) with
 //   ECR_BENCH_JOURNAL=/path/ej_0001.rep bench_list_over_file --benchmark_filter=OpenJournalFile
 #include <benchmark/benchmark.h>
@@ -43,6 +44,7 @@ void OpenOnce(benchmark::State& state, ui::ReportDialog& window, std::int64_t fi
     double emptyMiB = 0;
     double firstRowsMs = -1;
     double indexedMs = 0;
+    int startDelayMs = 0;  // what is left of the window's start delay once it shows
     for (auto _ : state) {
         if (!window.Initialise()) {
             state.SkipWithError("the window did not start");
@@ -53,6 +55,7 @@ void OpenOnce(benchmark::State& state, ui::ReportDialog& window, std::int64_t fi
         emptyMiB = ResidentMiB();
         QElapsedTimer clock;
         clock.start();
+        startDelayMs = window.LoadTimer().remainingTime();
         // The first rows are painted from inside the load, which tells the list to grow.
         const QMetaObject::Connection grown =
             QObject::connect(&window.List().Model(), &QAbstractItemModel::rowsInserted, [&] {
@@ -69,6 +72,7 @@ void OpenOnce(benchmark::State& state, ui::ReportDialog& window, std::int64_t fi
     const double aboveMiB = ResidentMiB() - emptyMiB;
     state.counters["rows"] = window.List().Model().rowCount();
     state.counters["first_rows_ms"] = firstRowsMs;
+    state.counters["first_rows_after_delay_ms"] = firstRowsMs - startDelayMs;
     state.counters["indexed_ms"] = indexedMs;
     state.counters["empty_window_MiB"] = emptyMiB;
     state.counters["list_MiB"] = aboveMiB;
