@@ -22,6 +22,7 @@
 #include "journal/JournalRows.h"
 #include "keylog/KeytrailRows.h"
 #include "support/LargeFiles.h"
+#include "ui/window/FindBar.h"
 #include "ui/window/KeytrailDialog.h"
 #include "ui/window/TapescopeDialog.h"
 
@@ -132,10 +133,30 @@ void BM_IndexKeytrail(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * state.range(0) * kMiB);
 }
 
+// A find over every row of the list over a journal: the rows decoded one after another.
+void BM_FindInJournal(benchmark::State& state) {
+    const Folder folder;
+    journal::JournalState journal;
+    journal.filePath = CashJournal(folder, state.range(0) * kMiB);
+    std::shared_ptr<journal::JournalRows> rows =
+        journal::JournalRows::Open(journal, std::size_t{1} << 31);
+    static_cast<void>(rows->Index({}, std::nullopt, {}));
+    ui::ReportListModel model(2);
+    model.ShowSource(rows);
+    std::size_t found = 0;
+    for (auto _ : state) {
+        found = ui::MatchingRows(model, QStringLiteral("1.85")).size();
+    }
+    state.counters["found"] = static_cast<double>(found);
+    state.counters["rows_per_second"] = benchmark::Counter(
+        static_cast<double>(model.rowCount()), benchmark::Counter::kIsIterationInvariantRate);
+}
+
 BENCHMARK(BM_OpenTapescope)->Arg(288)->Arg(2048)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenJournalFile)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenKeytrail)->Arg(64)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexJournal)->Arg(288)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexKeytrail)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindInJournal)->Arg(288)->Unit(benchmark::kMillisecond);
 
 }  // namespace
