@@ -1,7 +1,8 @@
 #pragma once
-// The read side of a report's lines, as the window's list, printing and the text export take
-// them: the lines kept in memory (LineStore), or a list over a register file's bytes whose rows
-// are decoded as they are asked for. Texts are Windows-1252 bytes.
+// A report's lines read from a register file's bytes as they are asked for, rather than kept in
+// memory: the window's list over a large file. A LineStore stands for one (LineStore::Over), so
+// the list, printing and the text export read it as they read any lines. Texts are Windows-1252
+// bytes.
 #include <cstddef>
 #include <string>
 #include <string_view>
