@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "core/UserMessages.h"
+#include "platform/ScratchFolder.h"
 #include "sample/Bytes.h"
 #include "sample/JournalSample.h"
 #include "ui/dialogs/FileChooser.h"
@@ -24,23 +25,16 @@ constexpr std::int64_t kMiB = std::int64_t{1} << 20;
 // A private folder for the run, removed at its end.
 class Folder {
   public:
-    Folder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "large-load-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::perror("mkdtemp");
+    Folder() : scratch_("large-load-bench") {
+        if (scratch_.Path().empty()) {
+            std::perror("the benchmark's folder");
             std::exit(1);
         }
-        path_ = pattern;
     }
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path Path() const { return scratch_.Path(); }
 
   private:
-    std::filesystem::path path_;
+    ScratchFolder scratch_;
 };
 
 inline std::string SparseFile(const Folder& folder, const char* name, std::int64_t bytes) {
