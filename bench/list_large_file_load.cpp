@@ -16,88 +16,14 @@
 #include <memory>
 #include <string>
 
-#include "sample/Bytes.h"
-#include "sample/JournalSample.h"
+#include "support/LargeFiles.h"
 #include "ui/window/KeytrailDialog.h"
 #include "ui/window/TapescopeDialog.h"
 
 namespace {
 
 using namespace ecr;
-
-constexpr std::int64_t kMiB = std::int64_t{1} << 20;
-
-// A private folder for the run, removed at its end.
-class Folder {
-  public:
-    Folder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "large-load-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::perror("mkdtemp");
-            std::exit(1);
-        }
-        path_ = pattern;
-    }
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
-
-std::string SparseFile(const Folder& folder, const char* name, std::int64_t bytes) {
-    const std::string path = (folder.Path() / name).string();
-    sample::WriteFile(path, sample::Bytes{});
-    if (::truncate(path.c_str(), bytes) != 0) {
-        std::perror("truncate");
-        std::exit(1);
-    }
-    return path;
-}
-
-// `bytes` (rounded down to whole records) of one cash record over and over.
-std::string CashJournal(const Folder& folder, std::int64_t bytes) {
-    sample::Bytes block;
-    while (block.size() + 45 <= static_cast<std::size_t>(kMiB)) {
-        sample::AppendJournalRecord(block,
-                                    "CASH                            \x80"
-                                    "1.85",
-                                    1);
-    }
-    const std::string path = (folder.Path() / "ej_cash.rep").string();
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    for (std::int64_t written = 0; written + static_cast<std::int64_t>(block.size()) <= bytes;
-         written += static_cast<std::int64_t>(block.size())) {
-        std::fwrite(block.data(), 1, block.size(), file);
-    }
-    std::fclose(file);
-    return path;
-}
-
-class AnswerChooser final : public ui::FileChooser {
-  public:
-    explicit AnswerChooser(std::string path) : path_(std::move(path)) {}
-    std::optional<std::string> ChooseFileToOpen(QWidget*, const QString&,
-                                                const std::string&) override {
-        return path_;
-    }
-    std::optional<std::string> ChooseFolder(QWidget*, const QString&, const std::string&) override {
-        return std::nullopt;  // every start names its folder
-    }
-
-  private:
-    std::string path_;
-};
-
-class CountedMessages final : public UserMessages {
-  public:
-    void ShowMessage(std::string_view) override { ++shown; }
-    int shown = 0;
-};
+using namespace ecr::bench;
 
 // Starts the window, lets its load run to the end and reports what it shows.
 void LoadOnce(benchmark::State& state, ui::ReportDialog& window, const CountedMessages& messages) {
@@ -121,27 +47,22 @@ void LoadOnce(benchmark::State& state, ui::ReportDialog& window, const CountedMe
 void BM_Keytrail(benchmark::State& state) {
     const Folder folder;
     SparseFile(folder, "keytrail.pgm", state.range(0) * kMiB);
-    AnswerChooser chooser("");
-    CountedMessages messages;
-    ui::KeytrailDialog window(
-        ui::WindowServices{"Keytrail -F" + folder.Path().string(), &chooser, &messages, {}});
-    LoadOnce(state, window, messages);
+    BenchWindow<ui::KeytrailDialog> keytrail("Keytrail -F" + folder.Path().string());
+    LoadOnce(state, keytrail.Window(), keytrail.Messages());
 }
 
 void BM_TapescopeZeros(benchmark::State& state) {
     const Folder folder;
-    AnswerChooser chooser(SparseFile(folder, "ej_zeros.rep", state.range(0) * kMiB));
-    CountedMessages messages;
-    ui::TapescopeDialog window(ui::WindowServices{"Tapescope", &chooser, &messages, {}});
-    LoadOnce(state, window, messages);
+    BenchWindow<ui::TapescopeDialog> tapescope(
+        "Tapescope", SparseFile(folder, "ej_zeros.rep", state.range(0) * kMiB));
+    LoadOnce(state, tapescope.Window(), tapescope.Messages());
 }
 
 void BM_TapescopeCash(benchmark::State& state) {
     const Folder folder;
-    AnswerChooser chooser(CashJournal(folder, state.range(0) * kMiB));
-    CountedMessages messages;
-    ui::TapescopeDialog window(ui::WindowServices{"Tapescope", &chooser, &messages, {}});
-    LoadOnce(state, window, messages);
+    BenchWindow<ui::TapescopeDialog> tapescope("Tapescope",
+                                               CashJournal(folder, state.range(0) * kMiB));
+    LoadOnce(state, tapescope.Window(), tapescope.Messages());
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {

@@ -5,10 +5,10 @@
 
 #include "core/ReportTables.h"
 #include "journal/JournalRecord.h"
+#include "journal/JournalRecordWalk.h"
 #include "journal/LineTranslation.h"
 #include "platform/RegisterFile.h"
 #include "register/TextUpToNul.h"
-#include "register/WholeRecords.h"
 
 namespace ecr::journal {
 namespace {
@@ -61,25 +61,14 @@ bool LoadJournal(JournalState& state, const TypeFilter& filter, ReportLines& lis
         return false;
     }
 
-    // The rows the record to find lay under, counted down to it.
-    const std::optional<ListedRecord> toFind = state.recordToFind;
-    std::int64_t rowsBefore = toFind ? toFind->row : 0;
-    if (toFind && rowsBefore == 0) {
-        state.rowFound = 0;
-    }
     std::int64_t nextNumber = 1;
-    WholeRecordReader reader(*file, kJournalRecordSize, progress);
-    while (const unsigned char* record = reader.Next()) {
-        const std::uint16_t mask = RecordTypeMask(record);
-        const bool listed = PassesFilter(filter, mask);
-        if (rowsBefore > 0 && PassesFilter(toFind->filter, mask) && --rowsBefore == 0 && listed) {
-            state.rowFound = nextNumber;
-        }
-        if (listed && !AppendJournalLine(state, list, nextNumber++, record)) {
-            return false;
-        }
-    }
-    return true;
+    bool kept = true;
+    WalkJournalRecords(*file, filter, state.recordToFind, progress, state.rowFound,
+                       [&](const unsigned char* record, bool listed) {
+                           kept = !listed || AppendJournalLine(state, list, nextNumber++, record);
+                           return kept;
+                       });
+    return kept;
 }
 
 }  // namespace ecr::journal

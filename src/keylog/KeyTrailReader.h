@@ -27,6 +27,11 @@ class KeyTrailReader {
         return true;
     }
 
+    // Where in the file the entry that Next gives next begins.
+    std::int64_t EntryOffset() const {
+        return fileOffset_ - static_cast<std::int64_t>(length_ - decoder_.Position());
+    }
+
     // Whether the reading ended at a read error.
     bool Failed() const { return failed_; }
 

@@ -7,12 +7,17 @@
 // machine's memory. A row past a limit is refused (AppendLine is false) and leaves the store with
 // the rows before it, whole; the store then takes nothing more, rows or caption, until Clear. A
 // row the memory cannot hold throws std::bad_alloc, the store as whole.
+//
+// A store can instead stand for a list over a register file's bytes (LineSource.h): it then
+// gives that list's rows, as many as it has at each call, and takes none of its own until Clear.
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "core/LineSource.h"
 #include "core/ReportLines.h"
 #include "platform/ByteBuffer.h"
 
@@ -28,6 +33,8 @@ class LineStore final : public ReportLines {
   public:
     // One column (Hourgrid, Shelfcount) or two (Tapescope, Keytrail: number and text).
     explicit LineStore(int columns = 1);
+    // The rows of `source`, with its columns and caption.
+    static LineStore Over(std::shared_ptr<const LineSource> source);
 
     void Clear() override;
     void SetCaption(std::string_view caption) override;
@@ -60,8 +67,9 @@ class LineStore final : public ReportLines {
     bool Refused() const { return refused_; }
 
     int Columns() const { return columns_; }
-    std::size_t Count() const { return rows_; }
-    // Column 0 or 1 of a row; an empty text for a column the store does not have.
+    std::size_t Count() const { return source_ ? source_->Count() : rows_; }
+    // Column 0 or 1 of a row; an empty text for a column the store does not have. Valid while
+    // the store keeps the row; over a file, until the next call for the same column.
     std::string_view Text(std::size_t row, int column = 0) const;
     const std::string& Caption() const { return caption_; }
 
@@ -105,6 +113,7 @@ class LineStore final : public ReportLines {
     ByteBuffer bytes_;  // the cells' bytes, one after another
     ByteBuffer ends_;   // every cell's end (a std::size_t), row by row
     std::string caption_;
+    std::shared_ptr<const LineSource> source_;  // the rows in place of the store's own
 };
 
 }  // namespace ecr

@@ -1,6 +1,7 @@
 #include "ui/window/KeytrailDialog.h"
 
 #include "keylog/Keytrail.h"
+#include "keylog/KeytrailRows.h"
 #include "viewer/ControlIds.h"
 
 namespace ecr::ui {
@@ -28,6 +29,20 @@ void KeytrailDialog::OpenAnother() {
         report_.SetInputs(keylog::ReadRecordSizes(), LanguageIndex());
         RestartLoad();
     }
+}
+
+void KeytrailDialog::LoadReport() {
+    const std::shared_ptr<keylog::KeytrailRows> rows =
+        keylog::KeytrailRows::Open(RecordSizes(), LanguageIndex(), MostRows());
+    if (!rows) {
+        ReportDialog::LoadReport();  // an empty list, as a folder without a key trail gives
+        return;
+    }
+    RunIndexedLoad(rows, [&](const Progress& progress) {
+        // A read error ends the list there, as it ends a load.
+        static_cast<void>(rows->Index(progress));
+        return rows->Refused();
+    });
 }
 
 std::string KeytrailDialog::LoadedFileName() const {

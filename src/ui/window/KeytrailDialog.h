@@ -20,6 +20,8 @@ class KeytrailDialog final : public ReportDialog {
     bool InitialiseProgram() override;
     std::string LoadedFileName() const override;
     void OpenAnother() override;
+    // The key trail as a list over its file.
+    void LoadReport() override;
 
     keylog::KeytrailReport report_;
 };

@@ -1,11 +1,13 @@
 #include "ui/window/ReportDialog.h"
 
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 #include <filesystem>
 #include <new>
 #include <utility>
@@ -28,10 +30,17 @@
 #include "viewer/ControlIds.h"
 #include "viewer/DesktopLanguage.h"
 #include "viewer/LastFolder.h"
+#include "viewer/LoadTexts.h"
 #include "viewer/MenuTexts.h"
 #include "viewer/ProgramTraits.h"
 
 namespace ecr::ui {
+namespace {
+
+// How often a list over a file that is being indexed shows the rows it has gained.
+constexpr qint64 kGrowthEveryMs = 100;
+
+}  // namespace
 
 ReportDialog::ReportDialog(Program program, WindowServices services)
     : TemplateDialog(ReportTemplate(program), nullptr),
@@ -188,7 +197,11 @@ void ReportDialog::ShowWindowCaptions() {
 }
 
 void ReportDialog::ShowTitle() {
-    setWindowTitle(titleTail_.isEmpty() ? caption_ : caption_ + QStringLiteral(" - ") + titleTail_);
+    QString title = titleTail_.isEmpty() ? caption_ : caption_ + QStringLiteral(" - ") + titleTail_;
+    if (!stoppedNote_.isEmpty()) {
+        title += QStringLiteral(" - ") + stoppedNote_;
+    }
+    setWindowTitle(title);
 }
 
 void ReportDialog::ShowAbout() {
@@ -212,17 +225,31 @@ void ReportDialog::LoadReport() {
     });
 }
 
-void ReportDialog::RunLoad(const std::function<void(LineStore&, const Progress&)>& load) {
+bool ReportDialog::BeginLoad() {
     if (work_->Running()) {
         loadTimer_.start();
+        return false;
+    }
+    loading_ = true;
+    superseded_ = false;
+    ForgetStoppedLoad();
+    return true;
+}
+
+void ReportDialog::ForgetStoppedLoad() {
+    stoppedNote_.clear();
+    status_->SetLasting({});
+    ShowTitle();
+}
+
+void ReportDialog::RunLoad(const std::function<void(LineStore&, const Progress&)>& load) {
+    if (!BeginLoad()) {
         return;
     }
     LineStore lines = list_->Model().TakeLines();
     lines.SetLimits(list_->Model().Limits());
     bool full = false;
-    loading_ = true;
-    superseded_ = false;
-    work_->Run(WorkProgress::Kind::Load, [&](const Progress& progress) {
+    const bool stopped = !work_->Run(WorkProgress::Kind::Load, [&](const Progress& progress) {
         try {
             load(lines, progress);
         } catch (const std::bad_alloc&) {
@@ -235,10 +262,83 @@ void ReportDialog::RunLoad(const std::function<void(LineStore&, const Progress&)
         return;  // the list was cleared for the load that follows
     }
     list_->Model().Load([&lines](LineStore& shown) { shown = std::move(lines); });
+    EndLoad(full, stopped);
+}
+
+std::size_t ReportDialog::MostRows() const {
+    // The view's share of each row, and the index's bit or byte.
+    const LineLimits& limits = list_->Model().Limits();
+    return std::min(limits.rows, limits.bytes / (limits.bytesElsewhere + 1));
+}
+
+void ReportDialog::RunIndexedLoad(std::shared_ptr<const LineSource> rows,
+                                  const std::function<bool(const Progress&)>& index,
+                                  const std::function<void()>& ended) {
+    if (!BeginLoad()) {
+        return;
+    }
+    ReportListModel& model = list_->Model();
+    model.ShowSource(rows);
+    // The first rows show as soon as they are indexed, the rest now and then: each growth costs
+    // the view work for all its rows.
+    QElapsedTimer sinceGrowth;
+    sinceGrowth.start();
+    bool grown = false;
+    const QMetaObject::Connection growing = connect(work_, &WorkProgress::Told, this, [&] {
+        ReportListModel& shown = list_->Model();
+        if (grown && sinceGrowth.elapsed() < kGrowthEveryMs) {
+            return;
+        }
+        const std::size_t before = shown.Count();
+        shown.Grow();
+        grown = grown || shown.Count() > before;
+        sinceGrowth.start();
+        if (list_->IsNumbered() && !list_->currentIndex().isValid()) {
+            list_->SelectFirstRow();
+        }
+        work_->ShowCount(FromCp1252(LoadTextFor(LoadText::LinesRead, LanguageIndex()))
+                             .arg(static_cast<qulonglong>(shown.Count())));
+    });
+    bool full = false;
+    const bool stopped = !work_->Run(
+        WorkProgress::Kind::Load,
+        [&](const Progress& progress) {
+            try {
+                full = index(progress);
+            } catch (const std::bad_alloc&) {
+                full = true;  // an index the memory cannot hold: the rows before stay
+            }
+        },
+        WorkProgress::Thread::Worker);
+    disconnect(growing);
+    loading_ = false;
+    if (superseded_) {
+        return;  // the list was cleared for the load that follows
+    }
+    if (ended) {
+        ended();
+    }
+    model.EndGrowing();
+    // The row to keep in view, or the first, is selected as after a load that showed no row
+    // before its end.
+    list_->selectionModel()->clear();
+    EndLoad(full, stopped);
+}
+
+void ReportDialog::EndLoad(bool full, bool stopped) {
     if (!Lines().Caption().empty()) {
         caption_ = FromCp1252(Lines().Caption());
-        ShowTitle();
     }
+    const std::size_t count = list_->Model().Count();
+    if (stopped && !full) {
+        // The number of the last line shown where the list numbers them.
+        const QString last = list_->IsNumbered() && count > 0
+                                 ? FromCp1252(Lines().Text(count - 1, 0))
+                                 : QString::number(count);
+        stoppedNote_ = FromCp1252(LoadTextFor(LoadText::Stopped, LanguageIndex())).arg(last);
+        status_->SetLasting(stoppedNote_);
+    }
+    ShowTitle();
     if (list_->IsNumbered()) {
         const std::optional<int> kept = RowToKeepInView();
         if (kept && *kept < list_->Model().rowCount()) {
@@ -250,7 +350,7 @@ void ReportDialog::RunLoad(const std::function<void(LineStore&, const Progress&)
     if (full) {
         Messages().ShowMessage(
             Format("%s holds more rows than the window can keep: the first %zu are shown.",
-                   Utf8ToCp1252(LoadedFileName()).c_str(), Lines().Count()));
+                   Utf8ToCp1252(LoadedFileName()).c_str(), count));
     }
 }
 
@@ -263,6 +363,7 @@ bool ReportDialog::RestartLoad() {
         work_->Cancel();
     }
     list_->Model().Clear();
+    ForgetStoppedLoad();
     StartLoadTimer();
     return true;
 }

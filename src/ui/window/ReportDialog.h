@@ -116,14 +116,25 @@ class ReportDialog : public TemplateDialog {
     virtual std::optional<int> RowToKeepInView() { return std::nullopt; }
 
     void StartLoadTimer();
-    // Builds CurrentReport() into the list as one load: what LoadTimer runs.
-    void LoadReport();
+    // Builds CurrentReport() into the list as one load: what LoadTimer runs. Tapescope and
+    // Keytrail show a list over the file instead (RunIndexedLoad).
+    virtual void LoadReport();
     // Runs `load` as one load of the list, with the window's progress. A caption the load set
     // becomes the window title. Where the list
     // can keep no more rows (ReportListModel::Limits), it keeps those it has and says so; a
     // numbered list then has RowToKeepInView, or else its first row, selected. While
     // another load or an export runs, the load waits for LoadTimer again.
+    // A load the user stopped leaves a lasting note over the list's foot, "stopped at line N",
+    // which the title and every confirmation repeat until the next load.
     void RunLoad(const std::function<void(LineStore&, const Progress&)>& load);
+    // As RunLoad, for a list over a file: `rows` shows at once and grows while `index` reads the
+    // file on a worker thread (it touches nothing of the window); `index` is true where the list
+    // could keep no more rows. `ended` runs on the window's thread once the index has ended, before
+    // the row to keep in view is asked for. A list over a file keeps no more than MostRows rows.
+    void RunIndexedLoad(std::shared_ptr<const LineSource> rows,
+                        const std::function<bool(const Progress&)>& index,
+                        const std::function<void()>& ended = {});
+    std::size_t MostRows() const;
     // Clears the list and starts LoadTimer; a load that runs now stops and its rows are dropped.
     // False, and nothing done, while an export runs.
     bool RestartLoad();
@@ -173,6 +184,13 @@ class ReportDialog : public TemplateDialog {
     };
 
     void ClickPrint();
+    // Whether a load may start now; a load or an export that runs makes it wait for LoadTimer.
+    bool BeginLoad();
+    // The note of a stopped load ends: the list is loaded afresh.
+    void ForgetStoppedLoad();
+    // The end of a load that was not restarted: the caption it set, the row in view, the message
+    // of a list that is full, and the note of one that was stopped.
+    void EndLoad(bool full, bool stopped);
     QString Text(MenuText text) const;
     void ShowTitle();
     // The program's profile, which holds the window's placement.
@@ -190,6 +208,7 @@ class ReportDialog : public TemplateDialog {
     std::string registerFolder_;
     QString caption_;
     QString titleTail_;
+    QString stoppedNote_;  // of the last load, where it was stopped
     QTimer loadTimer_;
     bool initialised_ = false;
     bool loading_ = false;

@@ -51,12 +51,15 @@ ReportListCtrl::ReportListCtrl(Style style, QWidget* parent)
             FitTextColumn();
         }
     });
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+    const auto refit = [this] {
         if (columnsSetUp_ && IsNumbered()) {
             FitNumberColumn();
             FitTextColumn();
         }
-    });
+    };
+    connect(model_, &QAbstractItemModel::modelReset, this, refit);
+    // A list over a file grows while it is indexed.
+    connect(model_, &QAbstractItemModel::rowsInserted, this, refit);
 }
 
 int ReportListCtrl::ClientWidth() const {
@@ -76,7 +79,7 @@ void ReportListCtrl::SetUpColumns() {
 
 void ReportListCtrl::FitNumberColumn() {
     const QFontMetrics metrics(font());
-    const std::size_t rows = model_->Lines().Count();
+    const std::size_t rows = model_->Count();
     const QString last =
         rows > 0
             ? model_->data(model_->index(static_cast<int>(rows - 1), 0), Qt::DisplayRole).toString()

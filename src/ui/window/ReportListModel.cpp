@@ -22,6 +22,10 @@ ReportListModel::ReportListModel(int columns, QObject* parent)
 
 void ReportListModel::Load(const std::function<void(LineStore&)>& load) {
     Rearrange([&] {
+        if (source_) {
+            lines_ = LineStore(lines_.Columns());  // a store over a file takes no rows
+            source_.reset();
+        }
         load(lines_);
         order_ = ordering_ ? ordering_(lines_) : std::vector<int>();
     });
@@ -35,12 +39,46 @@ void ReportListModel::Clear() {
 LineStore ReportListModel::TakeLines() {
     LineStore taken(lines_.Columns());
     Rearrange([&] {
+        source_.reset();
         taken = std::move(lines_);
+        taken.Clear();
         lines_ = LineStore(taken.Columns());
         order_.clear();
     });
     emit RowsArranged();
     return taken;
+}
+
+void ReportListModel::ShowSource(std::shared_ptr<const LineSource> source) {
+    Rearrange([&] {
+        lines_ = LineStore::Over(source);
+        order_.clear();
+        source_ = std::move(source);
+        sourceRows_ = source_->Count();
+    });
+}
+
+void ReportListModel::Grow() {
+    if (!source_) {
+        return;
+    }
+    const std::size_t rows =
+        std::min(source_->Count(), static_cast<std::size_t>(std::numeric_limits<int>::max()));
+    if (rows <= sourceRows_) {
+        return;
+    }
+    if (shown_) {
+        sourceRows_ = rows;  // the filter's rows stay those shown until it is made again
+        return;
+    }
+    beginInsertRows(QModelIndex(), static_cast<int>(sourceRows_), static_cast<int>(rows - 1));
+    sourceRows_ = rows;
+    endInsertRows();
+}
+
+void ReportListModel::EndGrowing() {
+    Grow();
+    emit RowsArranged();
 }
 
 void ReportListModel::SetOrdering(RowOrdering ordering) {
@@ -100,7 +138,7 @@ int ReportListModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) {
         return 0;
     }
-    return shown_ ? static_cast<int>(shown_->size()) : static_cast<int>(lines_.Count());
+    return shown_ ? static_cast<int>(shown_->size()) : static_cast<int>(Count());
 }
 
 int ReportListModel::columnCount(const QModelIndex& parent) const {

@@ -1,7 +1,8 @@
 #pragma once
-// The report list's model: the lines a report wrote, kept as Windows-1252 bytes in a LineStore and
-// turned into screen text only for the rows the view paints. Odd rows have colours of their own,
-// light grey with black text until the view gives others.
+// The report list's model: the lines a report wrote, kept as Windows-1252 bytes in a LineStore, or
+// a list over a register file's bytes (LineSource.h) that grows while its file is indexed; either
+// is turned into screen text only for the rows the view paints. Odd rows have colours of their
+// own, light grey with black text until the view gives others.
 //
 // The rows shown are the store's lines arranged by the window's ordering (the register's order
 // while there is none) and, where the find bar filters, only some of those: the arranged rows it
@@ -9,6 +10,7 @@
 #include <QAbstractTableModel>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,10 +30,21 @@ class ReportListModel final : public QAbstractTableModel {
     explicit ReportListModel(int columns, QObject* parent = nullptr);
 
     const LineStore& Lines() const { return lines_; }
+    // The rows of Lines() that the list shows: over a file, as many as it had when last told to
+    // grow.
+    std::size_t Count() const { return source_ ? sourceRows_ : lines_.Count(); }
 
-    // A whole load into the lines: the view is told once at the end, not once per line.
+    // A whole load into the lines: the view is told once at the end, not once per line. Where
+    // they are a list over a file, the load starts from an empty store.
     void Load(const std::function<void(LineStore&)>& load);
     void Clear();
+    // Shows a list over a file (LineStore::Over), with the rows it has now; an ordering does not
+    // apply to it.
+    void ShowSource(std::shared_ptr<const LineSource> source);
+    // The rows the list over a file has gained since, shown at its end.
+    void Grow();
+    // The list over a file has all its rows: as after a load.
+    void EndGrowing();
     // The lines taken out for a load that runs with the window's events going on, which gives
     // them back through Load; the list shows none meanwhile.
     LineStore TakeLines();
@@ -51,7 +64,7 @@ class ReportListModel final : public QAbstractTableModel {
     bool IsFiltered() const { return shown_.has_value(); }
 
     // The arranged rows are the store's rows in the ordering's order, all of them.
-    int ArrangedCount() const { return static_cast<int>(lines_.Count()); }
+    int ArrangedCount() const { return static_cast<int>(Count()); }
     std::size_t StoreRowOfArranged(int arrangedRow) const {
         return order_.empty()
                    ? static_cast<std::size_t>(arrangedRow)
@@ -82,6 +95,8 @@ class ReportListModel final : public QAbstractTableModel {
     void Rearrange(const std::function<void()>& change);
 
     LineStore lines_;
+    std::shared_ptr<const LineSource> source_;  // what lines_ stands for, where it is a file's
+    std::size_t sourceRows_ = 0;                // of source_, as the view knows them
     LineLimits limits_;
     RowOrdering ordering_;
     std::vector<int> order_;                 // arranged row -> store row; empty: the same

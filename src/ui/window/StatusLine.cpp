@@ -20,15 +20,39 @@ StatusLine::StatusLine(QWidget& list, QWidget& window)
     setTextFormat(Qt::PlainText);
     hideTimer_.setSingleShot(true);
     hideTimer_.setInterval(kShownMs);
-    connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
+    connect(&hideTimer_, &QTimer::timeout, this, &StatusLine::ShowLasting);
     hide();
 }
 
 void StatusLine::Show(const QString& text) {
-    setText(text);
+    shown_ = text;
+    ShowWithLasting();
     placement_->Place();
     show();
     hideTimer_.start();
+}
+
+void StatusLine::ShowWithLasting() {
+    setText(lasting_.isEmpty() ? shown_ : shown_ + QStringLiteral("  ") + lasting_);
+}
+
+void StatusLine::SetLasting(const QString& note) {
+    lasting_ = note;
+    if (hideTimer_.isActive()) {
+        ShowWithLasting();
+    } else {
+        ShowLasting();
+    }
+}
+
+void StatusLine::ShowLasting() {
+    if (lasting_.isEmpty()) {
+        hide();
+        return;
+    }
+    setText(lasting_);
+    placement_->Place();
+    show();
 }
 
 void StatusLine::Show(Confirmation confirmation, int languageIndex, const QString& subject) {

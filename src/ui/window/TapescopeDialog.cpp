@@ -4,6 +4,7 @@
 #include <QFile>
 #include <filesystem>
 
+#include "journal/JournalRows.h"
 #include "ui/dialogs/FileFilter.h"
 #include "ui/window/FileDrop.h"
 #include "ui/window/PathText.h"
@@ -119,6 +120,29 @@ void TapescopeDialog::ReloadJournal() {
         JournalState().recordToFind = journal::ListedRecord{shownTypes_, top};
     }
     RestartLoad();
+}
+
+void TapescopeDialog::LoadReport() {
+    CurrentReport();  // the types ticked now
+    const journal::TypeFilter types = Boxes().types;
+    const std::shared_ptr<journal::JournalRows> rows =
+        journal::JournalRows::Open(JournalState(), MostRows());
+    if (!rows) {
+        ReportDialog::LoadReport();  // an empty list, as a journal that cannot be opened gives
+        return;
+    }
+    const std::optional<journal::ListedRecord> toFind = JournalState().recordToFind;
+    journal::JournalListing listing;
+    RunIndexedLoad(
+        rows,
+        [&](const Progress& progress) {
+            listing = rows->Index(types, toFind, progress);
+            return rows->Refused();
+        },
+        [&] {
+            JournalState().journalTitleLine = listing.titleLine;
+            JournalState().rowFound = listing.rowFound;
+        });
 }
 
 std::optional<int> TapescopeDialog::RowToKeepInView() {

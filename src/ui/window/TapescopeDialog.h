@@ -37,6 +37,8 @@ class TapescopeDialog final : public ReportDialog {
     // Another journal, loaded with the boxes as they are ticked; none while an export runs.
     void ReplaceJournal(const std::string& path);
     std::optional<int> RowToKeepInView() override;
+    // The journal as a list over its file.
+    void LoadReport() override;
     void ShowBoxes(const journal::FilterBoxes& boxes);
     void OnCheckAll();
     void ReloadJournal();

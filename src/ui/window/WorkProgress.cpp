@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <algorithm>
+#include <future>
+#include <thread>
 
 #include "ui/dialogs/TemplateDialog.h"
 #include "ui/window/ListFootPlacement.h"
@@ -53,7 +56,7 @@ void WorkProgress::SetLanguage(int languageIndex) {
     cancel_->setText(FromCp1252(WorkCancelText(languageIndex)));
 }
 
-bool WorkProgress::Run(Kind kind, const std::function<void(const Progress&)>& work) {
+bool WorkProgress::Run(Kind kind, const std::function<void(const Progress&)>& work, Thread thread) {
     running_ = true;
     cancelled_ = false;
     lastEvents_ = 0;
@@ -67,15 +70,43 @@ bool WorkProgress::Run(Kind kind, const std::function<void(const Progress&)>& wo
         const Progress progress = [this](std::int64_t done, std::int64_t total) {
             return Tell(done, total);
         };
-        work(progress);
+        if (thread == Thread::Worker) {
+            RunOnWorker(work);
+        } else {
+            work(progress);
+        }
         SetControlsEnabled(kind, true);
         if (focused && focused->isEnabled()) {
             focused->setFocus();
         }
     }
     hide();
+    bar_->resetFormat();
     running_ = false;
     return !cancelled_;
+}
+
+void WorkProgress::RunOnWorker(const std::function<void(const Progress&)>& work) {
+    onWorker_ = true;
+    QEventLoop loop;
+    const Progress progress = [this](std::int64_t done, std::int64_t total) {
+        std::promise<bool> goOn;
+        std::future<bool> answer = goOn.get_future();
+        QMetaObject::invokeMethod(
+            this, [&] { goOn.set_value(Tell(done, total)); }, Qt::QueuedConnection);
+        return answer.get();
+    };
+    std::thread worker([&] {
+        work(progress);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+    onWorker_ = false;
+}
+
+void WorkProgress::ShowCount(const QString& count) {
+    bar_->setFormat(count + QStringLiteral("  %p%"));
 }
 
 void WorkProgress::Cancel() {
@@ -85,6 +116,7 @@ void WorkProgress::Cancel() {
 }
 
 bool WorkProgress::Tell(std::int64_t done, std::int64_t total) {
+    emit Told();
     const qint64 now = clock_.elapsed();
     if (isHidden() && now >= timing_.showAfterMs) {
         ShowBar();
@@ -98,7 +130,7 @@ bool WorkProgress::Tell(std::int64_t done, std::int64_t total) {
             bar_->setValue(static_cast<int>(done * kBarSteps / std::max<std::int64_t>(total, 1)));
         }
     }
-    if (now - lastEvents_ >= timing_.eventsEveryMs) {
+    if (!onWorker_ && now - lastEvents_ >= timing_.eventsEveryMs) {
         lastEvents_ = now;
         QApplication::processEvents();
     }

@@ -1,8 +1,11 @@
 #pragma once
 // Long work in the report window (a load, an export) as the user sees it. The work runs on the
 // window's own thread and tells its progress now and then; from there the window's events are
-// let through every 50 ms or so, so that the window stays responsive, and once the work has run
-// for a moment a bar with a Cancel button is laid over the foot of the list. Cancel, or Escape in
+// let through every 50 ms or so, so that the window stays responsive. Work that touches no
+// widget (the index of a list over a file) runs on a thread of its own instead, while the window
+// goes on; each progress it tells waits for the window's thread to take it, so it stops where
+// it would have stopped on the window's own. Once the work has run for a moment a bar with a
+// Cancel button is laid over the foot of the list. Cancel, or Escape in
 // the window, asks the work to stop: it stops at its next progress and keeps what it made. While
 // the work runs, the window's command buttons but those that close it are disabled; during an
 // export its check boxes too (a load is restarted by them instead).
@@ -40,14 +43,25 @@ class WorkProgress final : public QWidget {
     void SetLanguage(int languageIndex);
 
     enum class Kind { Load, Export };
+    enum class Thread { Window, Worker };
 
-    // Runs `work` with the progress it is to tell. False when it was asked to stop.
-    bool Run(Kind kind, const std::function<void(const Progress&)>& work);
+    // Runs `work` with the progress it is to tell, on the window's thread or on a worker thread.
+    // False when it was asked to stop. The window is told of each progress by Told().
+    bool Run(Kind kind, const std::function<void(const Progress&)>& work,
+             Thread thread = Thread::Window);
     bool Running() const { return running_; }
+    // A text beside the bar's percentage until the work ends (the lines read so far).
+    void ShowCount(const QString& count);
     // Asks the work that runs to stop; nothing when none runs.
     void Cancel();
 
+  signals:
+    // On the window's thread, after each progress the work told.
+    void Told();
+
   private:
+    // Runs `work` on a thread of its own; the window's events go on until it ends.
+    void RunOnWorker(const std::function<void(const Progress&)>& work);
     bool Tell(std::int64_t done, std::int64_t total);
     void ShowBar();
     // Disables the controls `kind` leaves no use for, or enables again those it disabled.
@@ -62,6 +76,7 @@ class WorkProgress final : public QWidget {
     qint64 lastEvents_ = 0;
     bool running_ = false;
     bool cancelled_ = false;
+    bool onWorker_ = false;                            // the window's events go on by themselves
     std::vector<QPointer<QAbstractButton>> disabled_;  // to be enabled again at the end
 };
 

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "CommandLineWindowTest.h"
+#include "MidWork.h"
 #include "SampleWindows.h"
 #include "UiTestSupport.h"
 #include "sample/Bytes.h"
@@ -28,34 +29,6 @@ constexpr std::int64_t kMiB = std::int64_t{1} << 20;
 constexpr int kRowsPerTrailBlock = 1 << 19;
 // The records of one block a journal load reads: half a megabyte of them.
 constexpr int kRecordsPerJournalBlock = (1 << 19) / 45;
-
-// The bar at once and the window's events at every progress.
-void ShowProgressAtOnce(ui::ReportDialog& window) {
-    window.Work().SetTiming({0, 0});
-}
-
-// Acts once on the window in the middle of its work: when its progress bar first reaches
-// `atLeast` (of 1000), from inside the work.
-class MidWork {
-  public:
-    MidWork(ui::ReportDialog& window, int atLeast, std::function<void()> action)
-        : connection_(QObject::connect(window.Work().findChild<QProgressBar*>(),
-                                       &QProgressBar::valueChanged, [=, this](int value) {
-                                           if (!acted_ && value >= atLeast) {
-                                               acted_ = true;
-                                               action();
-                                           }
-                                       })) {}
-    ~MidWork() { QObject::disconnect(connection_); }
-    MidWork(const MidWork&) = delete;
-    MidWork& operator=(const MidWork&) = delete;
-
-    bool Acted() const { return acted_; }
-
-  private:
-    bool acted_ = false;
-    QMetaObject::Connection connection_;
-};
 
 class WorkProgressTest : public CommandLineWindowTest {
   protected:
