@@ -63,7 +63,6 @@ FindBar::FindBar(ReportListCtrl& list, QWidget* parent)
       onlyMatching_(new QCheckBox(this)),
       outputNote_(new QLabel(parent)) {
     setClearButtonEnabled(true);
-    onlyMatching_->setFocusPolicy(Qt::NoFocus);  // Enter and Escape stay with the field
     // In the desktop's font, narrower than the report's, to leave the field room.
     count_->setFont(QApplication::font());
     onlyMatching_->setFont(QApplication::font());
@@ -101,6 +100,13 @@ void FindBar::Open() {
     selectAll();
     ApplyFilter();
     ShowCount();
+}
+
+void FindBar::Close() {
+    hide();
+    ApplyFilter();
+    ShowCount();
+    list_.setFocus(Qt::ShortcutFocusReason);
 }
 
 bool FindBar::FindNext(bool backwards) {
@@ -204,10 +210,7 @@ void FindBar::keyPressEvent(QKeyEvent* event) {
             FindNext(event->modifiers().testFlag(Qt::ShiftModifier));
             return;
         case Qt::Key_Escape:
-            hide();
-            ApplyFilter();
-            ShowCount();
-            list_.setFocus(Qt::ShortcutFocusReason);
+            Close();
             return;
         default:
             QLineEdit::keyPressEvent(event);

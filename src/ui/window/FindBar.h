@@ -5,7 +5,8 @@
 // text, Shift+Enter to the one before, going round at either end; the text is matched without
 // regard to case or accents (TextMatch.h). Escape closes the bar, shows every line again and
 // gives the focus back to the list. Where no line holds the text the selection stays and the
-// field turns red (PaletteColours.h).
+// field turns red (PaletteColours.h). Tab leads from the field to the switch, which has an access
+// key; Enter and Escape there act as in the field.
 //
 // With the switch on, the list shows only the lines that hold the text, each with its own number;
 // Ctrl+C, print and the text export then take those lines, as a note over the bar says.
@@ -41,6 +42,8 @@ class FindBar final : public QLineEdit {
 
     // Shows the bar over the list's foot with the focus in it, its text selected.
     void Open();
+    // Hides the bar, shows every line again and gives the focus back to the list.
+    void Close();
     // Selects the next line holding the text (the one before, `backwards`); false, and the field
     // marked, when none does.
     bool FindNext(bool backwards = false);

@@ -348,18 +348,27 @@ void ReportDialog::keyPressEvent(QKeyEvent* event) {
         ClickPrint();
         return;
     }
-    if (event->key() == Qt::Key_Escape && work_->Running()) {
-        work_->Cancel();  // rather than closing the window
+    if (event->key() == Qt::Key_Escape && EscapeWithoutClosing()) {
         return;
     }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && event->modifiers() == Qt::NoModifier &&
-        !qobject_cast<QPushButton*>(focusWidget())) {
-        // Enter closes the window as the default command does, wherever the focus is.
-        accept();
-        return;
+    if (enter && !qobject_cast<QPushButton*>(focusWidget())) {
+        return;  // a push button with the focus answers Enter itself; nothing else closes
     }
     TemplateDialog::keyPressEvent(event);
+}
+
+bool ReportDialog::EscapeWithoutClosing() {
+    FindBar& find = comforts_->Find();
+    if (find.isVisible()) {
+        find.Close();
+        return true;
+    }
+    if (work_->Running()) {
+        work_->Cancel();
+        return true;
+    }
+    return work_->JustEnded();  // meant for the work that has just ended
 }
 
 void ReportDialog::done(int result) {

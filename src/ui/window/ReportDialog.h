@@ -54,7 +54,7 @@ class ReportDialog : public TemplateDialog {
     // The initialisation before the window shows. False when the window is to close at once
     // (the program then ends).
     bool Initialise();
-    // Initialise, then the modal run until CLOSE, EXIT, Enter or Escape.
+    // Initialise, then the modal run until CLOSE, EXIT or Escape.
     void Run();
 
     Program ProgramId() const { return program_; }
@@ -159,7 +159,8 @@ class ReportDialog : public TemplateDialog {
     virtual void AddContextCommands(QMenu& menu) { static_cast<void>(menu); }
 
     void contextMenuEvent(QContextMenuEvent* event) override;
-    // F1, Ctrl+O, Ctrl+P beside the template's keys.
+    // F1, Ctrl+O, Ctrl+P beside the template's keys. Enter closes nothing (a push button with
+    // the focus answers it); Escape closes the window unless EscapeWithoutClosing.
     void keyPressEvent(QKeyEvent* event) override;
     // Closing the window stops the work that runs and writes the window's placement.
     void done(int result) override;
@@ -173,6 +174,10 @@ class ReportDialog : public TemplateDialog {
     };
 
     void ClickPrint();
+    // What Escape does short of closing the window: it closes the find bar where it is open,
+    // else stops the work that runs. True then, and where work has just ended (the Escape was
+    // meant for it); false where Escape is to close the window.
+    bool EscapeWithoutClosing();
     QString Text(MenuText text) const;
     void ShowTitle();
     // The program's profile, which holds the window's placement.

@@ -23,6 +23,8 @@ ReportListCtrl::ReportListCtrl(Style style, QWidget* parent)
     setModel(model_);
     model_->SetOddRowColours(OddRowColours(palette()));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leads on to the window's next control; the arrow keys move in the list.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
     setShowGrid(false);

@@ -75,7 +75,12 @@ bool WorkProgress::Run(Kind kind, const std::function<void(const Progress&)>& wo
     }
     hide();
     running_ = false;
+    sinceEnd_.start();
     return !cancelled_;
+}
+
+bool WorkProgress::JustEnded() const {
+    return !running_ && sinceEnd_.isValid() && sinceEnd_.elapsed() < timing_.justEndedMs;
 }
 
 void WorkProgress::Cancel() {

@@ -5,7 +5,8 @@
 // for a moment a bar with a Cancel button is laid over the foot of the list. Cancel, or Escape in
 // the window, asks the work to stop: it stops at its next progress and keeps what it made. While
 // the work runs, the window's command buttons but those that close it are disabled; during an
-// export its check boxes too (a load is restarted by them instead).
+// export its check boxes too (a load is restarted by them instead). For a moment after the work
+// ends, an Escape meant to stop it is still taken as such (JustEnded).
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
@@ -30,6 +31,7 @@ class WorkProgress final : public QWidget {
     struct Timing {
         int showAfterMs = 300;   // the bar shows once the work has run this long
         int eventsEveryMs = 50;  // the window's events are let through this often
+        int justEndedMs = 500;   // how long after its end the work counts as just ended
     };
 
     // Over the foot of `list`, in `window` (its parent).
@@ -46,6 +48,8 @@ class WorkProgress final : public QWidget {
     bool Running() const { return running_; }
     // Asks the work that runs to stop; nothing when none runs.
     void Cancel();
+    // Whether work ended within Timing::justEndedMs: a key meant to stop it came too late.
+    bool JustEnded() const;
 
   private:
     bool Tell(std::int64_t done, std::int64_t total);
@@ -59,6 +63,7 @@ class WorkProgress final : public QWidget {
     ListFootPlacement* placement_;
     Timing timing_;
     QElapsedTimer clock_;
+    QElapsedTimer sinceEnd_;  // started as the last work ended
     qint64 lastEvents_ = 0;
     bool running_ = false;
     bool cancelled_ = false;
