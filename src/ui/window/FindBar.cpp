@@ -17,8 +17,6 @@ namespace ecr::ui {
 namespace {
 
 constexpr int kSideSpacing = 6;
-// The part of the field that the count leaves to the text at least.
-constexpr int kLeastTextShare = 3;
 
 QString Text(FindBarText text, int languageIndex) {
     return FromCp1252(FindBarTextFor(text, languageIndex));
@@ -229,7 +227,8 @@ void FindBar::moveEvent(QMoveEvent* event) {
 }
 
 // The count and the switch sit at the right end of the field, left of its clear button, and the
-// text keeps clear of them. A count too long for the room left is cut short, whole in its tip.
+// text keeps clear of them: the count takes its room before the text does. Only a count longer
+// than the whole field left of the switch is cut short, whole in its tip.
 void FindBar::PlaceSideControls() {
     int right = width();
     for (const QToolButton* button : findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
@@ -238,7 +237,7 @@ void FindBar::PlaceSideControls() {
     const QSize box = onlyMatching_->sizeHint();
     const int boxLeft = right - kSideSpacing - box.width();
     onlyMatching_->setGeometry(boxLeft, (height() - box.height()) / 2, box.width(), box.height());
-    const int room = std::max(0, boxLeft - kSideSpacing - width() / kLeastTextShare);
+    const int room = std::max(0, boxLeft - kSideSpacing);
     count_->setText(count_->fontMetrics().elidedText(countText_, Qt::ElideRight, room));
     const int countWidth = count_->sizeHint().width();
     const int countLeft = boxLeft - kSideSpacing - countWidth;

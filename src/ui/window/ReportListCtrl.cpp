@@ -76,11 +76,10 @@ void ReportListCtrl::SetUpColumns() {
 
 void ReportListCtrl::FitNumberColumn() {
     const QFontMetrics metrics(font());
-    const std::size_t rows = model_->Lines().Count();
+    // The numbers grow down the list, filtered or not: the last row shown has the widest.
+    const int rows = model_->rowCount();
     const QString last =
-        rows > 0
-            ? model_->data(model_->index(static_cast<int>(rows - 1), 0), Qt::DisplayRole).toString()
-            : QString();
+        rows > 0 ? model_->data(model_->index(rows - 1, 0), Qt::DisplayRole).toString() : QString();
     const int needed = kNumberColumnWidth + metrics.horizontalAdvance(last) -
                        metrics.horizontalAdvance(QString::fromLatin1(kNumbersInLeastWidth));
     fitting_ = true;
