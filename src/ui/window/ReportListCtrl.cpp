@@ -21,7 +21,7 @@ ReportListCtrl::ReportListCtrl(Style style, QWidget* parent)
       style_(style),
       model_(new ReportListModel(style == Style::Numbered ? 2 : 1, this)) {
     setModel(model_);
-    model_->SetOddRowColours(OddRowColours(palette()));
+    model_->SetRowColours(OddRowColours(palette()), EvenRowColours(palette()));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab leads on to the window's next control; the arrow keys move in the list.
     setTabKeyNavigation(false);
@@ -112,7 +112,7 @@ void ReportListCtrl::SelectFirstRow() {
 
 void ReportListCtrl::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) {
-        model_->SetOddRowColours(OddRowColours(palette()));
+        model_->SetRowColours(OddRowColours(palette()), EvenRowColours(palette()));
     }
     QTableView::changeEvent(event);
 }
