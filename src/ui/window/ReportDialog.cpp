@@ -32,6 +32,27 @@
 #include "viewer/ProgramTraits.h"
 
 namespace ecr::ui {
+namespace {
+
+// The keys of the output commands: Ctrl+P prints, Ctrl+S saves the text, Ctrl+E saves the
+// workbook and Ctrl+Shift+E opens it.
+QKeySequence OutputKey(OutputCommand OutputHooks::*hook) {
+    if (hook == &OutputHooks::print) {
+        return QKeySequence::Print;
+    }
+    if (hook == &OutputHooks::exportText) {
+        return QKeySequence::Save;
+    }
+    if (hook == &OutputHooks::exportSheet) {
+        return QKeySequence(Qt::CTRL | Qt::Key_E);
+    }
+    if (hook == &OutputHooks::viewSheet) {
+        return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
+    }
+    return {};
+}
+
+}  // namespace
 
 ReportDialog::ReportDialog(Program program, WindowServices services)
     : TemplateDialog(ReportTemplate(program), nullptr),
@@ -289,12 +310,15 @@ void ReportDialog::RunOutput(OutputCommand OutputHooks::*hook) {
     }
 }
 
-void ReportDialog::ClickPrint() {
+bool ReportDialog::ClickOutputOfKey(const QKeyEvent& event) {
+    const QKeySequence pressed(event.keyCombination());
     for (const OutputButton& button : outputButtons_) {
-        if (button.hook == &OutputHooks::print) {
+        if (OutputKey(button.hook) == pressed) {
             ControlAs<QAbstractButton>(button.id)->click();  // nothing while it is disabled
+            return true;
         }
     }
+    return false;
 }
 
 void ReportDialog::OpenFolder() {
@@ -317,9 +341,7 @@ std::unique_ptr<QMenu> ReportDialog::MakeContextMenu() {
     // The output commands as their buttons run them: not while a load or an export runs.
     for (const OutputButton& button : outputButtons_) {
         auto* control = ControlAs<QAbstractButton>(button.id);
-        const bool print = button.hook == &OutputHooks::print;
-        add(ControlText(button.id), print ? QKeySequence(QKeySequence::Print) : QKeySequence(),
-            [control] { control->click(); });
+        add(ControlText(button.id), OutputKey(button.hook), [control] { control->click(); });
         menu->actions().back()->setEnabled(control->isEnabled());
     }
     menu->addSeparator();
@@ -344,8 +366,7 @@ void ReportDialog::keyPressEvent(QKeyEvent* event) {
         OpenFolder();
         return;
     }
-    if (event->matches(QKeySequence::Print)) {
-        ClickPrint();
+    if (ClickOutputOfKey(*event)) {
         return;
     }
     if (event->key() == Qt::Key_Escape && EscapeWithoutClosing()) {

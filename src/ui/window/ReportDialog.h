@@ -93,8 +93,8 @@ class ReportDialog : public TemplateDialog {
 
     // The context menu: Copy, Select all, Find (in the window's language), the window's output
     // commands as their buttons say, the program's own commands, Open folder (Tapescope: another
-    // journal) and About, with their keys Ctrl+C, Ctrl+A, Ctrl+F, Ctrl+P (the print command),
-    // Ctrl+O and F1.
+    // journal) and About, with their keys Ctrl+C, Ctrl+A, Ctrl+F, the outputs' Ctrl+P (print),
+    // Ctrl+S (text), Ctrl+E (save the workbook) and Ctrl+Shift+E (view it), Ctrl+O and F1.
     std::unique_ptr<QMenu> MakeContextMenu();
     // Ctrl+O: another register folder (Tapescope: another journal), loaded once chosen. Nothing
     // while a load or an export runs.
@@ -159,8 +159,8 @@ class ReportDialog : public TemplateDialog {
     virtual void AddContextCommands(QMenu& menu) { static_cast<void>(menu); }
 
     void contextMenuEvent(QContextMenuEvent* event) override;
-    // F1, Ctrl+O, Ctrl+P beside the template's keys. Enter closes nothing (a push button with
-    // the focus answers it); Escape closes the window unless EscapeWithoutClosing.
+    // F1, Ctrl+O and the outputs' keys beside the template's keys. Enter closes nothing (a push
+    // button with the focus answers it); Escape closes the window unless EscapeWithoutClosing.
     void keyPressEvent(QKeyEvent* event) override;
     // Closing the window stops the work that runs and writes the window's placement.
     void done(int result) override;
@@ -173,7 +173,8 @@ class ReportDialog : public TemplateDialog {
         OutputCommand OutputHooks::*hook;
     };
 
-    void ClickPrint();
+    // Clicks the output command's button whose key `event` is; false where it is none's.
+    bool ClickOutputOfKey(const QKeyEvent& event);
     // What Escape does short of closing the window: it closes the find bar where it is open,
     // else stops the work that runs. True then, and where work has just ended (the Escape was
     // meant for it); false where Escape is to close the window.
