@@ -30,6 +30,12 @@
 namespace ecr::test {
 namespace {
 
+// The message of a view that finds no program to start: the register's words, and what to do.
+constexpr const char* kNoSpreadsheetProgram =
+    "Couldn't start Excel and get Application object.\n"
+    "Install a spreadsheet program that opens .xlsx workbooks, such as LibreOffice Calc, to "
+    "view the report in it.";
+
 namespace fs = std::filesystem;
 
 bool Holds(const std::string& dump, const std::string& line) {
@@ -131,13 +137,12 @@ TEST_F(SheetCommandsTest, ViewOpensAWorkbookInAFolderOfTheUsersOwn) {
     EXPECT_TRUE(messages_.texts.empty());
 }
 
-TEST_F(SheetCommandsTest, ViewWithoutASpreadsheetProgramSaysExcelCannotStart) {
+TEST_F(SheetCommandsTest, ViewWithoutASpreadsheetProgramSaysExcelCannotStartAndWhatToInstall) {
     auto window = Start(Program::Hourgrid);
     ASSERT_NE(window, nullptr);
     outputs_.workbooks.canStart = false;
     View(*window);
-    EXPECT_EQ(messages_.texts,
-              std::vector<std::string>{"Couldn't start Excel and get Application object."});
+    EXPECT_EQ(messages_.texts, std::vector<std::string>{kNoSpreadsheetProgram});
     ASSERT_EQ(outputs_.workbooks.opened.size(), 1u);
     EXPECT_FALSE(fs::exists(outputs_.workbooks.opened[0])) << "the unopened workbook is removed";
     EXPECT_TRUE(outputs_.files.Requests().empty());
@@ -153,8 +158,7 @@ TEST_F(SheetCommandsTest, ViewOnADesktopWithoutAProgramForWorkbooksSaysExcelCann
         ui::MakeOutputHooks({&outputs_.printers, &outputs_.files, &workbooks, &outputs_.view}));
     ASSERT_NE(window, nullptr);
     View(*window);
-    EXPECT_EQ(messages_.texts,
-              std::vector<std::string>{"Couldn't start Excel and get Application object."});
+    EXPECT_EQ(messages_.texts, std::vector<std::string>{kNoSpreadsheetProgram});
 }
 
 TEST_F(SheetCommandsTest, AReportFileGoneSinceTheLoadSavesAndShowsNothing) {
