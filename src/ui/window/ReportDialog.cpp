@@ -78,7 +78,7 @@ bool ReportDialog::Initialise() {
     initialised_ = true;
     PlaceOnScreen();
     const bool run = InitialiseProgram();
-    DescribeReportWindow(*this, LanguageIndex());
+    DescribeReportWindow(*this, program_, LanguageIndex());
     return run;
 }
 
