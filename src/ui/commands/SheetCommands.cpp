@@ -23,9 +23,11 @@ constexpr const char* kNoSpreadsheetProgram =
     "view the report in it.";
 
 void SaveWorkbook(ReportDialog& window, const XlsxSheet& sheet, SaveFileChooser& files) {
+    const QString extension = QStringLiteral("xlsx");
     const std::optional<QString> chosen =
-        files.ChooseFileToSave(&window, FromUtf8(window.CurrentReport().Filters().workbookSave),
-                               QStringLiteral("xlsx"), PathText(window.Settings().folder));
+        files.ChooseFileToSave(&window, {FromUtf8(window.CurrentReport().Filters().workbookSave),
+                                         extension, PathText(window.Settings().folder),
+                                         SuggestedName(window.LoadedFileName(), extension)});
     if (!chosen) {
         return;
     }

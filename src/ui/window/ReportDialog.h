@@ -71,6 +71,9 @@ class ReportDialog : public TemplateDialog {
 
     // The window's report, with its inputs as the window shows them now.
     virtual Report& CurrentReport() = 0;
+    // The name of the register file the load reads: for the message of a list that is full, and
+    // the name the save dialogs offer.
+    virtual std::string LoadedFileName() const = 0;
 
     // Single-shot, id 1 of the window; starting it while pending starts it afresh.
     QTimer& LoadTimer() { return loadTimer_; }
@@ -107,8 +110,6 @@ class ReportDialog : public TemplateDialog {
   protected:
     // The program's start steps after the common ones; false ends the program.
     virtual bool InitialiseProgram() = 0;
-    // The name of the register file the load reads, for the message of a list that is full.
-    virtual std::string LoadedFileName() const = 0;
     // OpenFolder's work in the program's window.
     virtual void OpenAnother() = 0;
     // After each load that ends: the row of a numbered list to show at the top of the list and

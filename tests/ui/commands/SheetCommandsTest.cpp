@@ -57,6 +57,7 @@ struct WorkbookCase {
     Program program;
     const char* filter;
     std::vector<const char*> lines;  // lines the workbook's dump holds
+    const char* suggested;           // the name the dialog offers: the report's stem
 };
 
 TEST_F(SheetCommandsTest, SavedWorkbooksHoldTheReportsCells) {
@@ -74,7 +75,8 @@ TEST_F(SheetCommandsTest, SavedWorkbooksHoldTheReportsCells) {
           "CELL D27 n 2.5 format=0.00 bold=0 bottom=thin",
           "CELL B415 s TOTAL format=General bold=0 bottom=none",
           "CELL D415 n 8127.84 format=0.00 bold=0 bottom=none", "WIDTH A 4.71094",
-          "WIDTH B 20.7109"}},
+          "WIDTH B 20.7109"},
+         "GR_TM001.xlsx"},
         {Program::Shelfcount,
          "Stock Report(*.xlsx)|*.xlsx|All file|*.*||",
          {"CELL A2 s PLU STOCK REPORT format=General bold=0 bottom=none",
@@ -82,7 +84,8 @@ TEST_F(SheetCommandsTest, SavedWorkbooksHoldTheReportsCells) {
           "CELL A5 s 1 format=General bold=0 bottom=none",
           "CELL B5 s COLA 0.33L format=General bold=0 bottom=none",
           "CELL C6 n 110.22 format=General bold=0 bottom=none", "WIDTH A 4.71094",
-          "WIDTH B 20.7109"}},
+          "WIDTH B 20.7109"},
+         "STOCK001.xlsx"},
         {Program::Tapescope,
          "PLU Report(*.xlsx)|*.xlsx|All file|*.*||",
          {"CELL A1 s ELECTRONIC JOURNAL REPORT format=General bold=0 bottom=none",
@@ -90,7 +93,8 @@ TEST_F(SheetCommandsTest, SavedWorkbooksHoldTheReportsCells) {
           "CELL A3 n 1 format=General bold=0 bottom=none",
           "CELL B4 s 000001 WHITE BREAD                 €1.85 format=General bold=0 bottom=none",
           "CELL B20 s  TOTAL                            €10.76 format=General bold=1 bottom=none",
-          "WIDTH A 4.71094", "WIDTH B 40.7109"}},
+          "WIDTH A 4.71094", "WIDTH B 40.7109"},
+         "ej_0001.xlsx"},
     };
     for (const WorkbookCase& c : cases) {
         SCOPED_TRACE(c.filter);
@@ -106,6 +110,7 @@ TEST_F(SheetCommandsTest, SavedWorkbooksHoldTheReportsCells) {
         const ScriptedSaveChooser::Request& asked = outputs_.files.Requests().back();
         EXPECT_EQ(asked.filter, c.filter);
         EXPECT_EQ(asked.defaultExtension, "xlsx");
+        EXPECT_EQ(asked.suggestedName, c.suggested);
         EXPECT_EQ(asked.folder, QString::fromStdString(sample_.Path()));
         EXPECT_TRUE(outputs_.workbooks.opened.empty());
     }
