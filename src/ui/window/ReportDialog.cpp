@@ -221,6 +221,12 @@ void ReportDialog::ShowConfirmation(Confirmation confirmation, const QString& su
     status_->Show(confirmation, LanguageIndex(), subject);
 }
 
+void ReportDialog::ShowOtherProgramAsked(const std::string& asker) {
+    const bool named = !asker.empty() && asker != ProgramName(program_);
+    ShowConfirmation(named ? Confirmation::OtherProgramAsked : Confirmation::OneProgramAtATime,
+                     QString::fromUtf8(asker.data(), static_cast<qsizetype>(asker.size())));
+}
+
 void ReportDialog::StartLoadTimer() {
     loadTimer_.start();
 }

@@ -93,6 +93,9 @@ class ReportDialog : public TemplateDialog {
     // Shows for a moment over the list's foot what a command did, in the window's language,
     // `subject` (a file, a printer) in place of its "%1".
     void ShowConfirmation(Confirmation confirmation, const QString& subject = QString());
+    // Says over the list's foot that the suite shows one program at a time, where a start of
+    // `asker` (a program's name; empty where it named none) brought this window to the front.
+    void ShowOtherProgramAsked(const std::string& asker);
 
     // The context menu: Copy, Select all, Find (in the window's language), the window's output
     // commands as their buttons say, the program's own commands, Open folder (Tapescope: another
