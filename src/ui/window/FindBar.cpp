@@ -67,6 +67,7 @@ FindBar::FindBar(ReportListCtrl& list, QWidget* parent)
     outputNote_->setFont(QApplication::font());
     outputNote_->setAutoFillBackground(true);
     outputNote_->setContentsMargins(kSideSpacing, 0, kSideSpacing, 0);
+    outputNote_->setWordWrap(true);  // whole on two lines over a narrow list
     outputNote_->hide();
     connect(this, &QLineEdit::textChanged, this, [this] {
         MarkNotFound(false);
@@ -195,7 +196,7 @@ void FindBar::ShowCount() {
 
 // The note stands over the bar, across its width, while the lines shown are not all.
 void FindBar::PlaceOutputNote() {
-    const int noteHeight = outputNote_->sizeHint().height();
+    const int noteHeight = outputNote_->heightForWidth(width());
     outputNote_->setGeometry(x(), y() - noteHeight, width(), noteHeight);
     outputNote_->raise();
 }

@@ -70,18 +70,28 @@ TEST_F(ConfirmationTest, AWindowBroughtToTheFrontByAnotherProgramsStartSaysWhy) 
     const Case cases[] = {
         {0, "Shelfcount",
          "Shelfcount was started: the suite shows one program at a time; close this one first."},
-        {8, "Keytrail",
-         "Keytrail wurde gestartet: die Programme zeigen sich nur einzeln; schließen Sie zuerst "
+        {8, "Tapescope",
+         "Tapescope wurde gestartet: die Programme zeigen sich nur einzeln; schließen Sie zuerst "
          "dieses."},
-        {0, "Hourgrid", "The suite shows one program at a time: this one is open."},
+        {0, "Keytrail", "The suite shows one program at a time: this one is open."},
         {9, "", "Programmerne vises ét ad gangen: dette er åbent."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
-        auto window = Start(Program::Hourgrid, c.languageIndex);
+        auto window = Start(Program::Keytrail, c.languageIndex);  // the narrowest window
         ASSERT_NE(window, nullptr);
         window->ShowOtherProgramAsked(c.asker);
         EXPECT_EQ(Shown(*window), QString::fromUtf8(c.shown));
+        const ui::StatusLine& status = *Status(*window);
+        // The text whole inside the line, on as many lines as the line wraps it to.
+        const QRect room = status.contentsRect().marginsRemoved(
+            QMargins(status.margin(), status.margin(), status.margin(), status.margin()));
+        const QRect needed = status.fontMetrics().boundingRect(
+            QRect(0, 0, room.width(), 10 * room.height()), status.wordWrap() ? Qt::TextWordWrap : 0,
+            status.text());
+        EXPECT_LE(needed.width(), room.width());
+        EXPECT_LE(needed.height(), room.height());
+        EXPECT_EQ(status.geometry().bottom(), window->List().geometry().bottom());
     }
 }
 

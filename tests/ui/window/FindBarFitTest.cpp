@@ -17,8 +17,8 @@ namespace {
 class FindBarFitTest : public CommandLineWindowTest {
   protected:
     // Keytrail on a trail of `zeros` keys of code 0 ("[F] KEY CODE 0") and then one key link
-    // ("[K] KEY LINK 1"), loaded.
-    std::unique_ptr<ui::KeytrailDialog> StartOnTrail(int zeros) {
+    // ("[K] KEY LINK 1"), loaded, in the language `languageIndex`.
+    std::unique_ptr<ui::KeytrailDialog> StartOnTrail(int zeros, int languageIndex = 0) {
         sample::Bytes trail;
         for (int key = 0; key < zeros; ++key) {
             sample::AppendLe16(trail, 0);
@@ -26,7 +26,8 @@ class FindBarFitTest : public CommandLineWindowTest {
         sample::AppendLe16(trail, 601);
         folder_.Write("keytrail.pgm", trail);
         auto window =
-            StartWindow<ui::KeytrailDialog>("/usr/bin/Keytrail -F" + folder_.Path().string());
+            StartWindow<ui::KeytrailDialog>("/usr/bin/Keytrail -L" + std::to_string(languageIndex) +
+                                            "*-F" + folder_.Path().string());
         EXPECT_TRUE(WaitForLoad(*window));
         return window;
     }
@@ -73,6 +74,30 @@ TEST_F(FindBarFitTest, TheCountKeepsItsRoomInALargeDesktopFont) {
     }
     EXPECT_EQ(shown, "2 of 40");
     QApplication::setFont(desktop);
+}
+
+TEST_F(FindBarFitTest, TheNoteOverTheFilteredLinesShowsWholeOverANarrowList) {
+    auto window = StartOnTrail(40, 8);  // German, the longest note
+    ui::FindBar& find = *window->findChild<ui::FindBar*>();
+    find.Open();
+    find.SetOnlyMatching(true);
+    find.setText(QStringLiteral("key link"));
+    ASSERT_TRUE(find.OutputNote());
+    const QLabel* note = nullptr;
+    for (const QLabel* label :
+         window->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label->isVisible() && label->text() == *find.OutputNote()) {
+            note = label;
+        }
+    }
+    ASSERT_NE(note, nullptr);
+    const QRect room = note->contentsRect();
+    const QRect needed =
+        note->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10 * room.height()),
+                                         note->wordWrap() ? Qt::TextWordWrap : 0, note->text());
+    EXPECT_LE(needed.width(), room.width());
+    EXPECT_LE(needed.height(), room.height());
+    EXPECT_LE(note->geometry().bottom(), find.geometry().top()) << "over the bar, not on it";
 }
 
 }  // namespace
