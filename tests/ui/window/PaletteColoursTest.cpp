@@ -24,13 +24,13 @@ QPalette PaletteOf(const QColor& base, const QColor& text) {
     return palette;
 }
 
-struct DarkCase {
+struct PaletteCase {
     const char* name;
     QColor base;
     QColor text;
 };
 
-const DarkCase kDarkPalettes[] = {
+const PaletteCase kDarkPalettes[] = {
     {"Fusion dark", QColor(42, 42, 42), QColor(255, 255, 255)},
     {"Breeze dark", QColor(27, 30, 32), QColor(252, 252, 252)},
     {"black and grey", QColor(0, 0, 0), QColor(200, 200, 200)},
@@ -49,7 +49,7 @@ TEST(PaletteColoursTest, ALightPaletteKeepsTheGreyRowsWithBlackTextAndThePinkFie
 }
 
 TEST(PaletteColoursTest, ADarkPaletteGivesOddRowsAndTheFieldReadableColoursOfItsOwn) {
-    for (const DarkCase& c : kDarkPalettes) {
+    for (const PaletteCase& c : kDarkPalettes) {
         SCOPED_TRACE(c.name);
         const QPalette dark = PaletteOf(c.base, c.text);
         ASSERT_TRUE(ui::IsDarkPalette(dark));
@@ -65,19 +65,14 @@ TEST(PaletteColoursTest, ADarkPaletteGivesOddRowsAndTheFieldReadableColoursOfIts
 }
 
 TEST(PaletteColoursTest, EveryRowReadsAtSevenToOneWhateverThePalettesOwnTextReads) {
-    struct Case {
-        const char* name;
-        QColor base;
-        QColor text;
-    };
-    const Case cases[] = {
+    const PaletteCase cases[] = {
         {"Adwaita-Dark", QColor(0x2D, 0x2D, 0x2D), QColor(0x91, 0x91, 0x90)},
         {"dim text on black", QColor(0, 0, 0), QColor(90, 90, 90)},
         {"grey text on white", QColor(255, 255, 255), QColor(150, 150, 150)},
         {"light base, light text", QColor(230, 230, 220), QColor(200, 200, 190)},
         {"Fusion dark", QColor(42, 42, 42), QColor(255, 255, 255)},
     };
-    for (const Case& c : cases) {
+    for (const PaletteCase& c : cases) {
         SCOPED_TRACE(c.name);
         const QPalette palette = PaletteOf(c.base, c.text);
         const ui::RowColours even = ui::EvenRowColours(palette);
@@ -94,7 +89,7 @@ TEST(PaletteColoursTest, EveryRowReadsAtSevenToOneWhateverThePalettesOwnTextRead
 TEST(PaletteColoursTest, TheListAndTheFindBarTakeTheirColoursFromTheDesktopsPalette) {
     EnsureApplication();
     const QPalette before = QApplication::palette();
-    const DarkCase& c = kDarkPalettes[0];
+    const PaletteCase& c = kDarkPalettes[0];
     QApplication::setPalette(PaletteOf(c.base, c.text));
     {
         QWidget window;
