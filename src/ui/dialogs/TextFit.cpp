@@ -47,10 +47,10 @@ QString TextOf(const QWidget& control) {
 }  // namespace
 
 void FitTextIntoControl(QWidget& control, const QFont& font) {
-    control.setFont(font);
     if (TextOf(control).isEmpty()) {
-        return;
+        return;  // nothing to fit; a list or a field keeps the font it inherits
     }
+    control.setFont(font);
     QFont fitted = font;
     while (!TextFits(control) && fitted.pointSizeF() - kPointStep >= kLeastFittedPointSize) {
         fitted.setPointSizeF(fitted.pointSizeF() - kPointStep);

@@ -8,10 +8,10 @@
 
 namespace ecr::ui {
 
-// Gives `control` the largest size of `font` down to kLeastFittedPointSize at which its text
-// fits; `font` itself where it fits already.
-void FitTextIntoControl(QWidget& control, const QFont& font);
-
 inline constexpr double kLeastFittedPointSize = 6.0;
+
+// Gives `control`, where it shows a text, the largest size of `font` down to
+// kLeastFittedPointSize at which the text fits; `font` itself where it fits already.
+void FitTextIntoControl(QWidget& control, const QFont& font);
 
 }  // namespace ecr::ui
