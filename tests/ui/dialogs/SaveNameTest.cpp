@@ -12,9 +12,11 @@ TEST(SaveNameTest, TheReportsStemWithTheOutputsExtension) {
         const char* suggested;
     };
     const Case cases[] = {
-        {"GR_TM001.REP", "GR_TM001.txt"},   {"/srv/register/ej_0001.rep", "ej_0001.txt"},
+        {"GR_TM001.REP", "GR_TM001.txt"},              // the register's capitals stay
+        {"/srv/register/ej_0001.rep", "ej_0001.txt"},  // the folder goes
         {"stock.001.frt", "stock.001.txt"},            // only the last extension goes
-        {"keytrail", "keytrail.txt"},       {"", ""},  // no report file: no name offered
+        {"keytrail", "keytrail.txt"},                  // a name without one
+        {"", ""},                                      // no report file: no name offered
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ui::SuggestedName(c.reportFile, QStringLiteral("txt")), c.suggested)
