@@ -1,6 +1,6 @@
 #pragma once
 // The line a report window shows for a moment once a save, an export or a print is done, in the
-// window's language (Windows-1252). "%1" stands for the file or the printer.
+// window's language (Windows-1252). "%1" stands for the file, the printer or the program.
 #include <string>
 
 namespace ecr {
@@ -10,6 +10,9 @@ enum class Confirmation {
     SentToPrinter,   // "Sent to %1", the printer's name
     NothingToPrint,  // the list has no line
     Opening,         // "Opening %1", the workbook handed to the spreadsheet program
+    // A start of another program of the suite, %1, brought this window to the front.
+    OtherProgramAsked,
+    OneProgramAtATime,  // the same for a start that named no program, or this one again
 };
 
 const std::string& ConfirmationText(Confirmation confirmation, int languageIndex);

@@ -50,19 +50,13 @@ class PdfPrinterChooser final : public ui::PrinterChooser {
 // Answers the save dialog from a queue; an empty queue answers Cancel.
 class ScriptedSaveChooser final : public ui::SaveFileChooser {
   public:
-    struct Request {
-        QString filter;
-        QString defaultExtension;
-        QString folder;
-    };
+    using Request = ui::SaveRequest;
 
     void Answer(const std::string& path) { answers_.push_back(QString::fromStdString(path)); }
     const std::vector<Request>& Requests() const { return requests_; }
 
-    std::optional<QString> ChooseFileToSave(QWidget*, const QString& filter,
-                                            const QString& defaultExtension,
-                                            const QString& folder) override {
-        requests_.push_back({filter, defaultExtension, folder});
+    std::optional<QString> ChooseFileToSave(QWidget*, const ui::SaveRequest& request) override {
+        requests_.push_back(request);
         if (answers_.empty()) {
             return std::nullopt;
         }

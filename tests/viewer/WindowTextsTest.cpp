@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "viewer/AccessibleTexts.h"
+#include "viewer/ConfirmationTexts.h"
 #include "viewer/DayChartTexts.h"
 #include "viewer/FindBarTexts.h"
 #include "viewer/MenuTexts.h"
@@ -41,6 +43,14 @@ const TextColumns kTables[] = {
      }},
     {"WorkCancelText", 1,
      [](int, int language) -> const std::string& { return WorkCancelText(language); }},
+    {"AccessibleTexts", static_cast<int>(kAccessibleTextCount),
+     [](int column, int language) -> const std::string& {
+         return AccessibleTextFor(static_cast<AccessibleText>(column), language);
+     }},
+    {"ConfirmationTexts", static_cast<int>(Confirmation::OneProgramAtATime) + 1,
+     [](int column, int language) -> const std::string& {
+         return ConfirmationText(static_cast<Confirmation>(column), language);
+     }},
 };
 
 // The English rows, and the second Spanish.

@@ -1,6 +1,7 @@
 #include "platform/FrontSocket.h"
 
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -10,6 +11,8 @@
 
 namespace ecr {
 namespace {
+
+constexpr suseconds_t kNameWaitMicroseconds = 200'000;
 
 std::optional<sockaddr_un> AddressOf(const std::string& path) {
     sockaddr_un address{};
@@ -44,19 +47,35 @@ int ListenForFrontRequests(const std::string& path) {
     return fd;
 }
 
-bool TakeFrontRequest(int listening) {
+std::optional<std::string> TakeFrontRequest(int listening) {
     int request;
     do {
         request = ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC);
     } while (request < 0 && errno == EINTR);
     if (request < 0) {
-        return false;
+        return std::nullopt;
+    }
+    // The asker writes its name as it connects; one that keeps silent costs a moment at most.
+    const timeval moment{0, kNameWaitMicroseconds};
+    ::setsockopt(request, SOL_SOCKET, SO_RCVTIMEO, &moment, sizeof(moment));
+    std::string asker(kAskerNameLimit, '\0');
+    std::size_t taken = 0;
+    while (taken < asker.size()) {
+        const ssize_t read = ::recv(request, asker.data() + taken, asker.size() - taken, 0);
+        if (read < 0 && errno == EINTR) {
+            continue;
+        }
+        if (read <= 0) {
+            break;
+        }
+        taken += static_cast<std::size_t>(read);
     }
     ::close(request);
-    return true;
+    asker.resize(taken);
+    return asker;
 }
 
-bool AskToComeToFront(const std::string& path) {
+bool AskToComeToFront(const std::string& path, std::string_view asker) {
     const std::optional<sockaddr_un> address = AddressOf(path);
     if (!address) {
         return false;
@@ -70,6 +89,11 @@ bool AskToComeToFront(const std::string& path) {
     do {
         connected = ::connect(fd, Generic(*address), sizeof(*address));
     } while (connected != 0 && errno == EINTR);
+    if (connected == 0) {
+        const std::string_view name = asker.substr(0, kAskerNameLimit);
+        // The name is a courtesy: a request that cannot send it still brings the window up.
+        static_cast<void>(::send(fd, name.data(), name.size(), MSG_NOSIGNAL));
+    }
     ::close(fd);
     return connected == 0;
 }

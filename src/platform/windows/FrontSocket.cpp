@@ -8,11 +8,11 @@ int ListenForFrontRequests(const std::string&) {
     return -1;
 }
 
-bool TakeFrontRequest(int) {
-    return false;
+std::optional<std::string> TakeFrontRequest(int) {
+    return std::nullopt;
 }
 
-bool AskToComeToFront(const std::string&) {
+bool AskToComeToFront(const std::string&, std::string_view) {
     return false;
 }
 

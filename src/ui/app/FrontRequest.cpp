@@ -16,7 +16,7 @@ std::string FrontSocketPath(const char* lockName) {
     return folder ? *folder + "/" + lockName + ".front" : std::string();
 }
 
-FrontRequests::FrontRequests(std::string path, std::function<void()> bringToFront)
+FrontRequests::FrontRequests(std::string path, std::function<void(const std::string&)> bringToFront)
     : path_(std::move(path)),
       bringToFront_(std::move(bringToFront)),
       listening_(ListenForFrontRequests(path_)) {
@@ -35,8 +35,8 @@ FrontRequests::~FrontRequests() {
 }
 
 void FrontRequests::Answer() {
-    while (TakeFrontRequest(listening_)) {
-        bringToFront_();
+    while (const std::optional<std::string> asker = TakeFrontRequest(listening_)) {
+        bringToFront_(*asker);
     }
 }
 

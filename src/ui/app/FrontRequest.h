@@ -1,7 +1,8 @@
 #pragma once
 // A second start of any program of the suite brings the running one's window to the front
 // (FrontSocket.h): the program that holds the suite's lock listens on "<lock name>.front" in the
-// runtime folder and answers each request from its event loop.
+// runtime folder and answers each request from its event loop. A request names the program that
+// was started; the window that comes to the front says why it, and not that one, shows.
 #include <QObject>
 #include <QSocketNotifier>
 #include <functional>
@@ -17,8 +18,9 @@ class FrontRequests final : public QObject {
     Q_OBJECT
 
   public:
-    // Listens at `path` and answers each request with `bringToFront`.
-    FrontRequests(std::string path, std::function<void()> bringToFront);
+    // Listens at `path` and answers each request with `bringToFront`, given the name of the
+    // program that asked (empty where it named none).
+    FrontRequests(std::string path, std::function<void(const std::string&)> bringToFront);
     ~FrontRequests() override;
     FrontRequests(const FrontRequests&) = delete;
     FrontRequests& operator=(const FrontRequests&) = delete;
@@ -29,7 +31,7 @@ class FrontRequests final : public QObject {
     void Answer();
 
     std::string path_;
-    std::function<void()> bringToFront_;
+    std::function<void(const std::string&)> bringToFront_;
     int listening_;
     std::unique_ptr<QSocketNotifier> notifier_;
 };

@@ -51,13 +51,19 @@ int ViewerApp::Run(int argc, char** argv) {
 int ViewerApp::InitInstance(int argc, const char* const* argv) {
     const InstanceLock lock = ClaimInstanceLock(kSuiteLockName);
     if (lock == InstanceLock::HeldElsewhere) {
-        static_cast<void>(AskToComeToFront(FrontSocketPath(kSuiteLockName)));
+        static_cast<void>(AskToComeToFront(FrontSocketPath(kSuiteLockName), ProgramName(program_)));
         return 0;
     }
+    ReportDialog* shown = nullptr;  // the window, once there is one
     std::optional<FrontRequests> front;
     if (lock == InstanceLock::Acquired) {
         RemoveEarlierViewFolders(std::string(ProgramName(program_)));
-        front.emplace(FrontSocketPath(kSuiteLockName), &BringWindowToFront);
+        front.emplace(FrontSocketPath(kSuiteLockName), [&shown](const std::string& asker) {
+            BringWindowToFront();
+            if (shown != nullptr) {
+                shown->ShowOtherProgramAsked(asker);
+            }
+        });
     }
     // A program of one journal file opens the journal a file manager hands it.
     FileArgument given{std::vector<std::string>(argv, argv + argc), std::nullopt};
@@ -70,7 +76,9 @@ int ViewerApp::InitInstance(int argc, const char* const* argv) {
     MessageBoxes messages(FromUtf8(ProgramName(program_)), nullptr);
     const std::unique_ptr<ReportDialog> window = MakeReportDialog(
         program_, {CommandLine(), &files, &messages, outputs_, std::move(given.file)});
+    shown = window.get();
     window->Run();
+    shown = nullptr;
     return 0;
 }
 

@@ -17,10 +17,17 @@
 namespace ecr::ui {
 namespace {
 
+constexpr const char* kNoSpreadsheetProgram =
+    "Couldn't start Excel and get Application object.\n"
+    "Install a spreadsheet program that opens .xlsx workbooks, such as LibreOffice Calc, to "
+    "view the report in it.";
+
 void SaveWorkbook(ReportDialog& window, const XlsxSheet& sheet, SaveFileChooser& files) {
+    const QString extension = QStringLiteral("xlsx");
     const std::optional<QString> chosen =
-        files.ChooseFileToSave(&window, FromUtf8(window.CurrentReport().Filters().workbookSave),
-                               QStringLiteral("xlsx"), PathText(window.Settings().folder));
+        files.ChooseFileToSave(&window, {FromUtf8(window.CurrentReport().Filters().workbookSave),
+                                         extension, PathText(window.Settings().folder),
+                                         SuggestedName(window.LoadedFileName(), extension)});
     if (!chosen) {
         return;
     }
@@ -51,7 +58,7 @@ void ViewWorkbook(ReportDialog& window, const XlsxSheet& sheet, const SheetServi
     if (!services.workbooks->OpenWorkbook(workbook)) {
         std::error_code ignored;
         std::filesystem::remove(*path, ignored);
-        window.Messages().ShowMessage("Couldn't start Excel and get Application object.");
+        window.Messages().ShowMessage(kNoSpreadsheetProgram);
         return;
     }
     window.ShowConfirmation(Confirmation::Opening, QFileInfo(workbook).fileName());

@@ -22,7 +22,7 @@ struct SheetServices {
 // replaces a file only with a whole workbook; a workbook that cannot be written shows why, one
 // written is confirmed with its name. View writes the workbook into the view folder, read-only,
 // and opens it, saying so; where no program can be started, "Couldn't start Excel and get
-// Application object.".
+// Application object." and what to install.
 void SpreadsheetExport(ReportDialog& window, SheetMode mode, const SheetServices& services);
 
 }  // namespace ecr::ui

@@ -25,9 +25,10 @@ QString InitialFolder(const ReportDialog& window) {
 }  // namespace
 
 void ExportText(ReportDialog& window, SaveFileChooser& files) {
-    const std::optional<QString> chosen =
-        files.ChooseFileToSave(&window, FromUtf8(window.CurrentReport().Filters().textSave),
-                               QStringLiteral("TXT"), InitialFolder(window));
+    const QString extension = SystemExtension("txt");
+    const std::optional<QString> chosen = files.ChooseFileToSave(
+        &window, {FromUtf8(window.CurrentReport().Filters().textSave), extension,
+                  InitialFolder(window), SuggestedName(window.LoadedFileName(), extension)});
     if (!chosen) {
         return;
     }

@@ -119,10 +119,11 @@ void DayChartWindow::Print() {
 }
 
 void DayChartWindow::Save() {
-    const QString folder = PathText(report_.Settings().folder);
+    const QString extension = SystemExtension("png");
     const std::optional<QString> chosen =
-        files_.ChooseFileToSave(this, Text(DayChartText::PictureFilter, report_.LanguageIndex()),
-                                QStringLiteral("PNG"), folder);
+        files_.ChooseFileToSave(this, {Text(DayChartText::PictureFilter, report_.LanguageIndex()),
+                                       extension, PathText(report_.Settings().folder),
+                                       SuggestedName(report_.LoadedFileName(), extension)});
     if (!chosen) {
         return;
     }

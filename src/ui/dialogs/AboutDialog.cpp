@@ -8,6 +8,7 @@
 #include "platform/Format.h"
 #include "ui/app/BuildDate.h"
 #include "ui/dialogs/Templates.h"
+#include "ui/window/AccessibleDescriptions.h"
 #include "ui/window/QtText.h"
 #include "viewer/ControlIds.h"
 
@@ -16,6 +17,7 @@ namespace ecr::ui {
 AboutDialog::AboutDialog(Program program, QWidget* parent)
     : TemplateDialog(AboutTemplate(program), parent) {
     SetControlText(AboutIds::kBuildLine, BuildLine());
+    DescribeAbout(*this);
     connect(ControlAs<QPushButton>(AboutIds::kOk), &QPushButton::clicked, this, &QDialog::accept);
 
     // The licence below the template's controls, in a box of its own that scrolls; the box

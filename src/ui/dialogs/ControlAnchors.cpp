@@ -60,18 +60,24 @@ Anchors OwnAnchors(const DialogTemplate& dialogTemplate, const ControlSpec& cont
             AnchorAlong(VerticalSpan(control), dialogTemplate.height, list)};
 }
 
+// The share of its extent that a stretched control keeps at least: across, where its lines
+// are read, a half; down a quarter.
+constexpr int kKeptWidthShare = 2;
+constexpr int kKeptHeightShare = 4;
+
 // The smallest extent along one axis; `along` and `across` give a control's spans along it and
-// across it, `anchorOf` its anchor along it.
+// across it, `anchorOf` its anchor along it; a stretched control keeps 1/`keptShare` of its span.
 template <class Along, class Across, class AnchorOf>
 int MinimumExtent(const DialogTemplate& dialogTemplate, const std::vector<Anchors>& anchors,
-                  int extent, Along along, Across across, AnchorOf anchorOf) {
+                  int extent, int keptShare, Along along, Across across, AnchorOf anchorOf) {
     const std::vector<ControlSpec>& controls = dialogTemplate.controls;
     int minimum = 0;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Span span = along(controls[i]);
         switch (anchorOf(anchors[i])) {
             case Anchor::Stretch:
-                minimum = std::max(minimum, extent - span.length + (span.length + 3) / 4);
+                minimum = std::max(
+                    minimum, extent - span.length + (span.length + keptShare - 1) / keptShare);
                 break;
             case Anchor::Start:
                 minimum = std::max(minimum, span.End());
@@ -120,16 +126,16 @@ bool StretchesVertically(const std::vector<Anchors>& anchors) {
 
 QSize MinimumTemplateSize(const DialogTemplate& dialogTemplate,
                           const std::vector<Anchors>& anchors) {
-    const int width =
-        StretchesHorizontally(anchors)
-            ? MinimumExtent(dialogTemplate, anchors, dialogTemplate.width, HorizontalSpan,
-                            VerticalSpan, [](const Anchors& a) { return a.horizontal; })
-            : dialogTemplate.width;
-    const int height =
-        StretchesVertically(anchors)
-            ? MinimumExtent(dialogTemplate, anchors, dialogTemplate.height, VerticalSpan,
-                            HorizontalSpan, [](const Anchors& a) { return a.vertical; })
-            : dialogTemplate.height;
+    const int width = StretchesHorizontally(anchors)
+                          ? MinimumExtent(dialogTemplate, anchors, dialogTemplate.width,
+                                          kKeptWidthShare, HorizontalSpan, VerticalSpan,
+                                          [](const Anchors& a) { return a.horizontal; })
+                          : dialogTemplate.width;
+    const int height = StretchesVertically(anchors)
+                           ? MinimumExtent(dialogTemplate, anchors, dialogTemplate.height,
+                                           kKeptHeightShare, VerticalSpan, HorizontalSpan,
+                                           [](const Anchors& a) { return a.vertical; })
+                           : dialogTemplate.height;
     return {width, height};
 }
 

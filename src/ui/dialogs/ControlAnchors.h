@@ -3,8 +3,9 @@
 // its distance to the nearer edge of the template; a list stretches along every axis it fills more
 // than half of, an edit field along the horizontal one; a control inside a frame moves with the
 // frame. The dialog can be resized along an axis where a control stretches, down to the size at
-// which the stretched controls keep a quarter of their extent and no two controls anchored to
-// opposite edges meet; along any other axis it keeps the template's extent.
+// which the stretched controls keep half their width (a list's lines stay readable) and a quarter
+// of their height, and no two controls anchored to opposite edges meet; along any other axis it
+// keeps the template's extent.
 #include <QRect>
 #include <QSize>
 #include <vector>

@@ -53,6 +53,8 @@ void FileAssociateDialog::showEvent(QShowEvent* event) {
         ShowEdits();
         ApplyCaptions(FileAssociateCaptions(program_, files_.LanguageIndex()));
         DescribeFileAssociate(*this, program_, files_.LanguageIndex());
+        // OK answers Enter, not the first browse button.
+        ControlAs<QPushButton>(FileAssociateIds::kOk)->setFocus(Qt::OtherFocusReason);
     }
     TemplateDialog::showEvent(event);
 }

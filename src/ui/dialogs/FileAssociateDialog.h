@@ -2,7 +2,7 @@
 // The file-association dialog (template 129) of Hourgrid and Shelfcount: the report file and the
 // program files that go with it, each chosen with its "..." button (the fields themselves take no
 // typing). OK makes the choices the remembered ones and writes them to the profile; Cancel
-// forgets them.
+// forgets them. It opens with the focus on OK, which Enter clicks.
 #include "ui/dialogs/FileChooser.h"
 #include "ui/dialogs/TemplateDialog.h"
 #include "viewer/FileAssociateSettings.h"

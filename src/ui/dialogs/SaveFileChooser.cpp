@@ -1,6 +1,7 @@
 #include "ui/dialogs/SaveFileChooser.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -9,17 +10,33 @@
 namespace ecr::ui {
 
 std::optional<QString> DesktopSaveFileChooser::ChooseFileToSave(QWidget* parent,
-                                                                const QString& filter,
-                                                                const QString& defaultExtension,
-                                                                const QString& folder) {
-    const QString start = folder.isEmpty() ? QDir::currentPath() : folder;
-    const QString chosen = QFileDialog::getSaveFileName(
-        parent, QString(), start, QtFileFilter(filter), nullptr, QFileDialog::DontConfirmOverwrite);
+                                                                const SaveRequest& request) {
+    const QDir folder(request.folder.isEmpty() ? QDir::currentPath() : request.folder);
+    // A start that names a file opens the dialog in its folder with the name filled in.
+    const QString start =
+        request.suggestedName.isEmpty() ? folder.path() : folder.filePath(request.suggestedName);
+    const QString chosen =
+        QFileDialog::getSaveFileName(parent, QString(), start, QtFileFilter(request.filter),
+                                     nullptr, QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty()) {
         return std::nullopt;
     }
     return WithDefaultExtension(QDir::toNativeSeparators(QFileInfo(chosen).absoluteFilePath()),
-                                defaultExtension);
+                                request.defaultExtension);
+}
+
+QString SystemExtension(const char* lowerCase) {
+    const QString extension = QString::fromLatin1(lowerCase);
+#ifdef Q_OS_WIN
+    return extension.toUpper();
+#else
+    return extension;
+#endif
+}
+
+QString SuggestedName(const std::string& reportFile, const QString& extension) {
+    const QString stem = QFileInfo(QFile::decodeName(reportFile.c_str())).completeBaseName();
+    return stem.isEmpty() ? QString() : stem + u'.' + extension;
 }
 
 QString WithDefaultExtension(const QString& path, const QString& extension) {

@@ -6,6 +6,7 @@
 #include <QShowEvent>
 
 #include "ui/dialogs/Templates.h"
+#include "ui/window/AccessibleDescriptions.h"
 #include "ui/window/QtText.h"
 #include "viewer/Captions.h"
 #include "viewer/ControlIds.h"
@@ -41,6 +42,7 @@ void SettingsDialog::showEvent(QShowEvent* event) {
         SetChecked(ShelfcountSettingsIds::kDescriptorBox, values.hasDescriptor != 0);
         SetControlText(SettingsIds::kCurrencyEdit, FromCp1252(values.currencySymbol));
         ApplyCaptions(SettingsCaptions(program_, display_.LanguageIndex()));
+        DescribeSettings(*this, display_.LanguageIndex());
     }
     TemplateDialog::showEvent(event);
 }

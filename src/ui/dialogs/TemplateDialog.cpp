@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 #include <cstddef>
 
+#include "ui/dialogs/TextFit.h"
 #include "ui/window/QtText.h"
 #include "ui/window/ReportListCtrl.h"
 
@@ -56,6 +57,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate,
         QWidget* control = MakeControl(spec);
         const QRect place = units_.Rect(spec.x, spec.y, spec.width, spec.height);
         control->setGeometry(place);
+        FitTextIntoControl(*control, font_);
         placements_.push_back({control, place, anchors[i]});
         control->setEnabled(!spec.disabled);
         control->setVisible(!spec.hidden);
@@ -83,6 +85,7 @@ void TemplateDialog::LabelEditFields(const DialogTemplate& dialogTemplate) {
 
 void TemplateDialog::SetSizeLimits(const DialogTemplate& dialogTemplate,
                                    const std::vector<Anchors>& anchors) {
+    stretches_ = {StretchesHorizontally(anchors), StretchesVertically(anchors)};
     const QSize minimum = MinimumTemplateSize(dialogTemplate, anchors);
     setMinimumSize(units_.Size(minimum.width(), minimum.height()));
     setMaximumSize(StretchesHorizontally(anchors) ? QWIDGETSIZE_MAX : templateSize_.width(),
@@ -90,7 +93,15 @@ void TemplateDialog::SetSizeLimits(const DialogTemplate& dialogTemplate,
 }
 
 void TemplateDialog::resizeEvent(QResizeEvent* event) {
-    const QSize growth = event->size() - templateSize_;
+    // Along an axis where nothing stretches the controls keep their places, also in a dialog
+    // that makes itself larger for a control of its own.
+    QSize growth = event->size() - templateSize_;
+    if (!stretches_.horizontally) {
+        growth.setWidth(0);
+    }
+    if (!stretches_.vertically) {
+        growth.setHeight(0);
+    }
     for (const Placement& placement : placements_) {
         placement.control->setGeometry(
             AnchoredRect(placement.templateRect, placement.anchors, growth));
@@ -158,6 +169,9 @@ void TemplateDialog::SetControlText(int id, const QString& text) {
         label->setText(text);
     } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setText(text);
+    }
+    if (control != nullptr) {
+        FitTextIntoControl(*control, font_);
     }
 }
 

@@ -2,7 +2,8 @@
 // A dialog built from its template: every control at the template's place in dialog units, in
 // the template's font, addressed by its numeric id (the widget's object name). The dialog opens
 // at the template's size; where a control can stretch it can be resized, and the controls follow
-// its edges as ControlAnchors.h says. A label just before an edit field in the template is the
+// its edges as ControlAnchors.h says. A text longer than its control gets a smaller font
+// (TextFit.h). A label just before an edit field in the template is the
 // field's buddy, which names it for assistive technology.
 #include <QDialog>
 #include <QString>
@@ -58,6 +59,10 @@ class TemplateDialog : public QDialog {
     QFont font_;
     DialogUnits units_;
     QSize templateSize_;
+    struct {
+        bool horizontally = false;
+        bool vertically = false;
+    } stretches_;
     std::vector<Placement> placements_;
 };
 

@@ -19,7 +19,7 @@ DialogTemplate AboutBox(const char* title, const char* productName, int buildLin
                 {kNoId, K::Icon, "", 11, 17, 20, 20},
                 {kNoId, K::Label, productName, 40, 10, 119, 8},
                 // The suite's version, on the row of the build line.
-                {kNoId, K::Label, "Version " ECR_VERSION, 40, 25, 119, 8},
+                {kNoId, K::Label, "Version " ECR_VERSION, 40, 25, 90, 8},
                 {AboutIds::kOk, K::DefaultButton, "OK", 178, 7, 50, 14},
                 {AboutIds::kBuildLine, K::RightLabel, "", 132, buildLineY, 96, 8},
             }};

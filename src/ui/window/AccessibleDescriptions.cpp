@@ -1,7 +1,14 @@
 #include "ui/window/AccessibleDescriptions.h"
 
+#include <QCheckBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <vector>
+
 #include "ui/window/FindBar.h"
 #include "ui/window/QtText.h"
+#include "ui/window/WorkProgress.h"
 #include "viewer/AccessibleTexts.h"
 #include "viewer/ControlIds.h"
 #include "viewer/FileAssociateSettings.h"
@@ -13,16 +20,95 @@ QString Text(AccessibleText text, int languageIndex) {
     return FromCp1252(AccessibleTextFor(text, languageIndex));
 }
 
+struct DescribedControl {
+    int id;
+    AccessibleText description;
+};
+
+// The buttons and boxes of each program's report window, by their ids.
+std::vector<DescribedControl> ReportWindowControls(Program program) {
+    switch (program) {
+        case Program::Hourgrid:
+        case Program::Shelfcount: {
+            using Ids = AssociatedReportWindowIds;
+            return {{Ids::kClose, AccessibleText::CloseWindowDescription},
+                    {Ids::kFileAssociate, AccessibleText::FileAssociateDescription},
+                    {Ids::kExportSheet, AccessibleText::SheetExportDescription},
+                    {Ids::kViewSheet, AccessibleText::SheetViewDescription},
+                    {Ids::kPrint, AccessibleText::PrintDescription},
+                    {Ids::kExportText, AccessibleText::TextExportDescription},
+                    {Ids::kSettings, AccessibleText::SettingsDescription}};
+        }
+        case Program::Tapescope: {
+            using Ids = JournalWindowIds;
+            std::vector<DescribedControl> controls = {
+                {Ids::kExit, AccessibleText::CloseWindowDescription},
+                {Ids::kPrint, AccessibleText::PrintDescription},
+                {Ids::kExportText, AccessibleText::TextExportDescription},
+                {Ids::kViewSheet, AccessibleText::SheetViewDescription},
+                {Ids::kExportSheet, AccessibleText::SheetExportDescription},
+                {Ids::kCheckAll, AccessibleText::CheckAllDescription}};
+            for (int box = Ids::kFirstTypeBox; box <= Ids::kLastTypeBox; ++box) {
+                controls.push_back({box, AccessibleText::TypeBoxDescription});
+            }
+            return controls;
+        }
+        case Program::Keytrail:
+            break;
+    }
+    return {{KeytrailWindowIds::kExit, AccessibleText::CloseWindowDescription},
+            {KeytrailWindowIds::kPrint, AccessibleText::PrintDescription}};
+}
+
+void Describe(TemplateDialog& dialog, const std::vector<DescribedControl>& controls,
+              int languageIndex) {
+    for (const DescribedControl& control : controls) {
+        if (QWidget* widget = dialog.Control(control.id)) {
+            widget->setAccessibleDescription(Text(control.description, languageIndex));
+        }
+    }
+}
+
+const std::vector<DescribedControl> kDialogButtons = {
+    {DialogButtonIds::kOk, AccessibleText::OkDescription},
+    {DialogButtonIds::kCancel, AccessibleText::CancelDescription}};
+
+void DescribeFindBar(FindBar& find, int languageIndex) {
+    find.setAccessibleName(Text(AccessibleText::FindField, languageIndex));
+    find.setAccessibleDescription(Text(AccessibleText::FindFieldDescription, languageIndex));
+    if (auto* onlyMatching = find.findChild<QCheckBox*>()) {
+        onlyMatching->setAccessibleDescription(
+            Text(AccessibleText::OnlyMatchingDescription, languageIndex));
+    }
+    if (auto* clear = find.findChild<QToolButton*>()) {  // the field's own clear button
+        clear->setAccessibleName(Text(AccessibleText::ClearFindButton, languageIndex));
+        clear->setAccessibleDescription(Text(AccessibleText::ClearFindDescription, languageIndex));
+    }
+}
+
+void DescribeWork(WorkProgress& work, int languageIndex) {
+    if (auto* bar = work.findChild<QProgressBar*>()) {
+        bar->setAccessibleName(Text(AccessibleText::ProgressBar, languageIndex));
+    }
+    if (auto* cancel = work.findChild<QPushButton*>()) {
+        cancel->setAccessibleDescription(
+            Text(AccessibleText::WorkCancelDescription, languageIndex));
+    }
+}
+
 }  // namespace
 
-void DescribeReportWindow(TemplateDialog& window, int languageIndex) {
+void DescribeReportWindow(TemplateDialog& window, Program program, int languageIndex) {
     if (QWidget* list = window.Control(ReportWindowIds::kList)) {
         list->setAccessibleName(Text(AccessibleText::ReportList, languageIndex));
         list->setAccessibleDescription(Text(AccessibleText::ReportListDescription, languageIndex));
     }
+    Describe(window, ReportWindowControls(program), languageIndex);
     if (auto* find = window.findChild<FindBar*>(QString(), Qt::FindDirectChildrenOnly)) {
-        find->setAccessibleName(Text(AccessibleText::FindField, languageIndex));
-        find->setAccessibleDescription(Text(AccessibleText::FindFieldDescription, languageIndex));
+        DescribeFindBar(*find, languageIndex);
+    }
+    if (auto* work = window.findChild<WorkProgress*>(QString(), Qt::FindDirectChildrenOnly)) {
+        DescribeWork(*work, languageIndex);
     }
 }
 
@@ -38,6 +124,20 @@ void DescribeFileAssociate(TemplateDialog& dialog, Program program, int language
                 Text(AccessibleText::BrowseButtonDescription, languageIndex));
         }
     }
+    Describe(dialog, kDialogButtons, languageIndex);
+}
+
+void DescribeSettings(TemplateDialog& dialog, int languageIndex) {
+    Describe(dialog, kDialogButtons, languageIndex);
+    Describe(dialog,
+             {{SettingsIds::kZeroSkipScreenBox, AccessibleText::ZeroSkipDescription},
+              {SettingsIds::kZeroSkipExcelBox, AccessibleText::ZeroSkipDescription},
+              {ShelfcountSettingsIds::kDescriptorBox, AccessibleText::DescriptorBoxDescription}},
+             languageIndex);
+}
+
+void DescribeAbout(TemplateDialog& about) {
+    Describe(about, {{AboutIds::kOk, AccessibleText::CloseWindowDescription}}, 0);
 }
 
 }  // namespace ecr::ui

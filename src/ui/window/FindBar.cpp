@@ -20,8 +20,6 @@ namespace {
 constexpr int kSideSpacing = 6;
 // The pause in typing after which the bar searches.
 constexpr int kTypingPauseMs = 250;
-// The part of the field that the count leaves to the text at least.
-constexpr int kLeastTextShare = 3;
 
 QString Text(FindBarText text, int languageIndex) {
     return FromCp1252(FindBarTextFor(text, languageIndex));
@@ -67,13 +65,13 @@ FindBar::FindBar(ReportListCtrl& list, QWidget* parent)
       outputNote_(new QLabel(parent)),
       typingPause_(new QTimer(this)) {
     setClearButtonEnabled(true);
-    onlyMatching_->setFocusPolicy(Qt::NoFocus);  // Enter and Escape stay with the field
     // In the desktop's font, narrower than the report's, to leave the field room.
     count_->setFont(QApplication::font());
     onlyMatching_->setFont(QApplication::font());
     outputNote_->setFont(QApplication::font());
     outputNote_->setAutoFillBackground(true);
     outputNote_->setContentsMargins(kSideSpacing, 0, kSideSpacing, 0);
+    outputNote_->setWordWrap(true);  // whole on two lines over a narrow list
     outputNote_->hide();
     typingPause_->setSingleShot(true);
     typingPause_->setInterval(kTypingPauseMs);
@@ -121,6 +119,15 @@ void FindBar::Open() {
     list_.MarkMatches(searched_);
     ApplyFilter();
     ShowCount();
+}
+
+void FindBar::Close() {
+    typingPause_->stop();
+    hide();
+    list_.MarkMatches({});
+    ApplyFilter();
+    ShowCount();
+    list_.setFocus(Qt::ShortcutFocusReason);
 }
 
 bool FindBar::FindNext(bool backwards) {
@@ -241,7 +248,7 @@ void FindBar::ShowCount() {
 
 // The note stands over the bar, across its width, while the lines shown are not all.
 void FindBar::PlaceOutputNote() {
-    const int noteHeight = outputNote_->sizeHint().height();
+    const int noteHeight = outputNote_->heightForWidth(width());
     outputNote_->setGeometry(x(), y() - noteHeight, width(), noteHeight);
     outputNote_->raise();
 }
@@ -254,12 +261,7 @@ void FindBar::keyPressEvent(QKeyEvent* event) {
             FindNext(event->modifiers().testFlag(Qt::ShiftModifier));
             return;
         case Qt::Key_Escape:
-            typingPause_->stop();
-            hide();
-            list_.MarkMatches({});
-            ApplyFilter();
-            ShowCount();
-            list_.setFocus(Qt::ShortcutFocusReason);
+            Close();
             return;
         default:
             QLineEdit::keyPressEvent(event);
@@ -278,7 +280,8 @@ void FindBar::moveEvent(QMoveEvent* event) {
 }
 
 // The count and the switch sit at the right end of the field, left of its clear button, and the
-// text keeps clear of them. A count too long for the room left is cut short, whole in its tip.
+// text keeps clear of them: the count takes its room before the text does. Only a count longer
+// than the whole field left of the switch is cut short, whole in its tip.
 void FindBar::PlaceSideControls() {
     int right = width();
     for (const QToolButton* button : findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
@@ -287,7 +290,7 @@ void FindBar::PlaceSideControls() {
     const QSize box = onlyMatching_->sizeHint();
     const int boxLeft = right - kSideSpacing - box.width();
     onlyMatching_->setGeometry(boxLeft, (height() - box.height()) / 2, box.width(), box.height());
-    const int room = std::max(0, boxLeft - kSideSpacing - width() / kLeastTextShare);
+    const int room = std::max(0, boxLeft - kSideSpacing);
     count_->setText(count_->fontMetrics().elidedText(countText_, Qt::ElideRight, room));
     const int countWidth = count_->sizeHint().width();
     const int countLeft = boxLeft - kSideSpacing - countWidth;

@@ -8,7 +8,9 @@
 // without regard to case or accents (TextMatch.h). While the bar is open the list marks the
 // matches inside its lines (MatchHighlightDelegate.h). Escape closes the bar, shows every line
 // again and gives the focus back to the list. Where no line holds the text the selection stays
-// and the field turns red (PaletteColours.h). A text set by the program is counted at once.
+// and the field turns red (PaletteColours.h). A text set by the program is counted at once. Tab
+// leads from the field to the switch, which has an access key; Enter and Escape there act as in
+// the field.
 //
 // With the switch on, the list shows only the lines that hold the text, each with its own number;
 // Ctrl+C, print and the text export then take those lines, as a note over the bar says.
@@ -45,6 +47,8 @@ class FindBar final : public QLineEdit {
 
     // Shows the bar over the list's foot with the focus in it, its text selected.
     void Open();
+    // Hides the bar, shows every line again and gives the focus back to the list.
+    void Close();
     // Selects the next line holding the text (the one before, `backwards`); false, and the field
     // marked, when none does. Within the pause after typing, searches the text typed instead.
     bool FindNext(bool backwards = false);

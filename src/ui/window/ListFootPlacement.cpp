@@ -11,7 +11,9 @@ ListFootPlacement::ListFootPlacement(QWidget& bar, QWidget& list)
 
 void ListFootPlacement::Place() {
     const QRect area = list_.geometry();
-    const int height = bar_.sizeHint().height();
+    // A bar whose text wraps takes the lines its text needs across the list.
+    const int height =
+        bar_.hasHeightForWidth() ? bar_.heightForWidth(area.width()) : bar_.sizeHint().height();
     bar_.setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
     bar_.raise();
 }

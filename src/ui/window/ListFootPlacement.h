@@ -1,6 +1,7 @@
 #pragma once
 // The place of a bar laid over the foot of the report list (the find bar, the progress bar, the
-// status line): the list's width, the bar's own height, its bottom on the list's. The bar keeps
+// status line): the list's width, the bar's own height (for a text that wraps, the height of its
+// lines at that width), its bottom on the list's. The bar keeps
 // that place while the list changes its size with the window.
 #include <QObject>
 #include <QWidget>

@@ -40,6 +40,24 @@ namespace {
 // How often a list over a file that is being indexed shows the rows it has gained.
 constexpr qint64 kGrowthEveryMs = 100;
 
+// The keys of the output commands: Ctrl+P prints, Ctrl+S saves the text, Ctrl+E saves the
+// workbook and Ctrl+Shift+E opens it.
+QKeySequence OutputKey(OutputCommand OutputHooks::*hook) {
+    if (hook == &OutputHooks::print) {
+        return QKeySequence::Print;
+    }
+    if (hook == &OutputHooks::exportText) {
+        return QKeySequence::Save;
+    }
+    if (hook == &OutputHooks::exportSheet) {
+        return QKeySequence(Qt::CTRL | Qt::Key_E);
+    }
+    if (hook == &OutputHooks::viewSheet) {
+        return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
+    }
+    return {};
+}
+
 }  // namespace
 
 ReportDialog::ReportDialog(Program program, WindowServices services)
@@ -66,7 +84,7 @@ bool ReportDialog::Initialise() {
     initialised_ = true;
     PlaceOnScreen();
     const bool run = InitialiseProgram();
-    DescribeReportWindow(*this, LanguageIndex());
+    DescribeReportWindow(*this, program_, LanguageIndex());
     return run;
 }
 
@@ -211,6 +229,12 @@ void ReportDialog::ShowAbout() {
 
 void ReportDialog::ShowConfirmation(Confirmation confirmation, const QString& subject) {
     status_->Show(confirmation, LanguageIndex(), subject);
+}
+
+void ReportDialog::ShowOtherProgramAsked(const std::string& asker) {
+    const bool named = !asker.empty() && asker != ProgramName(program_);
+    ShowConfirmation(named ? Confirmation::OtherProgramAsked : Confirmation::OneProgramAtATime,
+                     QString::fromUtf8(asker.data(), static_cast<qsizetype>(asker.size())));
 }
 
 void ReportDialog::StartLoadTimer() {
@@ -390,12 +414,15 @@ void ReportDialog::RunOutput(OutputCommand OutputHooks::*hook) {
     }
 }
 
-void ReportDialog::ClickPrint() {
+bool ReportDialog::ClickOutputOfKey(const QKeyEvent& event) {
+    const QKeySequence pressed(event.keyCombination());
     for (const OutputButton& button : outputButtons_) {
-        if (button.hook == &OutputHooks::print) {
+        if (OutputKey(button.hook) == pressed) {
             ControlAs<QAbstractButton>(button.id)->click();  // nothing while it is disabled
+            return true;
         }
     }
+    return false;
 }
 
 void ReportDialog::OpenFolder() {
@@ -418,9 +445,7 @@ std::unique_ptr<QMenu> ReportDialog::MakeContextMenu() {
     // The output commands as their buttons run them: not while a load or an export runs.
     for (const OutputButton& button : outputButtons_) {
         auto* control = ControlAs<QAbstractButton>(button.id);
-        const bool print = button.hook == &OutputHooks::print;
-        add(ControlText(button.id), print ? QKeySequence(QKeySequence::Print) : QKeySequence(),
-            [control] { control->click(); });
+        add(ControlText(button.id), OutputKey(button.hook), [control] { control->click(); });
         menu->actions().back()->setEnabled(control->isEnabled());
     }
     menu->addSeparator();
@@ -445,22 +470,30 @@ void ReportDialog::keyPressEvent(QKeyEvent* event) {
         OpenFolder();
         return;
     }
-    if (event->matches(QKeySequence::Print)) {
-        ClickPrint();
+    if (ClickOutputOfKey(*event)) {
         return;
     }
-    if (event->key() == Qt::Key_Escape && work_->Running()) {
-        work_->Cancel();  // rather than closing the window
+    if (event->key() == Qt::Key_Escape && EscapeWithoutClosing()) {
         return;
     }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && event->modifiers() == Qt::NoModifier &&
-        !qobject_cast<QPushButton*>(focusWidget())) {
-        // Enter closes the window as the default command does, wherever the focus is.
-        accept();
-        return;
+    if (enter && !qobject_cast<QPushButton*>(focusWidget())) {
+        return;  // a push button with the focus answers Enter itself; nothing else closes
     }
     TemplateDialog::keyPressEvent(event);
+}
+
+bool ReportDialog::EscapeWithoutClosing() {
+    FindBar& find = comforts_->Find();
+    if (find.isVisible()) {
+        find.Close();
+        return true;
+    }
+    if (work_->Running()) {
+        work_->Cancel();
+        return true;
+    }
+    return work_->JustEnded();  // meant for the work that has just ended
 }
 
 void ReportDialog::done(int result) {

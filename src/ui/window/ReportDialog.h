@@ -54,7 +54,7 @@ class ReportDialog : public TemplateDialog {
     // The initialisation before the window shows. False when the window is to close at once
     // (the program then ends).
     bool Initialise();
-    // Initialise, then the modal run until CLOSE, EXIT, Enter or Escape.
+    // Initialise, then the modal run until CLOSE, EXIT or Escape.
     void Run();
 
     Program ProgramId() const { return program_; }
@@ -71,6 +71,9 @@ class ReportDialog : public TemplateDialog {
 
     // The window's report, with its inputs as the window shows them now.
     virtual Report& CurrentReport() = 0;
+    // The name of the register file the load reads: for the message of a list that is full, and
+    // the name the save dialogs offer.
+    virtual std::string LoadedFileName() const = 0;
 
     // Single-shot, id 1 of the window; starting it while pending starts it afresh.
     QTimer& LoadTimer() { return loadTimer_; }
@@ -90,11 +93,14 @@ class ReportDialog : public TemplateDialog {
     // Shows for a moment over the list's foot what a command did, in the window's language,
     // `subject` (a file, a printer) in place of its "%1".
     void ShowConfirmation(Confirmation confirmation, const QString& subject = QString());
+    // Says over the list's foot that the suite shows one program at a time, where a start of
+    // `asker` (a program's name; empty where it named none) brought this window to the front.
+    void ShowOtherProgramAsked(const std::string& asker);
 
     // The context menu: Copy, Select all, Find (in the window's language), the window's output
     // commands as their buttons say, the program's own commands, Open folder (Tapescope: another
-    // journal) and About, with their keys Ctrl+C, Ctrl+A, Ctrl+F, Ctrl+P (the print command),
-    // Ctrl+O and F1.
+    // journal) and About, with their keys Ctrl+C, Ctrl+A, Ctrl+F, the outputs' Ctrl+P (print),
+    // Ctrl+S (text), Ctrl+E (save the workbook) and Ctrl+Shift+E (view it), Ctrl+O and F1.
     std::unique_ptr<QMenu> MakeContextMenu();
     // Ctrl+O: another register folder (Tapescope: another journal), loaded once chosen. Nothing
     // while a load or an export runs.
@@ -107,8 +113,6 @@ class ReportDialog : public TemplateDialog {
   protected:
     // The program's start steps after the common ones; false ends the program.
     virtual bool InitialiseProgram() = 0;
-    // The name of the register file the load reads, for the message of a list that is full.
-    virtual std::string LoadedFileName() const = 0;
     // OpenFolder's work in the program's window.
     virtual void OpenAnother() = 0;
     // After each load that ends: the row of a numbered list to show at the top of the list and
@@ -170,7 +174,8 @@ class ReportDialog : public TemplateDialog {
     virtual void AddContextCommands(QMenu& menu) { static_cast<void>(menu); }
 
     void contextMenuEvent(QContextMenuEvent* event) override;
-    // F1, Ctrl+O, Ctrl+P beside the template's keys.
+    // F1, Ctrl+O and the outputs' keys beside the template's keys. Enter closes nothing (a push
+    // button with the focus answers it); Escape closes the window unless EscapeWithoutClosing.
     void keyPressEvent(QKeyEvent* event) override;
     // Closing the window stops the work that runs and writes the window's placement.
     void done(int result) override;
@@ -191,6 +196,12 @@ class ReportDialog : public TemplateDialog {
     // The end of a load that was not restarted: the caption it set, the row in view, the message
     // of a list that is full, and the note of one that was stopped.
     void EndLoad(bool full, bool stopped);
+    // Clicks the output command's button whose key `event` is; false where it is none's.
+    bool ClickOutputOfKey(const QKeyEvent& event);
+    // What Escape does short of closing the window: it closes the find bar where it is open,
+    // else stops the work that runs. True then, and where work has just ended (the Escape was
+    // meant for it); false where Escape is to close the window.
+    bool EscapeWithoutClosing();
     QString Text(MenuText text) const;
     void ShowTitle();
     // The program's profile, which holds the window's placement.

@@ -23,8 +23,10 @@ ReportListCtrl::ReportListCtrl(Style style, QWidget* parent)
       lineDelegate_(new MatchHighlightDelegate(TextColumn(), this)) {
     setModel(model_);
     setItemDelegate(lineDelegate_);
-    model_->SetOddRowColours(OddRowColours(palette()));
+    model_->SetRowColours(OddRowColours(palette()), EvenRowColours(palette()));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leads on to the window's next control; the arrow keys move in the list.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
     setShowGrid(false);
@@ -79,11 +81,10 @@ void ReportListCtrl::SetUpColumns() {
 
 void ReportListCtrl::FitNumberColumn() {
     const QFontMetrics metrics(font());
-    const std::size_t rows = model_->Count();
+    // The numbers grow down the list, filtered or not: the last row shown has the widest.
+    const int rows = model_->rowCount();
     const QString last =
-        rows > 0
-            ? model_->data(model_->index(static_cast<int>(rows - 1), 0), Qt::DisplayRole).toString()
-            : QString();
+        rows > 0 ? model_->data(model_->index(rows - 1, 0), Qt::DisplayRole).toString() : QString();
     const int needed = kNumberColumnWidth + metrics.horizontalAdvance(last) -
                        metrics.horizontalAdvance(QString::fromLatin1(kNumbersInLeastWidth));
     fitting_ = true;
@@ -131,7 +132,7 @@ void ReportListCtrl::SelectFirstRow() {
 
 void ReportListCtrl::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) {
-        model_->SetOddRowColours(OddRowColours(palette()));
+        model_->SetRowColours(OddRowColours(palette()), EvenRowColours(palette()));
     }
     QTableView::changeEvent(event);
 }

@@ -38,7 +38,7 @@ class ReportListCtrl final : public QTableView {
     // The columns as the window sets them up: the single column the width of the client area
     // less room for the scroll bar; or "#" right-aligned and the text column the rest of the
     // client width less 15, with grid lines and whole-row selection. "#" is 30 pixels wide, wider
-    // where the list's last number needs more room than "999" has there, and wider still where
+    // where the last number shown needs more room than "999" has there, and wider still where
     // the user widened it. The text column follows the list's width.
     void SetUpColumns();
 

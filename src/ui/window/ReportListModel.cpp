@@ -126,8 +126,9 @@ std::optional<int> ReportListModel::RowOfStoreRow(std::size_t storeRow) const {
     return RowOfArranged(static_cast<int>(at - order_.begin()));
 }
 
-void ReportListModel::SetOddRowColours(const RowColours& colours) {
-    oddRows_ = colours;
+void ReportListModel::SetRowColours(const RowColours& odd, const RowColours& even) {
+    oddRows_ = odd;
+    evenRows_ = even;
     if (rowCount() > 0) {
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
                          {Qt::BackgroundRole, Qt::ForegroundRole});
@@ -158,9 +159,9 @@ QVariant ReportListModel::data(const QModelIndex& index, int role) const {
                        ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                        : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
         case Qt::BackgroundRole:
-            return oddRow ? QVariant(oddRows_.background) : QVariant();
+            return oddRow ? oddRows_.background : evenRows_.background;
         case Qt::ForegroundRole:
-            return oddRow ? QVariant(oddRows_.text) : QVariant();
+            return oddRow ? oddRows_.text : evenRows_.text;
         default:
             return {};
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The report list's model: the lines a report wrote, kept as Windows-1252 bytes in a LineStore, or
 // a list over a register file's bytes (LineSource.h) that grows while its file is indexed; either
-// is turned into screen text only for the rows the view paints. Odd rows have colours of their
-// own, light grey with black text until the view gives others.
+// is turned into screen text only for the rows the view paints. Odd and even rows have colours of
+// their own (PaletteColours.h): light grey and white with black text until the view gives others.
 //
 // The rows shown are the store's lines arranged by the window's ordering (the register's order
 // while there is none) and, where the find bar filters, only some of those: the arranged rows it
@@ -79,7 +79,7 @@ class ReportListModel final : public QAbstractTableModel {
     // The row that shows a store row, or nothing while the filter hides it.
     std::optional<int> RowOfStoreRow(std::size_t storeRow) const;
 
-    void SetOddRowColours(const RowColours& colours);
+    void SetRowColours(const RowColours& odd, const RowColours& even);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -102,6 +102,7 @@ class ReportListModel final : public QAbstractTableModel {
     std::vector<int> order_;                 // arranged row -> store row; empty: the same
     std::optional<std::vector<int>> shown_;  // row -> arranged row, while filtered
     RowColours oddRows_{QColor(220, 220, 220), QColor(Qt::black)};
+    RowColours evenRows_{QColor(Qt::white), QColor(Qt::black)};
 };
 
 }  // namespace ecr::ui

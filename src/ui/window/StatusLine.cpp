@@ -18,6 +18,7 @@ StatusLine::StatusLine(QWidget& list, QWidget& window)
     setFrameShape(QFrame::Box);
     setMargin(2);
     setTextFormat(Qt::PlainText);
+    setWordWrap(true);  // a long confirmation takes a second line rather than being cut
     hideTimer_.setSingleShot(true);
     hideTimer_.setInterval(kShownMs);
     connect(&hideTimer_, &QTimer::timeout, this, &StatusLine::ShowLasting);

@@ -41,8 +41,7 @@ bool TapescopeDialog::InitialiseProgram() {
         FileArgument() ? FileArgument()
                        : ChooseJournal(options.folder ? std::string() : LastFolder(ProgramId()));
     if (!chosen) {
-        Messages().ShowMessage("FILE OPEN ERROR!");
-        return false;
+        return false;  // Cancel ends the program quietly, as the other programs' start dialogs do
     }
     TakeJournal(*chosen);
     List().SetUpColumns();

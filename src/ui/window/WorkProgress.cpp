@@ -83,6 +83,7 @@ bool WorkProgress::Run(Kind kind, const std::function<void(const Progress&)>& wo
     hide();
     bar_->resetFormat();
     running_ = false;
+    sinceEnd_.start();
     return !cancelled_;
 }
 
@@ -107,6 +108,10 @@ void WorkProgress::RunOnWorker(const std::function<void(const Progress&)>& work)
 
 void WorkProgress::ShowCount(const QString& count) {
     bar_->setFormat(count + QStringLiteral("  %p%"));
+}
+
+bool WorkProgress::JustEnded() const {
+    return !running_ && sinceEnd_.isValid() && sinceEnd_.elapsed() < timing_.justEndedMs;
 }
 
 void WorkProgress::Cancel() {

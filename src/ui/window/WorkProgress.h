@@ -8,7 +8,8 @@
 // Cancel button is laid over the foot of the list. Cancel, or Escape in
 // the window, asks the work to stop: it stops at its next progress and keeps what it made. While
 // the work runs, the window's command buttons but those that close it are disabled; during an
-// export its check boxes too (a load is restarted by them instead).
+// export its check boxes too (a load is restarted by them instead). For a moment after the work
+// ends, an Escape meant to stop it is still taken as such (JustEnded).
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
@@ -33,6 +34,7 @@ class WorkProgress final : public QWidget {
     struct Timing {
         int showAfterMs = 300;   // the bar shows once the work has run this long
         int eventsEveryMs = 50;  // the window's events are let through this often
+        int justEndedMs = 500;   // how long after its end the work counts as just ended
     };
 
     // Over the foot of `list`, in `window` (its parent).
@@ -54,6 +56,8 @@ class WorkProgress final : public QWidget {
     void ShowCount(const QString& count);
     // Asks the work that runs to stop; nothing when none runs.
     void Cancel();
+    // Whether work ended within Timing::justEndedMs: a key meant to stop it came too late.
+    bool JustEnded() const;
 
   signals:
     // On the window's thread, after each progress the work told.
@@ -73,6 +77,7 @@ class WorkProgress final : public QWidget {
     ListFootPlacement* placement_;
     Timing timing_;
     QElapsedTimer clock_;
+    QElapsedTimer sinceEnd_;  // started as the last work ended
     qint64 lastEvents_ = 0;
     bool running_ = false;
     bool cancelled_ = false;

@@ -114,8 +114,9 @@ TEST(SuiteLockTest, ASecondStartAsksTheRunningProgramToComeToTheFront) {
     const std::string path = ui::FrontSocketPath(ui::kSuiteLockName);
     ASSERT_EQ(path, std::string(std::getenv("XDG_RUNTIME_DIR")) + "/VIEWERSET.front");
     std::ofstream(path) << "left by a run that was killed";
-    int requests = 0;
-    const ui::FrontRequests running(path, [&requests] { ++requests; });
+    std::vector<std::string> askers;
+    const ui::FrontRequests running(
+        path, [&askers](const std::string& asker) { askers.push_back(asker); });
     ASSERT_TRUE(running.Listening());
 
     ModalScript script({});
@@ -124,7 +125,8 @@ TEST(SuiteLockTest, ASecondStartAsksTheRunningProgramToComeToTheFront) {
         const char* const argv[] = {name.c_str(), "-L0"};
         EXPECT_EQ(ui::ViewerApp(program).InitInstance(2, argv), 0);
     }
-    EXPECT_TRUE(RunEventsUntil([&requests] { return requests == 2; })) << requests;
+    EXPECT_TRUE(RunEventsUntil([&askers] { return askers.size() == 2; })) << askers.size();
+    EXPECT_EQ(askers, (std::vector<std::string>{"Keytrail", "Tapescope"})) << "each names itself";
     EXPECT_EQ(script.Opened(), 0);
 }
 
@@ -132,7 +134,7 @@ TEST(SuiteLockTest, WithoutAListenerASecondStartStillEndsAtOnce) {
     WindowEnvironment environment;
     LockHolder first;
     ASSERT_TRUE(first.Holding());
-    EXPECT_FALSE(AskToComeToFront(ui::FrontSocketPath(ui::kSuiteLockName)));
+    EXPECT_FALSE(AskToComeToFront(ui::FrontSocketPath(ui::kSuiteLockName), "Shelfcount"));
 }
 
 TEST(SuiteLockTest, TheFrontWindowIsShownRaisedAndActivated) {

@@ -1,5 +1,5 @@
 // What a save, an export or a print confirms on the window's status line, without a click, in
-// the window's language; and the print of an empty list.
+// the window's language; the print of an empty list; and why the window came to the front.
 #include <gtest/gtest.h>
 
 #include "OutputDoubles.h"
@@ -58,6 +58,40 @@ TEST_F(ConfirmationTest, EverySaveExportAndPrintSaysWhatItWrote) {
         // Over the foot of the list.
         EXPECT_EQ(Status(*window)->geometry().bottom(), window->List().geometry().bottom());
         EXPECT_TRUE(messages_.texts.empty());
+    }
+}
+
+TEST_F(ConfirmationTest, AWindowBroughtToTheFrontByAnotherProgramsStartSaysWhy) {
+    struct Case {
+        int languageIndex;
+        const char* asker;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0, "Shelfcount",
+         "Shelfcount was started: the suite shows one program at a time; close this one first."},
+        {8, "Tapescope",
+         "Tapescope wurde gestartet: die Programme zeigen sich nur einzeln; schließen Sie zuerst "
+         "dieses."},
+        {0, "Keytrail", "The suite shows one program at a time: this one is open."},
+        {9, "", "Programmerne vises ét ad gangen: dette er åbent."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        auto window = Start(Program::Keytrail, c.languageIndex);  // the narrowest window
+        ASSERT_NE(window, nullptr);
+        window->ShowOtherProgramAsked(c.asker);
+        EXPECT_EQ(Shown(*window), QString::fromUtf8(c.shown));
+        const ui::StatusLine& status = *Status(*window);
+        // The text whole inside the line, on as many lines as the line wraps it to.
+        const QRect room = status.contentsRect().marginsRemoved(
+            QMargins(status.margin(), status.margin(), status.margin(), status.margin()));
+        const QRect needed = status.fontMetrics().boundingRect(
+            QRect(0, 0, room.width(), 10 * room.height()), status.wordWrap() ? Qt::TextWordWrap : 0,
+            status.text());
+        EXPECT_LE(needed.width(), room.width());
+        EXPECT_LE(needed.height(), room.height());
+        EXPECT_EQ(status.geometry().bottom(), window->List().geometry().bottom());
     }
 }
 

@@ -30,6 +30,12 @@
 namespace ecr::test {
 namespace {
 
+// The message of a view that finds no program to start: the register's words, and what to do.
+constexpr const char* kNoSpreadsheetProgram =
+    "Couldn't start Excel and get Application object.\n"
+    "Install a spreadsheet program that opens .xlsx workbooks, such as LibreOffice Calc, to "
+    "view the report in it.";
+
 namespace fs = std::filesystem;
 
 bool Holds(const std::string& dump, const std::string& line) {
@@ -51,6 +57,7 @@ struct WorkbookCase {
     Program program;
     const char* filter;
     std::vector<const char*> lines;  // lines the workbook's dump holds
+    const char* suggested;           // the name the dialog offers: the report's stem
 };
 
 TEST_F(SheetCommandsTest, SavedWorkbooksHoldTheReportsCells) {
@@ -68,7 +75,8 @@ TEST_F(SheetCommandsTest, SavedWorkbooksHoldTheReportsCells) {
           "CELL D27 n 2.5 format=0.00 bold=0 bottom=thin",
           "CELL B415 s TOTAL format=General bold=0 bottom=none",
           "CELL D415 n 8127.84 format=0.00 bold=0 bottom=none", "WIDTH A 4.71094",
-          "WIDTH B 20.7109"}},
+          "WIDTH B 20.7109"},
+         "GR_TM001.xlsx"},
         {Program::Shelfcount,
          "Stock Report(*.xlsx)|*.xlsx|All file|*.*||",
          {"CELL A2 s PLU STOCK REPORT format=General bold=0 bottom=none",
@@ -76,7 +84,8 @@ TEST_F(SheetCommandsTest, SavedWorkbooksHoldTheReportsCells) {
           "CELL A5 s 1 format=General bold=0 bottom=none",
           "CELL B5 s COLA 0.33L format=General bold=0 bottom=none",
           "CELL C6 n 110.22 format=General bold=0 bottom=none", "WIDTH A 4.71094",
-          "WIDTH B 20.7109"}},
+          "WIDTH B 20.7109"},
+         "STOCK001.xlsx"},
         {Program::Tapescope,
          "PLU Report(*.xlsx)|*.xlsx|All file|*.*||",
          {"CELL A1 s ELECTRONIC JOURNAL REPORT format=General bold=0 bottom=none",
@@ -84,7 +93,8 @@ TEST_F(SheetCommandsTest, SavedWorkbooksHoldTheReportsCells) {
           "CELL A3 n 1 format=General bold=0 bottom=none",
           "CELL B4 s 000001 WHITE BREAD                 €1.85 format=General bold=0 bottom=none",
           "CELL B20 s  TOTAL                            €10.76 format=General bold=1 bottom=none",
-          "WIDTH A 4.71094", "WIDTH B 40.7109"}},
+          "WIDTH A 4.71094", "WIDTH B 40.7109"},
+         "ej_0001.xlsx"},
     };
     for (const WorkbookCase& c : cases) {
         SCOPED_TRACE(c.filter);
@@ -100,6 +110,7 @@ TEST_F(SheetCommandsTest, SavedWorkbooksHoldTheReportsCells) {
         const ScriptedSaveChooser::Request& asked = outputs_.files.Requests().back();
         EXPECT_EQ(asked.filter, c.filter);
         EXPECT_EQ(asked.defaultExtension, "xlsx");
+        EXPECT_EQ(asked.suggestedName, c.suggested);
         EXPECT_EQ(asked.folder, QString::fromStdString(sample_.Path()));
         EXPECT_TRUE(outputs_.workbooks.opened.empty());
     }
@@ -131,13 +142,12 @@ TEST_F(SheetCommandsTest, ViewOpensAWorkbookInAFolderOfTheUsersOwn) {
     EXPECT_TRUE(messages_.texts.empty());
 }
 
-TEST_F(SheetCommandsTest, ViewWithoutASpreadsheetProgramSaysExcelCannotStart) {
+TEST_F(SheetCommandsTest, ViewWithoutASpreadsheetProgramSaysExcelCannotStartAndWhatToInstall) {
     auto window = Start(Program::Hourgrid);
     ASSERT_NE(window, nullptr);
     outputs_.workbooks.canStart = false;
     View(*window);
-    EXPECT_EQ(messages_.texts,
-              std::vector<std::string>{"Couldn't start Excel and get Application object."});
+    EXPECT_EQ(messages_.texts, std::vector<std::string>{kNoSpreadsheetProgram});
     ASSERT_EQ(outputs_.workbooks.opened.size(), 1u);
     EXPECT_FALSE(fs::exists(outputs_.workbooks.opened[0])) << "the unopened workbook is removed";
     EXPECT_TRUE(outputs_.files.Requests().empty());
@@ -153,8 +163,7 @@ TEST_F(SheetCommandsTest, ViewOnADesktopWithoutAProgramForWorkbooksSaysExcelCann
         ui::MakeOutputHooks({&outputs_.printers, &outputs_.files, &workbooks, &outputs_.view}));
     ASSERT_NE(window, nullptr);
     View(*window);
-    EXPECT_EQ(messages_.texts,
-              std::vector<std::string>{"Couldn't start Excel and get Application object."});
+    EXPECT_EQ(messages_.texts, std::vector<std::string>{kNoSpreadsheetProgram});
 }
 
 TEST_F(SheetCommandsTest, AReportFileGoneSinceTheLoadSavesAndShowsNothing) {

@@ -49,15 +49,19 @@ struct ExportCase {
     const char* filter;
     bool startsInFolder;
     const char* someBytes;  // Windows-1252 bytes the sample's export holds
+    const char* suggested;  // the name the dialog offers: the report's stem
 };
 
 TEST_F(TextExportCommandTest, WritesTheListedLinesAsWindowsTextWithCrLf) {
     const ExportCase cases[] = {
-        {Program::Hourgrid, "Group Report(*.txt)|*.txt|All file|*.*||", true, "P\xC2TISSERIE"},
-        {Program::Shelfcount, "Stock Report(*.txt)|*.txt|All file|*.*||", true, "COLA 0.33L"},
+        {Program::Hourgrid, "Group Report(*.txt)|*.txt|All file|*.*||", true, "P\xC2TISSERIE",
+         "GR_TM001.txt"},
+        {Program::Shelfcount, "Stock Report(*.txt)|*.txt|All file|*.*||", true, "COLA 0.33L",
+         "STOCK001.txt"},
         {Program::Tapescope, "EJ Report(*.txt)|*.txt|All file|*.*||", false,
          "\x80"
-         "1.85\r\n"},
+         "1.85\r\n",
+         "ej_0001.txt"},
     };
     for (const ExportCase& c : cases) {
         SCOPED_TRACE(c.filter);
@@ -77,7 +81,8 @@ TEST_F(TextExportCommandTest, WritesTheListedLinesAsWindowsTextWithCrLf) {
         ASSERT_FALSE(outputs_.files.Requests().empty());
         const ScriptedSaveChooser::Request& asked = outputs_.files.Requests().back();
         EXPECT_EQ(asked.filter, c.filter);
-        EXPECT_EQ(asked.defaultExtension, "TXT");
+        EXPECT_EQ(asked.defaultExtension, "txt");
+        EXPECT_EQ(asked.suggestedName, c.suggested);
         EXPECT_EQ(asked.folder, c.startsInFolder ? QString::fromStdString(sample_.Path()) : "");
         EXPECT_TRUE(messages_.texts.empty());
     }

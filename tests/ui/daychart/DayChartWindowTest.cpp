@@ -282,7 +282,8 @@ TEST_F(DayChartWindowTest, SaveWritesThePictureTheNameAsks) {
     }
     const ScriptedSaveChooser::Request& asked = outputs_.files.Requests().front();
     EXPECT_EQ(asked.filter, "PNG picture(*.png)|*.png|SVG picture(*.svg)|*.svg||");
-    EXPECT_EQ(asked.defaultExtension, "PNG");
+    EXPECT_EQ(asked.defaultExtension, "png");
+    EXPECT_EQ(asked.suggestedName, "GR_TM001.png");
     EXPECT_EQ(asked.folder.toStdString(), sample_.Path().string());
 
     // Cancel writes nothing; a register file is refused with a message.

@@ -3,13 +3,17 @@
 // browse buttons by what they browse for.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QLabel>
+#include <QProgressBar>
+#include <QToolButton>
 #include <algorithm>
 #include <set>
 
 #include "SampleWindows.h"
 #include "core/Language.h"
+#include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/Templates.h"
 #include "ui/window/AssociatedReportDialog.h"
 #include "ui/window/FindBar.h"
@@ -128,6 +132,59 @@ TEST_F(AccessibilityTest, TheBrowseButtonsOfOneDialogHaveNamesOfTheirOwn) {
             EXPECT_EQ(names.size(), FileFieldsOf(program).size()) << language;
         }
     }
+}
+
+// Every push button and check box of the dialog, its own and those of its find bar and
+// progress, says what it does; the buttons without a text of their own are named too. The
+// dialogs it opens speak for themselves; the list's hidden corner button is no control.
+void ExpectEveryButtonDescribed(QWidget& dialog) {
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        if (button->window() != &dialog ||
+            qobject_cast<QAbstractItemView*>(button->parentWidget()) != nullptr) {
+            continue;
+        }
+        SCOPED_TRACE(button->text().toStdString() + " " + button->objectName().toStdString());
+        EXPECT_FALSE(DescriptionOf(button).isEmpty());
+        EXPECT_FALSE(NameOf(button).isEmpty());
+    }
+}
+
+TEST_F(AccessibilityTest, EveryButtonAndBoxSaysWhatItDoesAndTheBarsAreNamed) {
+    struct Case {
+        Program program;
+        int languageIndex;
+    };
+    const Case cases[] = {
+        {Program::Hourgrid, 8},
+        {Program::Shelfcount, 0},
+        {Program::Tapescope, 9},
+        {Program::Keytrail, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(ProgramName(c.program)));
+        auto window = Start(c.program, c.languageIndex);
+        ASSERT_NE(window, nullptr);
+        ExpectEveryButtonDescribed(*window);
+        EXPECT_EQ(DescriptionOf(window->Control(ButtonId(c.program, OutputButton::Print))),
+                  Expected(AccessibleText::PrintDescription, c.languageIndex));
+        auto* progress = window->Work().findChild<QProgressBar*>();
+        ASSERT_NE(progress, nullptr);
+        EXPECT_EQ(NameOf(progress), Expected(AccessibleText::ProgressBar, c.languageIndex));
+        auto* clear = window->findChild<ui::FindBar*>()->findChild<QToolButton*>();
+        ASSERT_NE(clear, nullptr);
+        EXPECT_EQ(NameOf(clear), Expected(AccessibleText::ClearFindButton, c.languageIndex));
+        if (auto* associated = dynamic_cast<ui::AssociatedReportDialog*>(window.get())) {
+            for (QDialog* dialog : std::initializer_list<QDialog*>{&associated->FileAssociate(),
+                                                                   &associated->SettingsBox()}) {
+                dialog->show();
+                ExpectEveryButtonDescribed(*dialog);
+                dialog->hide();
+            }
+        }
+        ui::AboutDialog about(c.program, nullptr);
+        ExpectEveryButtonDescribed(about);
+    }
+    EXPECT_EQ(Expected(AccessibleText::PrintDescription, 8), "Druckt den Bericht");
 }
 
 TEST_F(AccessibilityTest, TheSettingsCurrencyFieldIsNamedByItsLabel) {

@@ -39,8 +39,10 @@ std::vector<MenuItem> Items(std::vector<MenuItem> outputs, MenuItem open, MenuIt
     return items;
 }
 
-const std::vector<MenuItem> kSheetOutputs = {
-    {"PRINT", "Ctrl+P"}, {"Export to Text", ""}, {"Export to Excel", ""}, {"View on Excel", ""}};
+const std::vector<MenuItem> kSheetOutputs = {{"PRINT", "Ctrl+P"},
+                                             {"Export to Text", "Ctrl+S"},
+                                             {"Export to Excel", "Ctrl+E"},
+                                             {"View on Excel", "Ctrl+Shift+E"}};
 
 const MenuCase kMenus[] = {
     {Program::Hourgrid,
@@ -109,6 +111,17 @@ TEST_P(ContextMenuTest, ItemsRunTheCommandsOfTheirKeysAndButtons) {
     QKeyEvent print(QEvent::KeyPress, Qt::Key_P, Qt::ControlModifier);
     QApplication::sendEvent(&window->List(), &print);
     EXPECT_TRUE(std::filesystem::exists(keyed)) << "Ctrl+P prints";
+    if (c.program != Program::Keytrail) {
+        for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::ControlModifier),
+                                                      Qt::ControlModifier | Qt::ShiftModifier}) {
+            for (const Qt::Key key : {Qt::Key_S, Qt::Key_E}) {
+                QKeyEvent press(QEvent::KeyPress, key, modifiers);
+                QApplication::sendEvent(&window->List(), &press);
+            }
+        }
+        EXPECT_EQ(outputs_.files.Requests().size(), 2u) << "Ctrl+S and Ctrl+E ask for a file";
+        EXPECT_EQ(outputs_.workbooks.opened.size(), 1u) << "Ctrl+Shift+E opens the workbook";
+    }
 
     const std::size_t folderRequests = chooser_.FolderRequests().size();
     const std::size_t fileRequests = chooser_.Requests().size();

@@ -172,7 +172,7 @@ TEST_P(EveryWindowFilters, ShowsCopiesPrintsAndExportsOnlyMatchingLines) {
     EXPECT_EQ(find->CountText().toStdString(), "1 of " + std::to_string(holding.size()));
     auto* onlyMatching = find->findChild<QCheckBox*>();
     ASSERT_NE(onlyMatching, nullptr);
-    EXPECT_EQ(onlyMatching->text(), "only matching lines");
+    EXPECT_EQ(onlyMatching->text(), "&only matching lines");
     onlyMatching->click();
     EXPECT_EQ(ListTexts(*window, column), holding);
     EXPECT_TRUE(find->OutputNote());

@@ -104,13 +104,14 @@ TEST_F(KeytrailWindowTest, ContextMenuOffersTheAboutBox) {
     EXPECT_EQ(title, "About Keytrail");
 }
 
-TEST_F(KeytrailWindowTest, EnterAndEscapeCloseTheWindow) {
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+TEST_F(KeytrailWindowTest, EnterInTheListKeepsTheWindowAndEscapeClosesIt) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         auto window = Start("-F" + folder_.Path().string());
+        window->Work().SetTiming({300, 50, 0});  // the first load is long over
         window->List().setFocus();
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(window.get(), &press);
-        EXPECT_FALSE(window->isVisible()) << key;
+        QApplication::sendEvent(&window->List(), &press);
+        EXPECT_EQ(window->isVisible(), key != Qt::Key_Escape) << key;
     }
 }
 

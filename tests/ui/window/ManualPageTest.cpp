@@ -59,7 +59,9 @@ TEST_P(ManualPageTest, NamesEveryKeyAndCommandOfTheWindow) {
     for (const char* key : {"Enter", "Shift+Enter", "Escape"}) {
         EXPECT_NE(page.find(".B " + std::string(key) + " "), std::string::npos) << key;
     }
-    EXPECT_NE(page.find(FindBarTextFor(FindBarText::OnlyMatching, 0)), std::string::npos);
+    std::string onlyMatching = FindBarTextFor(FindBarText::OnlyMatching, 0);
+    std::erase(onlyMatching, '&');  // its access key
+    EXPECT_NE(page.find(onlyMatching), std::string::npos);
 }
 
 TEST_P(ManualPageTest, NamesTheLanguageOfEveryDesktop) {

@@ -15,21 +15,6 @@
 namespace ecr::test {
 namespace {
 
-// The contrast of two colours as the web's accessibility guidelines measure it, 1 to 21.
-double Luminance(const QColor& colour) {
-    const auto linear = [](double c) {
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 QPalette PaletteOf(const QColor& base, const QColor& text) {
     QPalette palette;
     palette.setColor(QPalette::Base, base);
@@ -39,13 +24,13 @@ QPalette PaletteOf(const QColor& base, const QColor& text) {
     return palette;
 }
 
-struct DarkCase {
+struct PaletteCase {
     const char* name;
     QColor base;
     QColor text;
 };
 
-const DarkCase kDarkPalettes[] = {
+const PaletteCase kDarkPalettes[] = {
     {"Fusion dark", QColor(42, 42, 42), QColor(255, 255, 255)},
     {"Breeze dark", QColor(27, 30, 32), QColor(252, 252, 252)},
     {"black and grey", QColor(0, 0, 0), QColor(200, 200, 200)},
@@ -64,25 +49,47 @@ TEST(PaletteColoursTest, ALightPaletteKeepsTheGreyRowsWithBlackTextAndThePinkFie
 }
 
 TEST(PaletteColoursTest, ADarkPaletteGivesOddRowsAndTheFieldReadableColoursOfItsOwn) {
-    for (const DarkCase& c : kDarkPalettes) {
+    for (const PaletteCase& c : kDarkPalettes) {
         SCOPED_TRACE(c.name);
         const QPalette dark = PaletteOf(c.base, c.text);
         ASSERT_TRUE(ui::IsDarkPalette(dark));
         const ui::RowColours odd = ui::OddRowColours(dark);
         EXPECT_EQ(odd.text, c.text);
-        EXPECT_GE(Contrast(odd.text, odd.background), 7.0);
+        EXPECT_GE(ui::Contrast(odd.text, odd.background), 7.0);
         // Odd and even rows still to be told apart.
-        EXPECT_GE(Contrast(odd.background, c.base), 1.15);
+        EXPECT_GE(ui::Contrast(odd.background, c.base), 1.15);
         const QColor notFound = ui::NotFoundBackground(dark);
-        EXPECT_GE(Contrast(c.text, notFound), 4.5);
+        EXPECT_GE(ui::Contrast(c.text, notFound), 4.5);
         EXPECT_GT(notFound.red(), notFound.green() + 40) << "still red";
+    }
+}
+
+TEST(PaletteColoursTest, EveryRowReadsAtSevenToOneWhateverThePalettesOwnTextReads) {
+    const PaletteCase cases[] = {
+        {"Adwaita-Dark", QColor(0x2D, 0x2D, 0x2D), QColor(0x91, 0x91, 0x90)},
+        {"dim text on black", QColor(0, 0, 0), QColor(90, 90, 90)},
+        {"grey text on white", QColor(255, 255, 255), QColor(150, 150, 150)},
+        {"light base, light text", QColor(230, 230, 220), QColor(200, 200, 190)},
+        {"Fusion dark", QColor(42, 42, 42), QColor(255, 255, 255)},
+    };
+    for (const PaletteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QPalette palette = PaletteOf(c.base, c.text);
+        const ui::RowColours even = ui::EvenRowColours(palette);
+        const ui::RowColours odd = ui::OddRowColours(palette);
+        EXPECT_EQ(even.background, c.base);
+        EXPECT_GE(ui::Contrast(even.text, even.background), ui::kLeastRowContrast);
+        EXPECT_GE(ui::Contrast(odd.text, odd.background), ui::kLeastRowContrast);
+        if (ui::Contrast(c.text, c.base) >= ui::kLeastRowContrast) {
+            EXPECT_EQ(even.text, c.text) << "a readable text stays as the palette has it";
+        }
     }
 }
 
 TEST(PaletteColoursTest, TheListAndTheFindBarTakeTheirColoursFromTheDesktopsPalette) {
     EnsureApplication();
     const QPalette before = QApplication::palette();
-    const DarkCase& c = kDarkPalettes[0];
+    const PaletteCase& c = kDarkPalettes[0];
     QApplication::setPalette(PaletteOf(c.base, c.text));
     {
         QWidget window;
@@ -98,6 +105,8 @@ TEST(PaletteColoursTest, TheListAndTheFindBarTakeTheirColoursFromTheDesktopsPale
         EXPECT_EQ(model.data(model.index(1, 0), Qt::BackgroundRole).value<QColor>(),
                   odd.background);
         EXPECT_EQ(model.data(model.index(1, 0), Qt::ForegroundRole).value<QColor>(), odd.text);
+        const ui::RowColours even = ui::EvenRowColours(QApplication::palette());
+        EXPECT_EQ(model.data(model.index(0, 0), Qt::ForegroundRole).value<QColor>(), even.text);
 
         ui::FindBar find(*list, &window);
         find.Open();

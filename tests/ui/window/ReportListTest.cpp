@@ -18,7 +18,7 @@ class ReportListTest : public ::testing::Test {
     ReportListTest() { EnsureApplication(); }
 };
 
-TEST_F(ReportListTest, OddRowsAreGreyWithBlackTextAndBytesBecomeTheirCharacters) {
+TEST_F(ReportListTest, OddRowsAreGreyWithBlackTextEvenOnesThePalettesAndBytesBecomeCharacters) {
     ui::ReportListCtrl list(ui::ReportListCtrl::Style::Plain, nullptr);
     list.Model().Load([](LineStore& lines) {
         lines.AppendLine(
@@ -38,9 +38,9 @@ TEST_F(ReportListTest, OddRowsAreGreyWithBlackTextAndBytesBecomeTheirCharacters)
         if (row % 2 == 1) {
             EXPECT_EQ(background.value<QColor>(), QColor(220, 220, 220)) << row;
             EXPECT_EQ(text.value<QColor>(), QColor(Qt::black)) << row;
-        } else {
-            EXPECT_FALSE(background.isValid()) << row;
-            EXPECT_FALSE(text.isValid()) << row;
+        } else {  // the palette's own, readable already
+            EXPECT_EQ(background.value<QColor>(), list.palette().color(QPalette::Base)) << row;
+            EXPECT_EQ(text.value<QColor>(), list.palette().color(QPalette::Text)) << row;
         }
     }
 }

@@ -44,10 +44,10 @@ class TapescopeWindowTest : public CommandLineWindowTest {
     std::string journalPath_;
 };
 
-TEST_F(TapescopeWindowTest, StartWithoutAJournalEndsWithTheMessage) {
+TEST_F(TapescopeWindowTest, StartWithoutAJournalEndsQuietly) {
     ui::TapescopeDialog window({"/usr/bin/Tapescope", &chooser_, &messages_, {}});
     EXPECT_FALSE(window.Initialise());
-    EXPECT_EQ(messages_.texts, std::vector<std::string>{"FILE OPEN ERROR!"});
+    EXPECT_TRUE(messages_.texts.empty());
     ASSERT_EQ(chooser_.Requests().size(), 1u);
     EXPECT_EQ(chooser_.Requests()[0].filter,
               "EJ Report(ej_*.rep)|ej_*.*|All Report(*.re?, *.frt)|*.re?; *.frt|All file|*.*||");

@@ -86,7 +86,7 @@ TEST_F(GermanWindowTest, TheFindBarSpeaksGerman) {
     EXPECT_EQ(find->placeholderText(), "Suchen");
     const auto* onlyMatching = find->findChild<QCheckBox*>();
     ASSERT_NE(onlyMatching, nullptr);
-    EXPECT_EQ(onlyMatching->text(), "nur passende Zeilen");
+    EXPECT_EQ(onlyMatching->text(), "&nur passende Zeilen");
 
     const QString text =
         window->List().Model().data(window->List().Model().index(2, 1), Qt::DisplayRole).toString();

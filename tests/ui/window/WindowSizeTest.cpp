@@ -13,6 +13,7 @@
 #include "ui/window/FindBar.h"
 #include "ui/window/KeytrailDialog.h"
 #include "ui/window/WindowPlacement.h"
+#include "viewer/ControlIds.h"
 
 namespace ecr::test {
 namespace {
@@ -128,6 +129,29 @@ TEST_F(WindowSizeTest, AtTheSmallestSizeNoTwoControlsMeetAndTheListsKeepAQuarter
     }
     ui::TemplateDialog hourgrid(ui::ReportTemplate(Program::Hourgrid), nullptr);
     EXPECT_LT(hourgrid.minimumHeight(), hourgrid.TemplateSize().height() / 2);
+}
+
+TEST_F(WindowSizeTest, AtTheSmallestSizeEveryReportListKeepsHalfItsWidthForItsLines) {
+    for (const Program program :
+         {Program::Hourgrid, Program::Shelfcount, Program::Tapescope, Program::Keytrail}) {
+        SCOPED_TRACE(std::string(ProgramName(program)));
+        ui::TemplateDialog dialog(ui::ReportTemplate(program), nullptr);
+        dialog.show();
+        dialog.resize(1, 1);
+        const QWidget* list = dialog.Control(ReportWindowIds::kList);
+        ASSERT_NE(list, nullptr);
+        const int templateWidth = [&] {
+            for (const ui::ControlSpec& spec : ui::ReportTemplate(program).controls) {
+                if (spec.id == ReportWindowIds::kList) {
+                    return dialog.Units().X(spec.width);
+                }
+            }
+            return 0;
+        }();
+        EXPECT_GE(2 * list->width(), templateWidth - 2);
+        // Some 20 characters of a line beside a numbered list's "#".
+        EXPECT_GE(list->width(), 30 + 20 * list->fontMetrics().averageCharWidth());
+    }
 }
 
 TEST(WindowPlacementTest, AWindowIsFittedIntoTheScreenWithItsFrame) {
