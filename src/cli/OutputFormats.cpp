@@ -1,6 +1,7 @@
 #include "cli/OutputFormats.h"
 
 #include <array>
+#include <memory>
 
 #include "cli/StreamedDataRows.h"
 #include "output/CsvRows.h"
@@ -9,8 +10,13 @@
 namespace ecr::cli {
 namespace {
 
-constexpr DataFormat kCsv{AppendCsvHeader, AppendCsvRecord};
-constexpr DataFormat kJsonLines{nullptr, AppendJsonLine};
+template <typename Writer>
+std::unique_ptr<DataRowWriter> MakeWriter(std::span<const DataColumn> columns) {
+    return std::make_unique<Writer>(columns);
+}
+
+constexpr DataFormat kCsv{AppendCsvHeader, MakeWriter<CsvRecordWriter>};
+constexpr DataFormat kJsonLines{nullptr, MakeWriter<JsonLineWriter>};
 
 const std::array<OutputFormat, 6> kFormats = {{
     {"lines", ".txt", OutputShape::Lines, AppendLinesRow, nullptr, nullptr},

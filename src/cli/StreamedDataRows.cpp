@@ -21,7 +21,10 @@ void WriteDataHeader(const DataFormat& format, std::span<const DataColumn> colum
 StreamedDataRows::StreamedDataRows(std::string_view folder,
                                    std::span<const DataColumn> reportColumns,
                                    const DataFormat& format, OutputStream& out)
-    : folder_(folder), columns_(ToolDataColumns(reportColumns)), format_(format), out_(out) {
+    : folder_(folder),
+      columns_(ToolDataColumns(reportColumns)),
+      writer_(format.rows(columns_)),
+      out_(out) {
     fields_.reserve(columns_.size());
 }
 
@@ -29,7 +32,7 @@ void StreamedDataRows::AppendRow(std::span<const std::string_view> fields) {
     fields_.assign(1, folder_);
     fields_.insert(fields_.end(), fields.begin(), fields.end());
     fields_.resize(columns_.size());
-    format_.row(out_.Pending(), columns_, fields_);
+    writer_->Append(out_.Pending(), fields_);
     out_.FlushFull();
     ++count_;
 }
