@@ -3,10 +3,11 @@
 // and marks for the bytes that change how the whole text is written (a CSV field's quotes).
 // For each byte the whole entry is copied into room made beforehand and the write steps on by
 // its length: no branch and no call per byte. The bytes a table leaves as they are (its plain
-// bytes: a range, but for up to four others) are checked sixteen or eight at a time and copied
-// as a block where all of them are plain, as most of a register's text is.
+// bytes: a range, but for up to four others) are found sixteen or eight at a time and copied as
+// a block, as most of a register's text is.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -33,6 +34,11 @@ struct PlainBytes {
     }
 };
 
+namespace byte_lanes {
+typedef unsigned char Lanes16 __attribute__((vector_size(16)));
+typedef unsigned char Lanes8 __attribute__((vector_size(8)));
+}  // namespace byte_lanes
+
 // The marks of a table whose bytes change nothing beyond themselves.
 inline int NoMarks(unsigned char) {
     return 0;
@@ -43,10 +49,13 @@ class ByteTable {
     // The table in which a plain byte stays as it is, unmarked, and any other byte b becomes the
     // bytes `output(b)` gives (a std::string of six at most), marked `marks(b)`.
     template <typename Output, typename Marks>
-    ByteTable(PlainBytes plain, Output output, Marks marks) : low_(plain.low), high_(plain.high) {
-        others_.fill(plain.high);  // a byte that is not plain already: comparing it changes nothing
-        std::copy_n(plain.others.begin(), std::min(plain.others.size(), others_.size()),
-                    others_.begin());
+    ByteTable(PlainBytes plain, Output output, Marks marks)
+        : low_(Lanes(plain.low)),
+          high_(Lanes(plain.high)),
+          otherCount_(std::min(plain.others.size(), others_.size())) {
+        for (std::size_t i = 0; i < otherCount_; ++i) {
+            others_[i] = Lanes(static_cast<unsigned char>(plain.others[i]));
+        }
         for (std::size_t b = 0; b < entries_.size(); ++b) {
             const auto byte = static_cast<unsigned char>(b);
             const std::string bytes =
@@ -60,29 +69,56 @@ class ByteTable {
 
     const ByteOutput& operator[](unsigned char byte) const { return entries_[byte]; }
 
-    // Whether the `Lanes` bytes at `bytes` are all plain.
+    // How many of the `Lanes` bytes at `bytes` are plain before the first that is not.
     template <typename Lanes>
-    bool AllPlain(const char* bytes) const {
+    std::size_t PlainPrefix(const char* bytes) const {
         Lanes lanes;
         std::memcpy(&lanes, bytes, sizeof lanes);
-        auto other = (lanes < low_) | (lanes >= high_);
-        for (const unsigned char byte : others_) {
-            other |= lanes == byte;
+        auto other = (lanes < Part<Lanes>(low_)) | (lanes >= Part<Lanes>(high_));
+        for (std::size_t i = 0; i < otherCount_; ++i) {
+            other |= lanes == Part<Lanes>(others_[i]);
         }
         std::uint64_t words[sizeof lanes / sizeof(std::uint64_t)];
         std::memcpy(words, &other, sizeof words);
-        std::uint64_t any = 0;
-        for (const std::uint64_t word : words) {
-            any |= word;
+        for (std::size_t i = 0; i < std::size(words); ++i) {
+            if (words[i] != 0) {
+                return i * sizeof(std::uint64_t) + FirstSetByte(words[i]);
+            }
         }
-        return any == 0;
+        return sizeof lanes;
     }
 
   private:
+    using Lanes16 = byte_lanes::Lanes16;
+
+    static Lanes16 Lanes(unsigned char byte) {
+        Lanes16 lanes;
+        std::memset(&lanes, byte, sizeof lanes);
+        return lanes;
+    }
+    // The first lanes of `lanes`.
+    template <typename Lanes>
+    static Lanes Part(const Lanes16& lanes) {
+        Lanes part;
+        std::memcpy(&part, &lanes, sizeof part);
+        return part;
+    }
+
+    // The place in memory of the first byte of `word` that is not zero.
+    static std::size_t FirstSetByte(std::uint64_t word) {
+        if constexpr (std::endian::native == std::endian::little) {
+            return static_cast<std::size_t>(std::countr_zero(word)) / 8;
+        } else {
+            return static_cast<std::size_t>(std::countl_zero(word)) / 8;
+        }
+    }
+
     std::array<ByteOutput, 256> entries_{};
-    unsigned char low_;
-    unsigned char high_;
-    std::array<unsigned char, 4> others_{};
+    // The bounds of the plain range and the other bytes, in every lane.
+    Lanes16 low_;
+    Lanes16 high_;
+    std::array<Lanes16, 4> others_{};
+    std::size_t otherCount_;
 };
 
 // The room that rewriting a text of `bytes` bytes needs at most.
@@ -90,42 +126,38 @@ constexpr std::size_t RewrittenRoom(std::size_t bytes) {
     return 6 * bytes + sizeof(ByteOutput);
 }
 
-namespace byte_lanes {
-typedef unsigned char Lanes16 __attribute__((vector_size(16)));
-typedef unsigned char Lanes8 __attribute__((vector_size(8)));
-}  // namespace byte_lanes
-
 // Writes `text` through `table` at `to`, which has RewrittenRoom(text.size()) bytes of room;
 // returns the end of what is written. The marks of its bytes are or-ed into `marks`.
 inline char* Rewrite(const ByteTable& table, std::string_view text, char* to, std::uint8_t& marks) {
     const char* from = text.data();
     const char* const end = from + text.size();
     std::uint8_t seen = 0;
-    const auto each = [&](std::size_t bytes) {
-        for (const char* const stop = from + bytes; from < stop; ++from) {
-            const ByteOutput& output = table[static_cast<unsigned char>(*from)];
-            std::memcpy(to, &output, sizeof output);
-            to += output.length;
-            seen |= output.marks;
-        }
+    const auto one = [&] {
+        const ByteOutput& output = table[static_cast<unsigned char>(*from++)];
+        std::memcpy(to, &output, sizeof output);
+        to += output.length;
+        seen |= output.marks;
     };
+    // The plain bytes before the next other one are copied as a block, the other through the
+    // table; a block is copied whole, what follows the plain bytes written over after.
     const auto block = [&]<typename Lanes>(Lanes*) {
-        constexpr std::size_t kBytes = sizeof(Lanes);
-        if (table.AllPlain<Lanes>(from)) {
-            std::memcpy(to, from, kBytes);
-            to += kBytes;
-            from += kBytes;
-        } else {
-            each(kBytes);
+        const std::size_t plain = table.PlainPrefix<Lanes>(from);
+        std::memcpy(to, from, sizeof(Lanes));
+        to += plain;
+        from += plain;
+        if (plain < sizeof(Lanes)) {
+            one();
         }
     };
     while (end - from >= 16) {
         block(static_cast<byte_lanes::Lanes16*>(nullptr));
     }
-    if (end - from >= 8) {
+    while (end - from >= 8) {
         block(static_cast<byte_lanes::Lanes8*>(nullptr));
     }
-    each(static_cast<std::size_t>(end - from));
+    while (from < end) {
+        one();
+    }
     marks |= seen;
     return to;
 }
