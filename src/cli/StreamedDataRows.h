@@ -33,6 +33,8 @@ class StreamedDataRows final : public DataRows {
     // `folder` (UTF-8) is the first field of every row.
     StreamedDataRows(std::string_view folder, std::span<const DataColumn> reportColumns,
                      const DataFormat& format, OutputStream& out);
+    StreamedDataRows(const StreamedDataRows&) = delete;
+    StreamedDataRows& operator=(const StreamedDataRows&) = delete;
 
     void AppendRow(std::span<const std::string_view> fields) override;
 
@@ -44,7 +46,7 @@ class StreamedDataRows final : public DataRows {
     std::vector<DataColumn> columns_;
     std::unique_ptr<DataRowWriter> writer_;
     OutputStream& out_;
-    std::vector<std::string_view> fields_;
+    std::vector<std::string_view> fields_;  // the folder_, then the report's fields of a row
     std::size_t count_ = 0;
 };
 

@@ -58,10 +58,23 @@ void AppendField(std::string& out, const ByteTable& table, std::string_view fiel
     room.AppendTo(out, WriteField(table, field, room.Make(DataFieldRoom(field.size()))));
 }
 
-void AppendName(std::string_view name, std::string& out) {
-    std::string utf8;
+// A name's bytes as well-formed UTF-8 (each stray byte as U+FFFD), as a field.
+char* WriteName(std::string_view name, char* to) {
+    thread_local std::string utf8;
+    utf8.clear();
     AppendAsValidUtf8(utf8, name);
-    AppendField(out, kAsTheyAre, utf8);
+    return WriteField(kAsTheyAre, utf8, to);
+}
+
+// The names at the start of a record, each after the comma that follows the one before.
+void AppendNames(std::span<const std::string_view> names, std::string& out) {
+    thread_local RowRoom room;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        room.AppendTo(out, WriteName(names[i], room.Make(DataFieldRoom(names[i].size()))));
+    }
 }
 
 }  // namespace
@@ -81,7 +94,7 @@ void AppendCsvRecord(std::string& out, std::span<const DataColumn> columns,
     CsvRecordWriter(columns).Append(out, fields);
 }
 
-CsvRecordWriter::CsvRecordWriter(std::span<const DataColumn> columns) : names_(columns.size()) {
+CsvRecordWriter::CsvRecordWriter(std::span<const DataColumn> columns) : names_(columns) {
     for (const DataColumn& column : columns) {
         types_.push_back(column.type);
     }
@@ -94,7 +107,8 @@ void CsvRecordWriter::Append(std::string& out, std::span<const std::string_view>
         room += DataFieldRoom(field.size()) + 1;
     }
     char* to = room_.Make(room);
-    for (std::size_t i = 0; i < fields.size(); ++i) {
+    to = Put(names_.For(fields, AppendNames), to);
+    for (std::size_t i = names_.CountIn(fields); i < fields.size(); ++i) {
         if (i > 0) {
             *to++ = ',';
         }
@@ -104,7 +118,7 @@ void CsvRecordWriter::Append(std::string& out, std::span<const std::string_view>
                 to = WriteField(kTextBytes, field, to);
                 break;
             case FieldType::Name:
-                to = Put(names_[i].For(field, AppendName), to);
+                to = WriteName(field, to);
                 break;
             case FieldType::Flag:
                 to = Put(field.empty() ? "" : field == "0" ? "false" : "true", to);

@@ -9,7 +9,7 @@
 
 #include "core/DataRows.h"
 #include "output/DataRowWriter.h"
-#include "output/LastFieldWritten.h"
+#include "output/LeadingNames.h"
 #include "output/RowRoom.h"
 
 namespace ecr {
@@ -29,7 +29,7 @@ class CsvRecordWriter final : public DataRowWriter {
 
   private:
     std::vector<FieldType> types_;
-    std::vector<LastFieldWritten> names_;  // for each column; used by those of names
+    LeadingNames names_;
     RowRoom room_;
 };
 

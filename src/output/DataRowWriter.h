@@ -16,10 +16,11 @@ class DataRowWriter {
     virtual void Append(std::string& out, std::span<const std::string_view> fields) = 0;
 };
 
-// The most bytes a field of `bytes` bytes becomes in a data format, quotes, escapes and the
-// separators of a number list included, with the slack a table rewrite needs (ByteTable.h).
+// The room a field of `bytes` bytes needs at most in a data format: a name's byte can become the
+// three of U+FFFD, each of which a table rewrite takes six bytes of room for (ByteTable.h); the
+// rest covers quotes, and null for each empty number of a list.
 constexpr std::size_t DataFieldRoom(std::size_t bytes) {
-    return 8 * bytes + 16;
+    return 18 * bytes + 16;
 }
 
 }  // namespace ecr

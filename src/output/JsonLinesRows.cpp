@@ -64,6 +64,17 @@ char* WriteString(const ByteTable& table, std::string_view text, char* to) {
     return to;
 }
 
+// Where `c` is in `text`, as find gives it: a loop, for the few bytes of a number, where a call
+// of memchr would take longer.
+std::size_t Find(std::string_view text, char c) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == c) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
 bool IsDigits(std::string_view text) {
     if (text.empty()) {
         return false;
@@ -81,7 +92,7 @@ bool IsJsonNumber(std::string_view text) {
     if (text.starts_with('-')) {
         text.remove_prefix(1);
     }
-    const std::size_t point = text.find('.');
+    const std::size_t point = Find(text, '.');
     const std::string_view integer = text.substr(0, point);
     if (!IsDigits(integer) || (integer.size() > 1 && integer.front() == '0')) {
         return false;
@@ -105,7 +116,7 @@ char* WriteNumberList(std::string_view field, char* to) {
     *to++ = '[';
     bool first = true;
     while (!field.empty()) {
-        const std::size_t blank = field.find(' ');
+        const std::size_t blank = Find(field, ' ');
         if (!first) {
             *to++ = ',';
         }
@@ -118,15 +129,16 @@ char* WriteNumberList(std::string_view field, char* to) {
 }
 
 void AppendString(std::string& out, std::string_view bytes) {
-    RowRoom room;
+    thread_local RowRoom room;
     room.AppendTo(out, WriteString(kAsTheyAre, bytes, room.Make(DataFieldRoom(bytes.size()))));
 }
 
 // A name as a string, each byte that is no part of well-formed UTF-8 as U+FFFD.
-void AppendName(std::string_view name, std::string& out) {
-    std::string utf8;
+char* WriteName(std::string_view name, char* to) {
+    thread_local std::string utf8;
+    utf8.clear();
     AppendAsValidUtf8(utf8, name);
-    AppendString(out, utf8);
+    return WriteString(kAsTheyAre, utf8, to);
 }
 
 }  // namespace
@@ -136,12 +148,20 @@ void AppendJsonLine(std::string& out, std::span<const DataColumn> columns,
     JsonLineWriter(columns).Append(out, fields);
 }
 
-JsonLineWriter::JsonLineWriter(std::span<const DataColumn> columns) {
+JsonLineWriter::JsonLineWriter(std::span<const DataColumn> columns) : names_(columns) {
     for (const DataColumn& column : columns) {
-        Member member{members_.empty() ? "" : ",", column.type, {}};
+        Member member{members_.empty() ? "" : ",", column.type};
         AppendString(member.start, column.name);
         member.start += ':';
         members_.push_back(std::move(member));
+    }
+}
+
+void JsonLineWriter::AppendNames(std::span<const std::string_view> names, std::string& out) const {
+    thread_local RowRoom room;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        out += members_[i].start;
+        room.AppendTo(out, WriteName(names[i], room.Make(DataFieldRoom(names[i].size()))));
     }
 }
 
@@ -153,8 +173,11 @@ void JsonLineWriter::Append(std::string& out, std::span<const std::string_view> 
     }
     char* to = room_.Make(room);
     *to++ = '{';
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        Member& member = members_[i];
+    to = Put(names_.For(fields, [this](std::span<const std::string_view> names,
+                                       std::string& written) { AppendNames(names, written); }),
+             to);
+    for (std::size_t i = names_.CountIn(fields); i < fields.size(); ++i) {
+        const Member& member = members_[i];
         to = Put(member.start, to);
         const std::string_view field = fields[i];
         switch (member.type) {
@@ -162,7 +185,7 @@ void JsonLineWriter::Append(std::string& out, std::span<const std::string_view> 
                 to = WriteString(kTextBytes, field, to);
                 break;
             case FieldType::Name:
-                to = Put(member.name.For(field, AppendName), to);
+                to = WriteName(field, to);
                 break;
             case FieldType::Number:
                 to = WriteNumber(field, to);

@@ -10,7 +10,7 @@
 
 #include "core/DataRows.h"
 #include "output/DataRowWriter.h"
-#include "output/LastFieldWritten.h"
+#include "output/LeadingNames.h"
 #include "output/RowRoom.h"
 
 namespace ecr {
@@ -30,9 +30,12 @@ class JsonLineWriter final : public DataRowWriter {
     struct Member {
         std::string start;  // the separator from the member before, the name and the colon
         FieldType type;
-        LastFieldWritten name;  // the last field of a name column, as written
     };
+    // The members that follow the object's leading names, written as one piece.
+    void AppendNames(std::span<const std::string_view> names, std::string& out) const;
+
     std::vector<Member> members_;
+    LeadingNames names_;
     RowRoom room_;
 };
 
