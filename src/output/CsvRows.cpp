@@ -4,7 +4,6 @@
 
 #include "output/ByteTable.h"
 #include "platform/Cp1252.h"
-#include "platform/Utf8Text.h"
 
 namespace ecr {
 namespace {
@@ -54,26 +53,22 @@ char* WriteField(const ByteTable& table, std::string_view field, char* to) {
 }
 
 void AppendField(std::string& out, const ByteTable& table, std::string_view field) {
-    thread_local RowRoom room;
-    room.AppendTo(out, WriteField(table, field, room.Make(DataFieldRoom(field.size()))));
+    AppendWritten(out, DataFieldRoom(field.size()),
+                  [&](char* to) { return WriteField(table, field, to); });
 }
 
-// A name's bytes as well-formed UTF-8 (each stray byte as U+FFFD), as a field.
 char* WriteName(std::string_view name, char* to) {
-    thread_local std::string utf8;
-    utf8.clear();
-    AppendAsValidUtf8(utf8, name);
-    return WriteField(kAsTheyAre, utf8, to);
+    return WriteField(kAsTheyAre, NameAsUtf8(name), to);
 }
 
 // The names at the start of a record, each after the comma that follows the one before.
 void AppendNames(std::span<const std::string_view> names, std::string& out) {
-    thread_local RowRoom room;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i > 0) {
             out += ',';
         }
-        room.AppendTo(out, WriteName(names[i], room.Make(DataFieldRoom(names[i].size()))));
+        AppendWritten(out, DataFieldRoom(names[i].size()),
+                      [&](char* to) { return WriteName(names[i], to); });
     }
 }
 

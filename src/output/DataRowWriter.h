@@ -23,4 +23,8 @@ constexpr std::size_t DataFieldRoom(std::size_t bytes) {
     return 18 * bytes + 16;
 }
 
+// `name` as well-formed UTF-8, each byte that is no part of it as U+FFFD (AppendAsValidUtf8); the
+// text stays until the next call on the same thread.
+std::string_view NameAsUtf8(std::string_view name);
+
 }  // namespace ecr

@@ -2,7 +2,6 @@
 
 #include "output/ByteTable.h"
 #include "platform/Cp1252.h"
-#include "platform/Utf8Text.h"
 
 namespace ecr {
 namespace {
@@ -129,16 +128,12 @@ char* WriteNumberList(std::string_view field, char* to) {
 }
 
 void AppendString(std::string& out, std::string_view bytes) {
-    thread_local RowRoom room;
-    room.AppendTo(out, WriteString(kAsTheyAre, bytes, room.Make(DataFieldRoom(bytes.size()))));
+    AppendWritten(out, DataFieldRoom(bytes.size()),
+                  [&](char* to) { return WriteString(kAsTheyAre, bytes, to); });
 }
 
-// A name as a string, each byte that is no part of well-formed UTF-8 as U+FFFD.
 char* WriteName(std::string_view name, char* to) {
-    thread_local std::string utf8;
-    utf8.clear();
-    AppendAsValidUtf8(utf8, name);
-    return WriteString(kAsTheyAre, utf8, to);
+    return WriteString(kAsTheyAre, NameAsUtf8(name), to);
 }
 
 }  // namespace
@@ -158,10 +153,10 @@ JsonLineWriter::JsonLineWriter(std::span<const DataColumn> columns) : names_(col
 }
 
 void JsonLineWriter::AppendNames(std::span<const std::string_view> names, std::string& out) const {
-    thread_local RowRoom room;
     for (std::size_t i = 0; i < names.size(); ++i) {
         out += members_[i].start;
-        room.AppendTo(out, WriteName(names[i], room.Make(DataFieldRoom(names[i].size()))));
+        AppendWritten(out, DataFieldRoom(names[i].size()),
+                      [&](char* to) { return WriteName(names[i], to); });
     }
 }
 

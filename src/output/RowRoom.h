@@ -24,4 +24,12 @@ class RowRoom {
     std::string room_;
 };
 
+// Appends to `out` what `write(to)` writes at `to`, room for `bytes` bytes, and returns the end
+// of; the room stays from call to call.
+template <typename Write>
+void AppendWritten(std::string& out, std::size_t bytes, Write write) {
+    thread_local RowRoom room;
+    room.AppendTo(out, write(room.Make(bytes)));
+}
+
 }  // namespace ecr

@@ -38,8 +38,8 @@ const ByteTable kVisibleCp1252(
     NoMarks);
 
 void AppendThrough(const ByteTable& table, std::string& out, std::string_view text) {
-    thread_local RowRoom room;
-    room.AppendTo(out, Rewrite(table, text, room.Make(RewrittenRoom(text.size()))));
+    AppendWritten(out, RewrittenRoom(text.size()),
+                  [&](char* to) { return Rewrite(table, text, to); });
 }
 
 }  // namespace
