@@ -97,12 +97,12 @@ CsvRecordWriter::CsvRecordWriter(std::span<const DataColumn> columns) : names_(c
 
 void CsvRecordWriter::Append(std::string& out, std::span<const std::string_view> fields) {
     fields = fields.first(std::min(fields.size(), types_.size()));
-    std::size_t room = kRecordEnd.size();
+    std::size_t room = kRecordEnd.size() + PaddedText::kMoved;
     for (const std::string_view field : fields) {
         room += DataFieldRoom(field.size()) + 1;
     }
     char* to = room_.Make(room);
-    to = Put(names_.For(fields, AppendNames), to);
+    to = names_.For(fields, AppendNames).Put(to);
     for (std::size_t i = names_.CountIn(fields); i < fields.size(); ++i) {
         if (i > 0) {
             *to++ = ',';

@@ -74,39 +74,36 @@ std::size_t Find(std::string_view text, char c) {
     return std::string_view::npos;
 }
 
-bool IsDigits(std::string_view text) {
-    if (text.empty()) {
-        return false;
+// Copies the digits at the start of `text` from `i` on to `to`; returns where they end.
+std::size_t CopyDigits(std::string_view text, std::size_t i, char* to) {
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        to[i] = text[i];
     }
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return true;
+    return i;
 }
 
-// What JSON takes as a number: "-"?, an integer part without leading zeros, "." and digits.
-bool IsJsonNumber(std::string_view text) {
-    if (text.starts_with('-')) {
-        text.remove_prefix(1);
-    }
-    const std::size_t point = Find(text, '.');
-    const std::string_view integer = text.substr(0, point);
-    if (!IsDigits(integer) || (integer.size() > 1 && integer.front() == '0')) {
-        return false;
-    }
-    return point == std::string_view::npos || IsDigits(text.substr(point + 1));
-}
-
-// A number as it is, or as a string where it is none JSON reads (the register's digits can be
-// any nibbles); null when empty.
+// A number as it is where JSON takes it as one ("-"?, an integer part without leading zeros,
+// "." and digits), copied as it is checked; as a string where it is none (the register's digits
+// can be any nibbles); null when empty.
 char* WriteNumber(std::string_view field, char* to) {
     if (field.empty()) {
         return Put("null", to);
     }
-    if (IsJsonNumber(field)) {
-        return Put(field, to);
+    std::size_t i = 0;
+    if (field[0] == '-') {
+        to[i++] = '-';
+    }
+    const std::size_t integer = i;
+    i = CopyDigits(field, i, to);
+    bool number = i > integer && (i - integer == 1 || field[integer] != '0');
+    if (number && i < field.size()) {
+        const std::size_t point = i;
+        to[i] = field[i];
+        i = CopyDigits(field, i + 1, to);
+        number = field[point] == '.' && i > point + 1 && i == field.size();
+    }
+    if (number) {
+        return to + field.size();
     }
     return WriteString(kAsTheyAre, field, to);
 }
@@ -145,16 +142,16 @@ void AppendJsonLine(std::string& out, std::span<const DataColumn> columns,
 
 JsonLineWriter::JsonLineWriter(std::span<const DataColumn> columns) : names_(columns) {
     for (const DataColumn& column : columns) {
-        Member member{members_.empty() ? "" : ",", column.type};
-        AppendString(member.start, column.name);
-        member.start += ':';
-        members_.push_back(std::move(member));
+        std::string start = members_.empty() ? "" : ",";
+        AppendString(start, column.name);
+        start += ':';
+        members_.push_back({PaddedText(start), column.type});
     }
 }
 
 void JsonLineWriter::AppendNames(std::span<const std::string_view> names, std::string& out) const {
     for (std::size_t i = 0; i < names.size(); ++i) {
-        out += members_[i].start;
+        out += members_[i].start.Text();
         AppendWritten(out, DataFieldRoom(names[i].size()),
                       [&](char* to) { return WriteName(names[i], to); });
     }
@@ -162,18 +159,19 @@ void JsonLineWriter::AppendNames(std::span<const std::string_view> names, std::s
 
 void JsonLineWriter::Append(std::string& out, std::span<const std::string_view> fields) {
     fields = fields.first(std::min(fields.size(), members_.size()));
-    std::size_t room = 3;  // the braces and the LF
+    std::size_t room = 3 + PaddedText::kMoved;  // the braces, the LF and the names' room
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        room += members_[i].start.size() + DataFieldRoom(fields[i].size());
+        room += members_[i].start.size() + PaddedText::kMoved + DataFieldRoom(fields[i].size());
     }
     char* to = room_.Make(room);
     *to++ = '{';
-    to = Put(names_.For(fields, [this](std::span<const std::string_view> names,
-                                       std::string& written) { AppendNames(names, written); }),
-             to);
+    to = names_
+             .For(fields, [this](std::span<const std::string_view> names,
+                                 std::string& written) { AppendNames(names, written); })
+             .Put(to);
     for (std::size_t i = names_.CountIn(fields); i < fields.size(); ++i) {
         const Member& member = members_[i];
-        to = Put(member.start, to);
+        to = member.start.Put(to);
         const std::string_view field = fields[i];
         switch (member.type) {
             case FieldType::Text:

@@ -11,6 +11,7 @@
 #include "core/DataRows.h"
 #include "output/DataRowWriter.h"
 #include "output/LeadingNames.h"
+#include "output/PaddedText.h"
 #include "output/RowRoom.h"
 
 namespace ecr {
@@ -28,7 +29,7 @@ class JsonLineWriter final : public DataRowWriter {
 
   private:
     struct Member {
-        std::string start;  // the separator from the member before, the name and the colon
+        PaddedText start;  // the separator from the member before, the name and the colon
         FieldType type;
     };
     // The members that follow the object's leading names, written as one piece.

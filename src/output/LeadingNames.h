@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/DataRows.h"
+#include "output/PaddedText.h"
 
 namespace ecr {
 
@@ -30,12 +31,13 @@ class LeadingNames {
     // What `write(names, out)` appends for the leading names of `fields`; called again only when
     // they differ from those of the row before.
     template <typename Write>
-    std::string_view For(std::span<const std::string_view> fields, Write write) {
+    const PaddedText& For(std::span<const std::string_view> fields, Write write) {
         const std::span<const std::string_view> names = fields.first(CountIn(fields));
         if (!known_ || !std::equal(names.begin(), names.end(), given_.begin(), given_.end())) {
             given_.assign(names.begin(), names.end());
-            written_.clear();
-            write(names, written_);
+            std::string written;
+            write(names, written);
+            written_.Assign(written);
             known_ = true;
         }
         return written_;
@@ -45,7 +47,7 @@ class LeadingNames {
     std::size_t count_;
     bool known_ = false;
     std::vector<std::string> given_;
-    std::string written_;
+    PaddedText written_;
 };
 
 }  // namespace ecr

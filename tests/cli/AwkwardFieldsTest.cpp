@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "cli/RowFormat.h"
 #include "output/CsvRows.h"
@@ -103,6 +104,37 @@ TEST(AwkwardFields, ManyAwkwardBytesInARowAreEachWritten) {
     EXPECT_EQ(Csv(text), "\"" + csv + "\"\r\n");
     EXPECT_EQ(Json(text), "{\"text\":\"" + json + "\"}\n");
     EXPECT_EQ(Lines(text), visible + "\n");
+}
+
+// A number is copied as it is checked: what JSON does not read as one becomes a string whole,
+// however far the check went.
+TEST(AwkwardFields, ANumberJsonDoesNotReadIsAString) {
+    const std::array<DataColumn, 2> columns = {
+        {{"n", FieldType::Number}, {"list", FieldType::NumberList}}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "0"},
+        {"-0.07", "-0.07"},
+        {"12.50", "12.50"},
+        {"1234567", "1234567"},
+        {"007", "\"007\""},
+        {"-", "\"-\""},
+        {"1.", "\"1.\""},
+        {".5", "\".5\""},
+        {"1.2.3", "\"1.2.3\""},
+        {"12a", "\"12a\""},
+        {"1e5", "\"1e5\""},
+        {"-01", "\"-01\""},
+        {"1\"", "\"1\\\"\""},
+        {"9\x01", "\"9\\u0001\""},
+    };
+    for (const auto& [number, json] : cases) {
+        const std::string list = std::string(number) + " 3 " + number;
+        const std::array<std::string_view, 2> fields = {number, list};
+        std::string out;
+        AppendJsonLine(out, columns, fields);
+        EXPECT_EQ(out, "{\"n\":" + std::string(json) + ",\"list\":[" + json + ",3," + json + "]}\n")
+            << number;
+    }
 }
 
 constexpr std::array<DataColumn, 4> kNamedColumns = {{{"folder", FieldType::Name},
