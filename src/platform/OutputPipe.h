@@ -6,8 +6,9 @@
 
 namespace ecr {
 
-// Widens a pipe on standard output to hold at least `bytes`, as far as the system lets a process;
-// leaves a file, a terminal and a pipe that holds as much already as they are.
+// Widens a pipe on standard output that holds what the system's pipes hold as they are made to
+// hold `bytes`, as far as the system lets a process; leaves a file, a terminal, a pipe that holds
+// as much already and one its maker sized as they are.
 void WidenStandardOutputPipe(std::size_t bytes);
 
 }  // namespace ecr

@@ -12,8 +12,11 @@ void WidenStandardOutputPipe(std::size_t bytes) {
     if (::fstat(STDOUT_FILENO, &status) != 0 || !S_ISFIFO(status.st_mode)) {
         return;
     }
+    // A pipe is made to hold sixteen pages; one that holds another size was sized by its maker
+    // for a reason of its own, and keeps it.
+    const long usual = 16 * ::sysconf(_SC_PAGESIZE);
     const int holds = ::fcntl(STDOUT_FILENO, F_GETPIPE_SZ);
-    if (holds >= 0 && static_cast<std::size_t>(holds) < bytes) {
+    if (holds == usual && static_cast<std::size_t>(holds) < bytes) {
         // Refused beyond the system's most for a process (/proc/sys/fs/pipe-max-size): the pipe
         // stays as it was, and works as well, if more slowly.
         ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, static_cast<int>(bytes));
