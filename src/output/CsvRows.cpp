@@ -61,6 +61,19 @@ char* WriteName(std::string_view name, char* to) {
     return WriteField(kAsTheyAre, NameAsUtf8(name), to);
 }
 
+// A number or a list of them: as a rule digits, signs, points and blanks, none of which needs
+// quotes, copied as they are checked; at any other byte the field is written as any other.
+char* WriteNumbers(std::string_view field, char* to) {
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const char c = field[i];
+        if ((c < '0' || c > '9') && c != '-' && c != '.' && c != ' ') {
+            return WriteField(kAsTheyAre, field, to);
+        }
+        to[i] = c;
+    }
+    return to + field.size();
+}
+
 // The names at the start of a record, each after the comma that follows the one before.
 void AppendNames(std::span<const std::string_view> names, std::string& out) {
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -120,7 +133,7 @@ void CsvRecordWriter::Append(std::string& out, std::span<const std::string_view>
                 break;
             case FieldType::Number:
             case FieldType::NumberList:
-                to = WriteField(kAsTheyAre, field, to);
+                to = WriteNumbers(field, to);
                 break;
         }
     }

@@ -137,6 +137,25 @@ TEST(AwkwardFields, ANumberJsonDoesNotReadIsAString) {
     }
 }
 
+// A csv number is copied as it is checked, too: a byte that needs quotes, however late, puts
+// the whole field in them.
+TEST(AwkwardFields, ACsvNumberWithAByteThatNeedsQuotesIsQuoted) {
+    const std::array<DataColumn, 2> columns = {
+        {{"n", FieldType::Number}, {"list", FieldType::NumberList}}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"-12.50", "-12.50"}, {"0 1 6", "0 1 6"},
+        {"1,5", "\"1,5\""},   {"12345678,", "\"12345678,\""},
+        {"1\"", "\"1\"\"\""}, {"7\r\n", "\"7\r\n\""},
+        {"1e5", "1e5"},       {"\x80", "\x80"},
+    };
+    for (const auto& [number, csv] : cases) {
+        const std::array<std::string_view, 2> fields = {number, number};
+        std::string out;
+        AppendCsvRecord(out, columns, fields);
+        EXPECT_EQ(out, std::string(csv) + "," + csv + "\r\n") << number;
+    }
+}
+
 constexpr std::array<DataColumn, 4> kNamedColumns = {{{"folder", FieldType::Name},
                                                       {"file", FieldType::Name},
                                                       {"row", FieldType::Number},
