@@ -72,24 +72,55 @@ class ByteTable {
     // How many of the `Lanes` bytes at `bytes` are plain before the first that is not.
     template <typename Lanes>
     std::size_t PlainPrefix(const char* bytes) const {
-        Lanes lanes;
-        std::memcpy(&lanes, bytes, sizeof lanes);
-        auto other = (lanes < Part<Lanes>(low_)) | (lanes >= Part<Lanes>(high_));
-        for (std::size_t i = 0; i < otherCount_; ++i) {
-            other |= lanes == Part<Lanes>(others_[i]);
-        }
-        std::uint64_t words[sizeof lanes / sizeof(std::uint64_t)];
+        const auto other = Others<Lanes>(bytes);
+        std::uint64_t words[sizeof other / sizeof(std::uint64_t)];
         std::memcpy(words, &other, sizeof words);
         for (std::size_t i = 0; i < std::size(words); ++i) {
             if (words[i] != 0) {
                 return i * sizeof(std::uint64_t) + FirstSetByte(words[i]);
             }
         }
-        return sizeof lanes;
+        return sizeof other;
+    }
+
+    // The same for the last `count` (1-7) of the eight bytes at `bytes`, on a little-endian
+    // machine, where the first byte in memory is the lowest of a word.
+    std::size_t PlainPrefixOfLast(const char* bytes, std::size_t count) const {
+        const auto other = Others<byte_lanes::Lanes8>(bytes);
+        std::uint64_t word;
+        std::memcpy(&word, &other, sizeof word);
+        word >>= 8 * (sizeof word - count);
+        return word == 0 ? count : FirstSetByte(word);
     }
 
   private:
     using Lanes16 = byte_lanes::Lanes16;
+
+    // Each lane of the `Lanes` bytes at `bytes` all ones where the byte is not plain, else zero.
+    template <typename Lanes>
+    Lanes Others(const char* bytes) const {
+        Lanes lanes;
+        std::memcpy(&lanes, bytes, sizeof lanes);
+        auto other = (lanes < Part<Lanes>(low_)) | (lanes >= Part<Lanes>(high_));
+        // Straight on from the first other byte there is, with no loop to keep.
+        switch (otherCount_) {
+            case 4:
+                other |= lanes == Part<Lanes>(others_[3]);
+                [[fallthrough]];
+            case 3:
+                other |= lanes == Part<Lanes>(others_[2]);
+                [[fallthrough]];
+            case 2:
+                other |= lanes == Part<Lanes>(others_[1]);
+                [[fallthrough]];
+            case 1:
+                other |= lanes == Part<Lanes>(others_[0]);
+                break;
+            default:
+                break;
+        }
+        return reinterpret_cast<Lanes>(other);
+    }
 
     static Lanes16 Lanes(unsigned char byte) {
         Lanes16 lanes;
@@ -154,6 +185,23 @@ inline char* Rewrite(const ByteTable& table, std::string_view text, char* to, st
     }
     while (end - from >= 8) {
         block(static_cast<byte_lanes::Lanes8*>(nullptr));
+    }
+    // The last bytes of a text of eight or more, seen through the eight that end it: the word
+    // shifted down so that its first byte is the next one to write.
+    if constexpr (std::endian::native == std::endian::little) {
+        while (from < end && text.size() >= 8) {
+            const auto count = static_cast<std::size_t>(end - from);
+            const std::size_t plain = table.PlainPrefixOfLast(end - 8, count);
+            std::uint64_t word;
+            std::memcpy(&word, end - 8, sizeof word);
+            word >>= 8 * (sizeof word - count);
+            std::memcpy(to, &word, sizeof word);
+            to += plain;
+            from += plain;
+            if (plain < count) {
+                one();
+            }
+        }
     }
     while (from < end) {
         one();
