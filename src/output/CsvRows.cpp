@@ -41,6 +41,9 @@ const ByteTable kAsTheyAre(
 // it holds a byte that needs them; the quotes are put around it after it is written, so that a
 // field without them is written once.
 char* WriteField(const ByteTable& table, std::string_view field, char* to) {
+    if (field.empty()) {
+        return to;
+    }
     std::uint8_t marks = 0;
     char* const end = Rewrite(table, field, to, marks);
     if (marks == 0) {
