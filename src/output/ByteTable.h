@@ -50,11 +50,11 @@ class ByteTable {
     // bytes `output(b)` gives (a std::string of six at most), marked `marks(b)`.
     template <typename Output, typename Marks>
     ByteTable(PlainBytes plain, Output output, Marks marks)
-        : low_(Lanes(plain.low)),
-          high_(Lanes(plain.high)),
-          otherCount_(std::min(plain.others.size(), others_.size())) {
+        : low_(Broadcast(plain.low)),
+          high_(Broadcast(plain.high)),
+          otherCount_(std::min(plain.others.size(), kMostOthers)) {
         for (std::size_t i = 0; i < otherCount_; ++i) {
-            others_[i] = Lanes(static_cast<unsigned char>(plain.others[i]));
+            others_[i] = Broadcast(static_cast<unsigned char>(plain.others[i]));
         }
         for (std::size_t b = 0; b < entries_.size(); ++b) {
             const auto byte = static_cast<unsigned char>(b);
@@ -95,6 +95,7 @@ class ByteTable {
 
   private:
     using Lanes16 = byte_lanes::Lanes16;
+    static constexpr std::size_t kMostOthers = 4;
 
     // Each lane of the `Lanes` bytes at `bytes` all ones where the byte is not plain, else zero.
     template <typename Lanes>
@@ -122,7 +123,8 @@ class ByteTable {
         return reinterpret_cast<Lanes>(other);
     }
 
-    static Lanes16 Lanes(unsigned char byte) {
+    // `byte` in every lane.
+    static Lanes16 Broadcast(unsigned char byte) {
         Lanes16 lanes;
         std::memset(&lanes, byte, sizeof lanes);
         return lanes;
@@ -148,7 +150,7 @@ class ByteTable {
     // The bounds of the plain range and the other bytes, in every lane.
     Lanes16 low_;
     Lanes16 high_;
-    std::array<Lanes16, 4> others_{};
+    std::array<Lanes16, kMostOthers> others_{};
     std::size_t otherCount_;
 };
 
