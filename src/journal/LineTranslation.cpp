@@ -64,6 +64,10 @@ std::size_t TranslateJournalField(const char* field, char* to, bool& doubleWidth
     TranslateBlock(field + sizeof(Lanes16), to + sizeof(Lanes16), second);
     TranslateBlock(field + 2 * sizeof(Lanes16), to + 2 * sizeof(Lanes16), third);
     const std::size_t length = TextUpToNul(field, kJournalLineLength).size();
+    doubleWidth = false;
+    if (!AnySet(first) && !AnySet(second) && !AnySet(third)) {
+        return length;  // no mark in the whole field, as in most records
+    }
     unsigned char marks[kJournalLineLength];
     std::memcpy(marks, &first, sizeof first);
     std::memcpy(marks + sizeof first, &second, sizeof second);
