@@ -1,10 +1,16 @@
 // ecrreport as a script runs it, into a pipe: every format of the journal of sample folders of
-// 1x, 10x and 100x a base size, beside cat of the same journal into the same pipe, and a head
-// office's batch of 1,000 sample folders (the folders make-sample writes for the seeds 1 to
-// 1,000) in csv. Each run is a process of its own; its wall time and its peak resident memory
-// (getrusage of the child, the most that it or any of its own processes held, a few MB of this
-// program's own included) are reported, the memory as the counter peak_MB, the batch's time per
-// folder as per_folder_ms.
+// 1x, 10x and 100x a base size, and a head office's batch of 1,000 sample folders (the folders
+// make-sample writes for the seeds 1 to 1,000) in csv. Each run is a process of its own; its wall
+// time and its peak resident memory (getrusage of the child, the most that it or any of its own
+// processes held, a few MB of this program's own included) are reported, the memory as the
+// counter peak_MB, the batch's time per folder as per_folder_ms. A run that does not exit with 0
+// fails its benchmark.
+//
+// BM_Ratios sets the formats beside cat and dd of the register file each report reads (the
+// journal, the key trail, the stock report), all of them run in turn in every iteration, so that
+// each ratio is measured in one run on a machine in one state: the counters are the least time of
+// each (cat_s, dd_s, lines_s, ...) and lines_per_cat, lines_per_dd, text_per_cat, csv_per_lines and
+// jsonl_per_lines, each the ratio of the two least times.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -19,6 +25,8 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "sample/Sample.h"
@@ -31,6 +39,7 @@ namespace fs = std::filesystem;
 
 constexpr int kBaseScale = 20;  // a journal of 2.9 MB, 64,000 records
 constexpr int kBatchFolders = 1000;
+constexpr int kLargeScale = 4000;  // the key trail and the stock report of a busy shop
 
 // Writes a sample folder from a process of its own: a child's peak memory counts the memory of
 // the process that started it, which is to stay that of a small program.
@@ -62,11 +71,14 @@ class SampleFolders {
     ~SampleFolders() { fs::remove_all(root_); }
 
     // The folder of the default seed at `times` x the base size.
-    const std::string& Scaled(int times) {
-        std::string& folder = scaled_[times];
+    const std::string& Scaled(int times) { return AtScale(kBaseScale * times); }
+
+    // The folder of the default seed at make-sample's --scale `scale`.
+    const std::string& AtScale(int scale) {
+        std::string& folder = scaled_[scale];
         if (folder.empty()) {
-            folder = (root_ / ("scale" + std::to_string(times))).string();
-            WriteSampleApart(folder, {2010, kBaseScale * times});
+            folder = (root_ / ("scale" + std::to_string(scale))).string();
+            WriteSampleApart(folder, {2010, scale});
         }
         return folder;
     }
@@ -96,7 +108,7 @@ SampleFolders& Samples() {
 struct Run {
     double seconds = 0;
     double peakMegabytes = 0;
-    bool exited = false;
+    bool succeeded = false;  // exited with 0
 };
 
 // Runs `argv` with its standard output into a pipe that is read and dropped, as `| wc -c` does.
@@ -129,7 +141,7 @@ Run RunIntoPipe(const std::vector<std::string>& argv) {
     int status = 0;
     rusage usage{};
     if (spawned == 0 && ::wait4(pid, &status, 0, &usage) == pid) {
-        run.exited = WIFEXITED(status);
+        run.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
@@ -142,8 +154,8 @@ double Measure(benchmark::State& state, const std::vector<std::string>& argv) {
     double total = 0;
     for (auto _ : state) {
         const Run run = RunIntoPipe(argv);
-        if (!run.exited) {
-            state.SkipWithError("the program did not run");
+        if (!run.succeeded) {
+            state.SkipWithError("the run failed");
             return 0;
         }
         state.SetIterationTime(run.seconds);
@@ -152,14 +164,6 @@ double Measure(benchmark::State& state, const std::vector<std::string>& argv) {
     }
     state.counters["peak_MB"] = peak;
     return total / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-}
-
-std::string Journal(int times) {
-    return Samples().Scaled(times) + "/ej_0001.rep";
-}
-
-void BM_Cat(benchmark::State& state) {
-    Measure(state, {"cat", Journal(static_cast<int>(state.range(0)))});
 }
 
 void BM_Tapescope(benchmark::State& state, const char* format) {
@@ -181,14 +185,89 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
         benchmark::kMillisecond);
 }
 
-BENCHMARK(BM_Cat)->Apply(Sizes);
+// What BM_Ratios runs: a report's program, the folder it reads and the register file the
+// baselines copy.
+struct RatioReport {
+    const char* program;
+    const char* file;
+    bool hasText;  // whether the report has the "text" format
+    int scale;     // make-sample's --scale
+};
+
+// The least wall time of each command over the iterations, the commands run in turn.
+void BM_Ratios(benchmark::State& state, RatioReport report) {
+    const std::string folder = Samples().AtScale(report.scale);
+    const std::string file = folder + "/" + report.file;
+    std::vector<std::pair<std::string, std::vector<std::string>>> commands = {
+        {"cat", {"cat", file}},
+        {"dd", {"dd", "if=" + file, "bs=1M", "status=none"}},
+    };
+    for (const char* format : {"lines", "text", "csv", "jsonl"}) {
+        if (std::string_view(format) != "text" || report.hasText) {
+            commands.push_back(
+                {format, {ECRREPORT, report.program, "-C", folder, "--format", format, "-o", "-"}});
+        }
+    }
+    std::map<std::string, double> least;
+    for (auto _ : state) {
+        double total = 0;
+        for (const auto& [name, argv] : commands) {
+            const Run run = RunIntoPipe(argv);
+            if (!run.succeeded) {
+                state.SkipWithError((name + " failed").c_str());
+                return;
+            }
+            total += run.seconds;
+            const auto [at, first] = least.try_emplace(name, run.seconds);
+            if (!first) {
+                at->second = std::min(at->second, run.seconds);
+            }
+        }
+        state.SetIterationTime(total);
+    }
+    for (const auto& [name, seconds] : least) {
+        state.counters[name + "_s"] = seconds;
+    }
+    const auto ratio = [&](const std::string& of, const std::string& to) {
+        if (least.count(of) != 0) {
+            state.counters[of + "_per_" + to] = least[of] / least[to];
+        }
+    };
+    ratio("lines", "cat");
+    ratio("lines", "dd");
+    ratio("text", "cat");
+    ratio("csv", "lines");
+    ratio("jsonl", "lines");
+}
+
 BENCHMARK_CAPTURE(BM_Tapescope, lines, "lines")->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Tapescope, text, "text")->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Tapescope, csv, "csv")->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Tapescope, jsonl, "jsonl")->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Tapescope, pdf, "pdf")->Apply(Sizes);
-// At 100x the journal has more rows than a worksheet holds: the tool goes through it and refuses.
-BENCHMARK_CAPTURE(BM_Tapescope, xlsx, "xlsx")->Apply(Sizes);
+// A worksheet holds 1,048,576 rows: at 100x the journal has more, the tool refuses it, and that
+// run would fail the benchmark.
+BENCHMARK_CAPTURE(BM_Tapescope, xlsx, "xlsx")
+    ->Arg(1)
+    ->Arg(10)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatchCsv)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The 288 MB journal (100x the base size), and the key trail and the stock report of a folder
+// of --scale 4000; five iterations each.
+BENCHMARK_CAPTURE(BM_Ratios, journal, {"tapescope", "ej_0001.rep", true, kBaseScale * 100})
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Ratios, key_trail, {"keytrail", "keytrail.pgm", false, kLargeScale})
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Ratios, stock, {"shelfcount", "STOCK001.REP", true, kLargeScale})
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

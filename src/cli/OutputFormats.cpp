@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <memory>
 #include <string>
 
 #include "cli/StreamedDataRows.h"
@@ -12,8 +13,13 @@
 namespace ecr::cli {
 namespace {
 
-constexpr DataFormat kCsv{AppendCsvHeader, AppendCsvRecord};
-constexpr DataFormat kJsonLines{nullptr, AppendJsonLine};
+template <typename Writer>
+std::unique_ptr<DataRowWriter> MakeWriter(std::span<const DataColumn> columns) {
+    return std::make_unique<Writer>(columns);
+}
+
+constexpr DataFormat kCsv{AppendCsvHeader, MakeWriter<CsvRecordWriter>};
+constexpr DataFormat kJsonLines{nullptr, MakeWriter<JsonLineWriter>};
 
 const std::array<OutputFormat, 6> kFormats = {{
     {"lines", ".txt", OutputShape::Lines, AppendLinesRow, nullptr, nullptr},

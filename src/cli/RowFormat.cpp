@@ -2,19 +2,28 @@
 
 #include <array>
 
+#include "output/ByteTable.h"
+#include "output/RowRoom.h"
 #include "output/TextExport.h"
 #include "output/VisibleText.h"
 
 namespace ecr::cli {
 
 void AppendLinesRow(std::string& out, std::span<const std::string_view> cells) {
+    std::size_t room = 1;
+    for (const std::string_view cell : cells) {
+        room += RewrittenRoom(cell.size()) + 1;
+    }
+    thread_local RowRoom row;
+    char* to = row.Make(room);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0) {
-            out += '\t';
+            *to++ = '\t';
         }
-        AppendVisibleUtf8(out, cells[i]);
+        to = WriteVisibleUtf8(cells[i], to);
     }
-    out += '\n';
+    *to++ = '\n';
+    row.AppendTo(out, to);
 }
 
 void AppendTextRow(std::string& out, std::span<const std::string_view> cells) {

@@ -3,6 +3,7 @@
 // first field that names the register folder they come from: memory does not grow with the
 // report, and the rows of many folders make one table.
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,14 +11,14 @@
 
 #include "cli/OutputStream.h"
 #include "core/DataRows.h"
+#include "output/DataRowWriter.h"
 
 namespace ecr::cli {
 
-// How a data format writes: its header (none for jsonl) and a row.
+// How a data format writes: its header (none for jsonl) and the writer of its rows.
 struct DataFormat {
     void (*header)(std::string& out, std::span<const DataColumn> columns);
-    void (*row)(std::string& out, std::span<const DataColumn> columns,
-                std::span<const std::string_view> fields);
+    std::unique_ptr<DataRowWriter> (*rows)(std::span<const DataColumn> columns);
 };
 
 // The columns of every row the tool writes: "folder", then those of the report.
@@ -32,6 +33,8 @@ class StreamedDataRows final : public DataRows {
     // `folder` (UTF-8) is the first field of every row.
     StreamedDataRows(std::string_view folder, std::span<const DataColumn> reportColumns,
                      const DataFormat& format, OutputStream& out);
+    StreamedDataRows(const StreamedDataRows&) = delete;
+    StreamedDataRows& operator=(const StreamedDataRows&) = delete;
 
     void AppendRow(std::span<const std::string_view> fields) override;
 
@@ -41,9 +44,9 @@ class StreamedDataRows final : public DataRows {
   private:
     std::string folder_;  // as given
     std::vector<DataColumn> columns_;
-    const DataFormat& format_;
+    std::unique_ptr<DataRowWriter> writer_;
     OutputStream& out_;
-    std::vector<std::string_view> fields_;
+    std::vector<std::string_view> fields_;  // the folder_, then the report's fields of a row
     std::size_t count_ = 0;
 };
 

@@ -55,6 +55,37 @@ std::size_t TranslateJournalField(const char* field, char* to) {
     return TextUpToNul(field, kJournalLineLength).size();
 }
 
+std::size_t TranslateJournalField(const char* field, char* to, bool& doubleWidth) {
+    // Each block's marks are kept apart, so that those after the line's end can be left out.
+    Lanes16 first{};
+    Lanes16 second{};
+    Lanes8 third{};
+    TranslateBlock(field, to, first);
+    TranslateBlock(field + sizeof(Lanes16), to + sizeof(Lanes16), second);
+    TranslateBlock(field + 2 * sizeof(Lanes16), to + 2 * sizeof(Lanes16), third);
+    const std::size_t length = TextUpToNul(field, kJournalLineLength).size();
+    doubleWidth = false;
+    if (!AnySet(first) && !AnySet(second) && !AnySet(third)) {
+        return length;  // no mark in the whole field, as in most records
+    }
+    unsigned char marks[kJournalLineLength];
+    std::memcpy(marks, &first, sizeof first);
+    std::memcpy(marks + sizeof first, &second, sizeof second);
+    std::memcpy(marks + 2 * sizeof first, &third, sizeof third);
+    std::uint64_t any = 0;
+    std::size_t i = 0;
+    for (; i + sizeof any <= length; i += sizeof any) {
+        std::uint64_t word;
+        std::memcpy(&word, marks + i, sizeof word);
+        any |= word;
+    }
+    for (; i < length; ++i) {
+        any |= marks[i];
+    }
+    doubleWidth = any != 0;
+    return length;
+}
+
 bool TranslateJournalText(const char* from, char* to, std::size_t length) {
     Lanes16 wideMarks{};
     Lanes8 narrowMarks{};

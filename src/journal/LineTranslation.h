@@ -13,6 +13,8 @@ bool TranslateJournalText(const char* from, char* to, std::size_t length);
 // A record's 40-byte line field into `to`, which has room for all 40 bytes: the line is the
 // field up to its first NUL. Returns the line's length; the bytes after it are scratch.
 std::size_t TranslateJournalField(const char* field, char* to);
+// The same; `doubleWidth` tells whether the line held 0x14.
+std::size_t TranslateJournalField(const char* field, char* to, bool& doubleWidth);
 
 // The same in place.
 inline bool TranslateJournalText(char* text, std::size_t length) {

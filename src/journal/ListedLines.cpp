@@ -1,6 +1,5 @@
 #include "journal/ListedLines.h"
 
-#include "journal/JournalLoad.h"
 #include "journal/JournalRecord.h"
 #include "journal/LineTranslation.h"
 #include "register/WholeRecords.h"
@@ -23,9 +22,11 @@ void ForEachListedLine(RegisterFile& file, JournalState& state, const TypeFilter
         if (!PassesFilter(filter, mask)) {
             continue;
         }
-        SetLineText(state, RecordLineField(record));
         CurrentLine& line = state.currentLine;
-        visit(mask, TranslateJournalText(line.bytes.data(), line.length));
+        bool doubleWidth = false;
+        line.length = TranslateJournalField(reinterpret_cast<const char*>(record),
+                                            line.bytes.data(), doubleWidth);
+        visit(mask, doubleWidth);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "keylog/KeytrailDataRows.h"
 
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -81,6 +82,13 @@ EntryFields FieldsOf(const KeyEntry& entry) {
     return fields;
 }
 
+// The decimal digits of `value`, written into `digits`, which has room for them all.
+template <typename Number, std::size_t Room>
+std::string_view DecimalText(Number value, char (&digits)[Room]) {
+    const std::to_chars_result written = std::to_chars(digits, digits + Room, value);
+    return std::string_view(digits, static_cast<std::size_t>(written.ptr - digits));
+}
+
 }  // namespace
 
 bool FillKeytrailDataRows(const RecordSizes& sizes, int languageIndex, DataRows& rows,
@@ -90,8 +98,10 @@ bool FillKeytrailDataRows(const RecordSizes& sizes, int languageIndex, DataRows&
         [&](std::string_view file, std::uint64_t row, const KeyEntry& entry,
             const std::string& text) {
             const EntryFields fields = FieldsOf(entry);
-            const std::string number = std::to_string(row);
-            const std::string code = std::to_string(entry.code);
+            char numberDigits[20];
+            char codeDigits[5];
+            const std::string_view number = DecimalText(row, numberDigits);
+            const std::string_view code = DecimalText(entry.code, codeDigits);
             const std::array<std::string_view, kKeytrailDataColumns.size()> values = {
                 file,         number,         KindName(entry.code), text,       code,
                 fields.clerk, fields.operand, fields.dateTime,      fields.mode};

@@ -14,6 +14,9 @@ inline constexpr char kControlStandIn = '?';
 // `cp1252` as UTF-8, appended to `out`: a control byte as its Unicode control picture (U+2400
 // plus the byte, U+2421 for 0x7F), an undefined byte as U+FFFD.
 void AppendVisibleUtf8(std::string& out, std::string_view cp1252);
+// The same written at `to`, which has RewrittenRoom(cp1252.size()) bytes of room (ByteTable.h);
+// returns the end of what is written.
+char* WriteVisibleUtf8(std::string_view cp1252, char* to);
 
 // `cp1252` appended to `out` as it is, a control or undefined byte as kControlStandIn.
 void AppendVisibleCp1252(std::string& out, std::string_view cp1252);

@@ -32,6 +32,32 @@ TEST(TranslateJournalText, ChangesTheTwoBytesWhereverTheyStand) {
     }
 }
 
+// A line field's double-width mark counts up to the line's NUL only: a mark after it is no part
+// of the line, whichever block of the field either lies in.
+TEST(TranslateJournalField, TellsTheDoubleWidthMarkOfTheLineAlone) {
+    for (std::size_t length = 0; length <= 40; ++length) {
+        for (std::size_t at = 0; at < 40; ++at) {
+            std::string field(40, 'x');
+            if (length < 40) {
+                field[length] = '\0';
+            }
+            if (at == length) {
+                continue;  // the NUL's place
+            }
+            field[at] = '\x14';
+            std::string line(40, '\0');
+            bool doubleWidth = false;
+            EXPECT_EQ(TranslateJournalField(field.data(), line.data(), doubleWidth), length);
+            EXPECT_EQ(doubleWidth, at < length) << length << " " << at;
+            std::string expected(length, 'x');
+            if (at < length) {
+                expected[at] = ' ';
+            }
+            EXPECT_EQ(line.substr(0, length), expected) << length << " " << at;
+        }
+    }
+}
+
 TEST(TranslateJournalText, LeavesEveryOtherByteAlone) {
     std::string text;
     for (int byte = 0; byte < 256; ++byte) {
