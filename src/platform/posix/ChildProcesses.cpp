@@ -83,16 +83,27 @@ pid_t ForkSibling() {
     return static_cast<pid_t>(::syscall(SYS_clone, CLONE_PARENT | SIGCHLD, 0, 0, 0, 0));
 }
 
-// A request to the starter: the child's standard output and error, for the work `index`.
-bool SendRequest(int socket, std::size_t index, int output, int errors) {
+// A request to the starter: the index of a work, and the child's standard output and error.
+struct Request {
+    Request() {
+        message.msg_iov = &part;
+        message.msg_iovlen = 1;
+        message.msg_control = control.data();
+        message.msg_controllen = control.size();
+    }
+    Request(const Request&) = delete;
+    Request& operator=(const Request&) = delete;
+
+    std::size_t index = 0;
     iovec part{&index, sizeof index};
     alignas(cmsghdr) std::array<char, CMSG_SPACE(2 * sizeof(int))> control{};
     msghdr message{};
-    message.msg_iov = &part;
-    message.msg_iovlen = 1;
-    message.msg_control = control.data();
-    message.msg_controllen = control.size();
-    cmsghdr* header = CMSG_FIRSTHDR(&message);
+};
+
+bool SendRequest(int socket, std::size_t index, int output, int errors) {
+    Request request;
+    request.index = index;
+    cmsghdr* header = CMSG_FIRSTHDR(&request.message);
     header->cmsg_level = SOL_SOCKET;
     header->cmsg_type = SCM_RIGHTS;
     header->cmsg_len = CMSG_LEN(2 * sizeof(int));
@@ -100,7 +111,7 @@ bool SendRequest(int socket, std::size_t index, int output, int errors) {
     std::memcpy(CMSG_DATA(header), fds.data(), sizeof fds);
     ssize_t sent = 0;
     do {
-        sent = ::sendmsg(socket, &message, MSG_NOSIGNAL);
+        sent = ::sendmsg(socket, &request.message, MSG_NOSIGNAL);
     } while (sent < 0 && errno == EINTR);
     return sent == static_cast<ssize_t>(sizeof index);
 }
@@ -108,23 +119,18 @@ bool SendRequest(int socket, std::size_t index, int output, int errors) {
 // The starter's side of SendRequest: false once the parent has gone. `fds` are -1 where the
 // request came without them.
 bool ReceiveRequest(int socket, std::size_t& index, std::array<int, 2>& fds) {
-    iovec part{&index, sizeof index};
-    alignas(cmsghdr) std::array<char, CMSG_SPACE(2 * sizeof(int))> control{};
-    msghdr message{};
-    message.msg_iov = &part;
-    message.msg_iovlen = 1;
-    message.msg_control = control.data();
-    message.msg_controllen = control.size();
+    Request request;
     ssize_t received = 0;
     do {
-        received = ::recvmsg(socket, &message, MSG_CMSG_CLOEXEC);
+        received = ::recvmsg(socket, &request.message, MSG_CMSG_CLOEXEC);
     } while (received < 0 && errno == EINTR);
     fds = {-1, -1};
-    const cmsghdr* header = CMSG_FIRSTHDR(&message);
+    const cmsghdr* header = CMSG_FIRSTHDR(&request.message);
     if (received > 0 && header != nullptr && header->cmsg_type == SCM_RIGHTS &&
         header->cmsg_len == CMSG_LEN(2 * sizeof(int))) {
         std::memcpy(fds.data(), CMSG_DATA(header), sizeof fds);
     }
+    index = request.index;
     return received == static_cast<ssize_t>(sizeof index);
 }
 
@@ -230,9 +236,12 @@ struct ChildProcesses::State {
             do {
                 n = ::recv(starter, &answer, sizeof answer, 0);
             } while (n < 0 && errno == EINTR);
-            if (n == sizeof answer && answer != 0) {
-                errno = answer < 0 ? static_cast<int>(-answer) : errno;
-                return answer < 0 ? -1 : static_cast<pid_t>(answer);
+            if (n == sizeof answer && answer > 0) {
+                return static_cast<pid_t>(answer);
+            }
+            if (n == sizeof answer && answer < 0) {
+                errno = static_cast<int>(-answer);
+                return -1;
             }
         }
         EndStarter();
