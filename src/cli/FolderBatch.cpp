@@ -149,20 +149,29 @@ class Batch {
         run.output = scratch_.Path() + "/" + std::to_string(index) + ".out";
         run.id = children_.Start(index, run.output);
         if (run.id < 0 && children_.StarterEnded()) {
-            progress_.Clear();
-            std::fprintf(stderr,
-                         "ecrreport: the process that starts the folders' processes "
-                         "has ended: the run stops\n");
-            starterEnded_ = true;
+            StopForStarter();
             return;
         }
         if (run.id < 0) {
             run.ended = true;
-            run.unstarted = SystemError("cannot start a process for it with its output in " +
-                                        ShownName(scratch_.Path()));
+            run.unstarted = Unstarted();
             return;
         }
         running_.emplace(run.id, index);
+    }
+
+    // Why a folder has no process, errno the failure's.
+    std::string Unstarted() const {
+        return SystemError("cannot start a process for it with its output in " +
+                           ShownName(scratch_.Path()));
+    }
+
+    void StopForStarter() {
+        progress_.Clear();
+        std::fprintf(stderr,
+                     "ecrreport: the process that starts the folders' processes has "
+                     "ended: the run stops\n");
+        starterEnded_ = true;
     }
 
     // Notes the end of a folder's process; false when there was none to wait for.
@@ -170,11 +179,17 @@ class Batch {
         if (const auto it = running_.find(end.id); end.id >= 0 && it != running_.end()) {
             FolderRun& run = runs_[it->second];
             run.ended = true;
+            if (end.ending == ChildEnding::Unstarted) {
+                errno = end.code;
+                run.unstarted = Unstarted();
+            }
             run.end = std::move(end);
             running_.erase(it);
             return true;
         }
-        if (children_.StopSignal() == 0) {
+        if (children_.StarterEnded()) {
+            StopForStarter();
+        } else if (children_.StopSignal() == 0) {
             std::fprintf(stderr, "ecrreport: lost track of the folders' processes\n");
             failed_ = true;
         }

@@ -25,6 +25,7 @@ enum class ChildEnding {
     Exited,      // it exited by itself: `code` is its exit status
     Killed,      // a signal ended it: `code` is the signal's number
     OutputLost,  // its standard output could not all be kept: `code` is the errno of the failure
+    Unstarted,   // it could not be forked: `code` is the errno of the failure
 };
 
 struct ChildEnd {
@@ -47,12 +48,12 @@ class ChildProcesses {
 
     // Starts a child that runs the work `index` and ends with the status it returns, its standard
     // output kept in the new file `output`: its id, or -1 with errno set when it cannot be
-    // started.
+    // started (a failure to fork it may come later, as its end).
     long Start(std::size_t index, const std::string& output);
     // Whether the starter has ended, when none can be started any more (never on Windows).
     bool StarterEnded() const;
     // Waits for a child to end: how it ended. Returns at once, with id -1, once the parent has
-    // been told to stop, or when no child is left.
+    // been told to stop, when no child is left, or when the starter has gone.
     ChildEnd WaitForOne();
     // Ends every child still running, by SIGTERM, and waits for it; none is reported.
     void EndAll();

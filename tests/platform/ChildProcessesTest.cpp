@@ -211,20 +211,26 @@ TEST(ChildProcesses, TellsHowEachChildEnded) {
 // none outlives the end.
 TEST(ChildProcesses, EndsEvenAChildThatIgnoresSigterm) {
     test::TempFolder folder;
+    const std::string written = folder.File("child.pid");
     const int status = test::RunInChild([&] {
         std::signal(SIGTERM, SIG_IGN);
-        long id = -1;
+        pid_t pid = -1;
         {
-            ChildProcesses children(false, [](std::size_t) {
+            ChildProcesses children(false, [&written](std::size_t) {
+                std::ofstream(written + ".new") << ::getpid();
+                std::filesystem::rename(written + ".new", written);
                 for (;;) {
                     ::pause();
                 }
                 return 0;
             });
-            id = children.Start(0, folder.File("child.out"));
+            children.Start(0, folder.File("child.out"));
+            for (int tries = 0; tries < 2000 && !(std::ifstream(written) >> pid); ++tries) {
+                ::usleep(5000);
+            }
             children.EndAll();
         }
-        return id > 0 && ::kill(static_cast<pid_t>(id), 0) == -1 && errno == ESRCH ? 0 : 1;
+        return pid > 0 && ::kill(pid, 0) == -1 && errno == ESRCH ? 0 : 1;
     });
     EXPECT_EQ(status, 0);
 }

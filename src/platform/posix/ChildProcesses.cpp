@@ -138,8 +138,10 @@ bool ReceiveRequest(int socket, std::size_t& index, std::array<int, 2>& fds) {
 
 struct ChildProcesses::State {
     struct Child {
-        pid_t pid = -1;
-        int output = -1;  // the pipes' ends the parent reads
+        long id = 0;
+        pid_t pid = 0;      // 0 until the starter has answered
+        int unstarted = 0;  // the errno of the starter's failure to fork it
+        int output = -1;    // the pipes' ends the parent reads
         int errors = -1;
         int file = -1;  // where its output is kept
         int lost = 0;   // the errno of the failure that lost its output
@@ -153,6 +155,8 @@ struct ChildProcesses::State {
     // that the parent's own memory is never copied; the socket to it and its id.
     int starter = -1;
     pid_t starterId = -1;
+    std::size_t unanswered = 0;  // requests the starter has not answered yet
+    long lastId = 0;
     // Where the pipes are read: one block for every child, made at its first use and never
     // cleared, so that a child's copy of the parent shares its pages untouched.
     std::unique_ptr<char[]> block;
@@ -223,33 +227,56 @@ struct ChildProcesses::State {
         starterId = pid;
     }
 
-    // Asks the starter for a child running the work `index`: its id, or -1 with errno set. When
-    // the starter has gone it is waited for and none is started from then on.
-    pid_t AskStarter(std::size_t index, int output, int errors) {
-        long answer = 0;
-        if (starter < 0) {
-            errno = ECHILD;
-            return -1;
-        }
-        if (SendRequest(starter, index, output, errors)) {
-            ssize_t n = 0;
-            do {
-                n = ::recv(starter, &answer, sizeof answer, 0);
-            } while (n < 0 && errno == EINTR);
-            if (n == sizeof answer && answer > 0) {
-                return static_cast<pid_t>(answer);
-            }
-            if (n == sizeof answer && answer < 0) {
-                errno = static_cast<int>(-answer);
-                return -1;
-            }
+    // Asks the starter for a child running the work `index`; its answer comes later, in the
+    // order asked. False, the starter waited for, when it has gone: none is started from then on.
+    bool AskStarter(std::size_t index, int output, int errors) {
+        if (starter >= 0 && SendRequest(starter, index, output, errors)) {
+            ++unanswered;
+            return true;
         }
         EndStarter();
-        errno = ECHILD;
-        return -1;
+        return false;
     }
 
-    void EndStarter() {
+    // Takes an answer of the starter, waiting for one when `wait`: false when none is there
+    // yet, or the starter has gone. Only calls a signal handler may make.
+    bool TakeAnswer(bool wait) noexcept {
+        long answer = 0;
+        ssize_t n = 0;
+        do {
+            n = ::recv(starter, &answer, sizeof answer, wait ? 0 : MSG_DONTWAIT);
+        } while (n < 0 && errno == EINTR);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            return false;
+        }
+        if (n != sizeof answer || answer == 0) {
+            EndStarter();
+            return false;
+        }
+        --unanswered;
+        for (Child& child : children) {
+            if (child.pid == 0 && child.unstarted == 0) {
+                if (answer < 0) {
+                    child.unstarted = static_cast<int>(-answer);
+                } else {
+                    child.pid = static_cast<pid_t>(answer);
+                }
+                if (child.lost != 0 && child.pid > 0) {
+                    ::kill(child.pid, SIGKILL);
+                }
+                break;
+            }
+        }
+        return true;
+    }
+
+    // Every answer still to come, so that each child started is known by its id.
+    void TakeEveryAnswer() noexcept {
+        while (unanswered > 0 && starter >= 0 && TakeAnswer(true)) {
+        }
+    }
+
+    void EndStarter() noexcept {
         CloseIfOpen(starter);
         if (starterId > 0) {
             int status = 0;
@@ -347,7 +374,9 @@ struct ChildProcesses::State {
     static void Lose(Child& child, int error) {
         if (child.lost == 0) {
             child.lost = error;
-            ::kill(child.pid, SIGKILL);
+            if (child.pid > 0) {
+                ::kill(child.pid, SIGKILL);  // else once the starter has answered
+            }
             if (::ftruncate(child.file, 0) != 0) {
                 // the room comes back when the file is removed
             }
@@ -358,28 +387,37 @@ struct ChildProcesses::State {
     // has closed its streams may take a while yet to end, and the others' pipes are read
     // meanwhile.
     static bool HasExited(Child& child) {
+        siginfo_t info{};
+        const int checked =
+            ::waitid(P_PID, static_cast<id_t>(child.pid), &info, WEXITED | WNOHANG | WNOWAIT);
+        if (checked != 0 || info.si_pid != 0) {
+            return true;
+        }
         if (child.exit < 0) {
             child.exit = static_cast<int>(::syscall(SYS_pidfd_open, child.pid, 0));
-            if (child.exit < 0) {
-                return true;  // the system cannot tell: waited for
-            }
         }
-        pollfd exited{child.exit, POLLIN, 0};
-        return ::poll(&exited, 1, 0) > 0;
+        return child.exit < 0;  // where the system cannot tell, it is waited for
     }
 
     ChildEnd Reap(std::size_t index) {
         Child& child = children[index];
         int status = 0;
-        WaitForExit(child.pid, status);
+        if (child.unstarted == 0) {
+            WaitForExit(child.pid, status);
+        }
+        CloseIfOpen(child.output);
+        CloseIfOpen(child.errors);
         CloseIfOpen(child.exit);
         if (::close(child.file) != 0 && child.lost == 0) {
             child.lost = errno;
         }
         ChildEnd end;
-        end.id = child.pid;
+        end.id = child.id;
         end.errors = std::move(child.errorText);
-        if (child.lost != 0) {
+        if (child.unstarted != 0) {
+            end.ending = ChildEnding::Unstarted;
+            end.code = child.unstarted;
+        } else if (child.lost != 0) {
             end.ending = ChildEnding::OutputLost;
             end.code = child.lost;
         } else if (WIFSIGNALED(status)) {
@@ -403,14 +441,19 @@ ChildProcesses::State* handledState = nullptr;
 // signal handler may make.
 void EndChildren(const std::vector<ChildProcesses::State::Child>& children) noexcept {
     for (const ChildProcesses::State::Child& child : children) {
-        ::kill(child.pid, SIGTERM);
-        ::kill(child.pid, SIGCONT);
+        if (child.pid > 0) {
+            ::kill(child.pid, SIGTERM);
+            ::kill(child.pid, SIGCONT);
+        }
     }
     constexpr int kPausesBeforeKill = 400;  // of 5 ms
     const timespec pause{0, 5'000'000};
     int paused = 0;
     for (const ChildProcesses::State::Child& child : children) {
         int status = 0;
+        if (child.pid <= 0) {
+            continue;  // never forked
+        }
         for (pid_t ended; (ended = ::waitpid(child.pid, &status, WNOHANG)) == 0 ||
                           (ended < 0 && errno == EINTR);) {
             if (paused == kPausesBeforeKill) {
@@ -428,6 +471,7 @@ void EndChildren(const std::vector<ChildProcesses::State::Child>& children) noex
 // removes the scratch files).
 void EndChildrenAndStop(int signal) noexcept {
     ChildProcesses::State& state = *handledState;
+    state.TakeEveryAnswer();
     EndChildren(state.children);
     for (std::size_t i = 0; i < kStopSignals.size(); ++i) {
         if (kStopSignals[i] == signal && state.caught[i]) {
@@ -497,15 +541,14 @@ long ChildProcesses::Start(std::size_t index, const std::string& output) {
         errno = error;
         return -1;
     }
-    const pid_t pid = state.AskStarter(index, out[1], err[1]);
-    const int error = errno;
+    const bool asked = state.AskStarter(index, out[1], err[1]);
     ::close(out[1]);
     ::close(err[1]);
-    if (pid < 0) {
+    if (!asked) {
         for (int fd : {file, out[0], err[0]}) {
             ::close(fd);
         }
-        errno = error;
+        errno = ECHILD;
         return -1;
     }
     ::fcntl(out[0], F_SETFL, O_NONBLOCK);
@@ -515,8 +558,12 @@ long ChildProcesses::Start(std::size_t index, const std::string& output) {
     ::fcntl(out[0], F_SETPIPE_SZ, static_cast<int>(kPipeBytes));
 #endif
     ::fcntl(err[0], F_SETFL, O_NONBLOCK);
-    state.children.push_back({pid, out[0], err[0], file, 0, {}});
-    return pid;
+    State::Child& child = state.children.emplace_back();
+    child.id = ++state.lastId;
+    child.output = out[0];
+    child.errors = err[0];
+    child.file = file;
+    return child.id;
 }
 
 bool ChildProcesses::StarterEnded() const {
@@ -532,17 +579,19 @@ ChildEnd ChildProcesses::WaitForOne() {
         }
         for (std::size_t i = 0; i < state.children.size(); ++i) {
             State::Child& child = state.children[i];
-            if (child.output < 0 && child.errors < 0 && State::HasExited(child)) {
+            if (child.unstarted != 0 || (child.pid > 0 && child.output < 0 && child.errors < 0 &&
+                                         State::HasExited(child))) {
                 return state.Reap(i);
             }
         }
-        if (state.children.empty()) {
+        if (state.children.empty() || (state.unanswered > 0 && state.starter < 0)) {
             return {};
         }
         polled.clear();
         polled.push_back({state.wake[0], POLLIN, 0});
         // A pipe whose reader has gone shows an error to its writer, without a write.
         polled.push_back({state.watchOutput ? STDOUT_FILENO : -1, 0, 0});
+        polled.push_back({state.unanswered > 0 ? state.starter : -1, POLLIN, 0});
         for (const State::Child& child : state.children) {
             polled.push_back({child.output, POLLIN, 0});
             polled.push_back({child.errors, POLLIN, 0});
@@ -563,12 +612,16 @@ ChildEnd ChildProcesses::WaitForOne() {
             stopSignal = SIGPIPE;
             continue;
         }
+        if (polled[2].revents != 0) {
+            while (state.unanswered > 0 && state.TakeAnswer(false)) {
+            }
+        }
         for (std::size_t i = 0; i < state.children.size(); ++i) {
             State::Child& child = state.children[i];
-            if (polled[2 + 3 * i].revents != 0) {
+            if (polled[3 + 3 * i].revents != 0) {
                 state.Read(child, child.output);
             }
-            if (polled[3 + 3 * i].revents != 0) {
+            if (polled[4 + 3 * i].revents != 0) {
                 state.Read(child, child.errors);
             }
         }
@@ -577,6 +630,7 @@ ChildEnd ChildProcesses::WaitForOne() {
 
 void ChildProcesses::EndAll() {
     State& state = *state_;
+    state.TakeEveryAnswer();
     for (State::Child& child : state.children) {
         CloseIfOpen(child.output);
         CloseIfOpen(child.errors);
@@ -587,6 +641,7 @@ void ChildProcesses::EndAll() {
         CloseIfOpen(child.exit);
     }
     state.children.clear();
+    state.unanswered = 0;
 }
 
 ChildProcesses::OutputWrite::OutputWrite() {
