@@ -294,6 +294,12 @@ struct ChildProcesses::State {
                 ::sigaction(kStopSignals[i], &before[i], nullptr);
             }
         }
+#ifdef F_SETPIPE_SZ
+        // A block of its output at a time rather than the system's 64 KiB: a sixteenth of the
+        // switches between the two (a system that refuses keeps its size). The parent reads
+        // each pipe only once the poll has found something in it.
+        ::fcntl(output, F_SETPIPE_SZ, static_cast<int>(kPipeBytes));
+#endif
         ::dup2(output, STDOUT_FILENO);
         ::dup2(errors, STDERR_FILENO);
         ::close(output);
@@ -551,13 +557,6 @@ long ChildProcesses::Start(std::size_t index, const std::string& output) {
         errno = ECHILD;
         return -1;
     }
-    ::fcntl(out[0], F_SETFL, O_NONBLOCK);
-#ifdef F_SETPIPE_SZ
-    // A block of the child's output at a time rather than the system's 64 KiB: a sixteenth of the
-    // switches between the two (a system that refuses keeps its size).
-    ::fcntl(out[0], F_SETPIPE_SZ, static_cast<int>(kPipeBytes));
-#endif
-    ::fcntl(err[0], F_SETFL, O_NONBLOCK);
     State::Child& child = state.children.emplace_back();
     child.id = ++state.lastId;
     child.output = out[0];
