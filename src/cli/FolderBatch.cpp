@@ -55,6 +55,15 @@ bool EndedWell(const ChildEnd& end) {
     return end.ending == ChildEnding::Exited && end.code >= 0 && end.code <= 2;
 }
 
+// The options every folder's run shares: its standard output kept for the stream.
+CliOptions OneFolderOptions(const CliOptions& options) {
+    CliOptions one = options;
+    one.folders.clear();
+    one.output.clear();
+    one.dataHeader = !options.outputDir.empty();
+    return one;
+}
+
 // `text` with every `raw` in it as `shown`.
 std::string Replaced(std::string text, const std::string& raw, const std::string& shown) {
     if (raw.empty() || raw == shown) {
@@ -76,11 +85,9 @@ class Batch {
           stream_(options.outputDir.empty() && !options.ToStandardOutput() ? options.output
                                                                            : std::string()),
           progress_(StandardErrorIsTerminal() && folders.size() > 1, folders.size()),
-          children_(options.outputDir.empty() && options.ToStandardOutput()) {
-        oneFolder_.folders.clear();
-        oneFolder_.output.clear();  // its standard output, kept for the stream
-        oneFolder_.dataHeader = !options.outputDir.empty();
-    }
+          // The folder's options are made where the work runs: the parent copies nothing.
+          children_(options.outputDir.empty() && options.ToStandardOutput(),
+                    [this](std::size_t index) { return RunInFolder(FolderOptions(index)); }) {}
 
     int Run() {
         if (scratch_.Path().empty()) {
@@ -94,8 +101,11 @@ class Batch {
         const std::size_t jobs = static_cast<std::size_t>(options_.jobs);
         std::size_t started = 0;
         for (std::size_t next = 0; next < runs_.size() && !Stopped();) {
-            while (running_.size() < jobs && started < runs_.size()) {
+            while (running_.size() < jobs && started < runs_.size() && !Stopped()) {
                 Start(started++);
+            }
+            if (Stopped()) {
+                break;
             }
             progress_.Show(next, folders_[next]);
             if (!runs_[next].ended && !Record(children_.WaitForOne())) {
@@ -108,7 +118,7 @@ class Batch {
         }
         progress_.Clear();
         children_.EndAll();
-        if (children_.StopSignal() != 0) {
+        if (children_.StopSignal() != 0 || starterEnded_) {
             return 1;  // nothing more is written: an -o file stays as it was
         }
         const ChildProcesses::OutputWrite writing;
@@ -120,7 +130,9 @@ class Batch {
     int StopSignal() const { return children_.StopSignal(); }
 
   private:
-    bool Stopped() const { return children_.StopSignal() != 0 || stream_.Failed(); }
+    bool Stopped() const {
+        return children_.StopSignal() != 0 || stream_.Failed() || starterEnded_;
+    }
 
     // The options of the run over the folder `index` alone.
     CliOptions FolderOptions(std::size_t index) const {
@@ -135,16 +147,31 @@ class Batch {
     void Start(std::size_t index) {
         FolderRun& run = runs_[index];
         run.output = scratch_.Path() + "/" + std::to_string(index) + ".out";
-        // The folder's options are made where the work runs: the parent copies nothing.
-        run.id = children_.Start([this, index] { return RunInFolder(FolderOptions(index)); },
-                                 run.output);
+        run.id = children_.Start(index, run.output);
+        if (run.id < 0 && children_.StarterEnded()) {
+            StopForStarter();
+            return;
+        }
         if (run.id < 0) {
             run.ended = true;
-            run.unstarted = SystemError("cannot start a process for it with its output in " +
-                                        ShownName(scratch_.Path()));
+            run.unstarted = Unstarted();
             return;
         }
         running_.emplace(run.id, index);
+    }
+
+    // Why a folder has no process, errno the failure's.
+    std::string Unstarted() const {
+        return SystemError("cannot start a process for it with its output in " +
+                           ShownName(scratch_.Path()));
+    }
+
+    void StopForStarter() {
+        progress_.Clear();
+        std::fprintf(stderr,
+                     "ecrreport: the process that starts the folders' processes has "
+                     "ended: the run stops\n");
+        starterEnded_ = true;
     }
 
     // Notes the end of a folder's process; false when there was none to wait for.
@@ -152,11 +179,17 @@ class Batch {
         if (const auto it = running_.find(end.id); end.id >= 0 && it != running_.end()) {
             FolderRun& run = runs_[it->second];
             run.ended = true;
+            if (end.ending == ChildEnding::Unstarted) {
+                errno = end.code;
+                run.unstarted = Unstarted();
+            }
             run.end = std::move(end);
             running_.erase(it);
             return true;
         }
-        if (children_.StopSignal() == 0) {
+        if (children_.StarterEnded()) {
+            StopForStarter();
+        } else if (children_.StopSignal() == 0) {
             std::fprintf(stderr, "ecrreport: lost track of the folders' processes\n");
             failed_ = true;
         }
@@ -210,8 +243,7 @@ class Batch {
     }
 
     const CliOptions& options_;
-    // The options every folder's run shares.
-    CliOptions oneFolder_ = options_;
+    const CliOptions oneFolder_ = OneFolderOptions(options_);
     const std::vector<std::string>& folders_;
     std::vector<FolderRun> runs_;
     const ScratchFolder scratch_{"ecrreport"};
@@ -222,6 +254,7 @@ class Batch {
     // The folders whose processes run, by the processes' ids.
     std::unordered_map<long, std::size_t> running_;
     bool failed_ = false;
+    bool starterEnded_ = false;
 };
 
 // Why the input gate refuses an output of the run, -o or a file of --output-dir, before any

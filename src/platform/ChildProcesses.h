@@ -3,11 +3,14 @@
 // standard error in memory, and every child ended when the parent is told to stop. One object
 // lives at a time.
 // On a POSIX system the parent reads what each child writes from a pipe and keeps it itself, so
-// that a file that cannot be written is the parent's to see and to say. While the object lives,
-// SIGINT, SIGTERM, SIGHUP and SIGPIPE (each unless the program was started with it ignored), and
-// the pipe of standard output losing its reader, stop the waiting instead of the program. A child
-// leaves the files its parent listed for removal on an interrupt to the parent, and on Linux it
-// ends when the parent does, however the parent ends.
+// that a file that cannot be written is the parent's to see and to say. The children are forked
+// by a starter, a copy of the parent made with the object, so that the parent's memory, however
+// large it grows, is never copied; each child is still the parent's own, and a work is known to
+// the starter by its index. While the object lives, SIGINT, SIGTERM, SIGHUP and SIGPIPE (each
+// unless the program was started with it ignored), and the pipe of standard output losing its
+// reader, stop the waiting instead of the program. A child leaves the files its parent listed for
+// removal on an interrupt to the parent, and it ends when the parent does, however the parent
+// ends.
 // Windows cannot copy a running process: there a work runs in this process when WaitForOne comes
 // to it, one at a time in the order started, with standard output and error redirected;
 // afterwards both streams and the current folder are as they were.
@@ -22,6 +25,7 @@ enum class ChildEnding {
     Exited,      // it exited by itself: `code` is its exit status
     Killed,      // a signal ended it: `code` is the signal's number
     OutputLost,  // its standard output could not all be kept: `code` is the errno of the failure
+    Unstarted,   // it could not be forked: `code` is the errno of the failure
 };
 
 struct ChildEnd {
@@ -34,19 +38,22 @@ struct ChildEnd {
 class ChildProcesses {
   public:
     // `watchStandardOutput`: standard output is where the parent writes, and its pipe closing
-    // stops the waiting as SIGPIPE would.
-    explicit ChildProcesses(bool watchStandardOutput);
+    // stops the waiting as SIGPIPE would. `work` is what a child runs, by the index it was
+    // started with, and what it uses is as it was when the object was made.
+    ChildProcesses(bool watchStandardOutput, std::function<int(std::size_t)> work);
     // Ends every child still running and waits for it; the signals are handled as before.
     ~ChildProcesses();
     ChildProcesses(const ChildProcesses&) = delete;
     ChildProcesses& operator=(const ChildProcesses&) = delete;
 
-    // Starts a child that runs `work` and ends with the status it returns, its standard output
-    // kept in the new file `output`: its id, or -1 with errno set when it cannot be started.
-    // On Windows `work` is kept until it runs, so what it uses must live until then.
-    long Start(const std::function<int()>& work, const std::string& output);
+    // Starts a child that runs the work `index` and ends with the status it returns, its standard
+    // output kept in the new file `output`: its id, or -1 with errno set when it cannot be
+    // started (a failure to fork it may come later, as its end).
+    long Start(std::size_t index, const std::string& output);
+    // Whether the starter has ended, when none can be started any more (never on Windows).
+    bool StarterEnded() const;
     // Waits for a child to end: how it ended. Returns at once, with id -1, once the parent has
-    // been told to stop, or when no child is left.
+    // been told to stop, when no child is left, or when the starter has gone.
     ChildEnd WaitForOne();
     // Ends every child still running, by SIGTERM, and waits for it; none is reported.
     void EndAll();

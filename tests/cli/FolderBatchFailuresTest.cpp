@@ -86,6 +86,12 @@ pid_t ChildIn(const test::BackgroundTool& tool, const fs::path& folder) {
     return found;
 }
 
+// The process of `tool` that starts its folders' processes: its child that works where it does.
+pid_t StarterOf(const test::BackgroundTool& tool) {
+    std::error_code error;
+    return ChildIn(tool, fs::read_symlink(ProcFile(tool.Pid(), "cwd"), error));
+}
+
 class FolderBatchFailures : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -243,11 +249,38 @@ TEST_F(FolderBatchFailures, AKilledRunTakesItsFoldersWithIt) {
             });
         const pid_t child = ChildIn(tool, Endless());
         ASSERT_GT(child, 0);
+        const pid_t starter = StarterOf(tool);
+        ASSERT_GT(starter, 0);
         ::kill(tool.Pid(), SIGKILL);
         tool.Wait();
         EXPECT_TRUE(Eventually([&] { return HasEnded(child); }));
+        EXPECT_TRUE(Eventually([&] { return HasEnded(starter); }));
         EXPECT_FALSE(fs::exists(out + "/endless.txt"));
     }
+}
+
+// The process that starts the folders' processes dies: the run stops at the next folder with a
+// message, its output not written and nothing left in the temporary folder.
+TEST_F(FolderBatchFailures, ARunWhoseStarterDiesStopsAndLeavesNothing) {
+    const std::string out = root_.File("out.csv");
+    test::BackgroundTool tool(Ecrreport({"tapescope", "--format", "csv", "-j", "1", "-o", out,
+                                         Endless(), Shop(1), Shop(2)}),
+                              temporary_.Path().string(), errors_);
+    const pid_t child = ChildIn(tool, Endless());
+    ASSERT_GT(child, 0);
+    const pid_t starter = StarterOf(tool);
+    ASSERT_GT(starter, 0);
+    ::kill(starter, SIGKILL);
+    ::kill(child, SIGKILL);
+    const int status = tool.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_EQ(test::FileBytes(errors_),
+              "ecrreport: " + Endless() +
+                  ": killed by signal 9\n"
+                  "ecrreport: the process that starts the folders' processes has ended: the run "
+                  "stops\n");
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_EQ(test::FileNamesIn(temporary_.Path()), std::vector<std::string>{});
 }
 
 // A folder's name is shown with its control characters written out, so that each message of a

@@ -35,12 +35,12 @@ namespace {
 using test::kTextModeBytes;
 
 // Every child started, waited for: how each ended, by its index.
-std::vector<ChildEnd> RunAll(ChildProcesses& children,
-                             const std::vector<std::function<int()>>& works,
+std::vector<ChildEnd> RunAll(const std::vector<std::function<int()>>& works,
                              const std::vector<std::string>& outputs) {
+    ChildProcesses children(false, [&works](std::size_t index) { return works[index](); });
     std::map<long, std::size_t> started;
     for (std::size_t i = 0; i < works.size(); ++i) {
-        started[children.Start(works[i], outputs[i])] = i;
+        started[children.Start(i, outputs[i])] = i;
     }
     std::vector<ChildEnd> ends(works.size());
     for (ChildEnd end; (end = children.WaitForOne()).id > 0;) {
@@ -99,10 +99,7 @@ TEST(ChildProcesses, AChildsWorkLeavesTheFolderAndTheStreamsAsTheyWere) {
     std::printf("out before\n");
     std::fprintf(stderr, "err before\n");
     std::vector<ChildEnd> ends;
-    {
-        ChildProcesses children(false);
-        ends = RunAll(children, works, outputs);
-    }
+    ends = RunAll(works, outputs);
     std::printf("out after\n");
     std::fprintf(stderr, "err after\n");
     std::fflush(nullptr);
@@ -150,10 +147,7 @@ TEST(ChildProcesses, KeepsEveryChildsOutputByteForByte) {
         outputs.push_back(folder.File(std::to_string(i) + ".out"));
     }
     std::vector<ChildEnd> ends;
-    {
-        ChildProcesses children(false);
-        ends = RunAll(children, works, outputs);
-    }
+    ends = RunAll(works, outputs);
     for (std::size_t i = 0; i < works.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(ends[i].ending, ChildEnding::Exited);
@@ -173,12 +167,10 @@ TEST(ChildProcesses, TellsHowEachChildEnded) {
         std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead
         const rlimit limit{256 << 10, 256 << 10};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        ChildProcesses children(false);
         const std::vector<std::string> outputs = {folder.File("0.out"), folder.File("1.out"),
                                                   folder.File("2.out"), folder.File("3.out")};
         const std::vector<ChildEnd> ends =
-            RunAll(children,
-                   {[] {
+            RunAll({[] {
                         std::fprintf(stderr, "dying\n");
                         std::fflush(nullptr);
                         ::raise(SIGKILL);
@@ -219,22 +211,26 @@ TEST(ChildProcesses, TellsHowEachChildEnded) {
 // none outlives the end.
 TEST(ChildProcesses, EndsEvenAChildThatIgnoresSigterm) {
     test::TempFolder folder;
+    const std::string written = folder.File("child.pid");
     const int status = test::RunInChild([&] {
         std::signal(SIGTERM, SIG_IGN);
-        long id = -1;
+        pid_t pid = -1;
         {
-            ChildProcesses children(false);
-            id = children.Start(
-                [] {
-                    for (;;) {
-                        ::pause();
-                    }
-                    return 0;
-                },
-                folder.File("child.out"));
+            ChildProcesses children(false, [&written](std::size_t) {
+                std::ofstream(written + ".new") << ::getpid();
+                std::filesystem::rename(written + ".new", written);
+                for (;;) {
+                    ::pause();
+                }
+                return 0;
+            });
+            children.Start(0, folder.File("child.out"));
+            for (int tries = 0; tries < 2000 && !(std::ifstream(written) >> pid); ++tries) {
+                ::usleep(5000);
+            }
             children.EndAll();
         }
-        return id > 0 && ::kill(static_cast<pid_t>(id), 0) == -1 && errno == ESRCH ? 0 : 1;
+        return pid > 0 && ::kill(pid, 0) == -1 && errno == ESRCH ? 0 : 1;
     });
     EXPECT_EQ(status, 0);
 }
@@ -245,16 +241,14 @@ TEST(ChildProcesses, AStoppedChildLeavesItsParentsFiles) {
     const std::string parents = folder.Write("parents.tmp", "kept");
     const std::string own = folder.File("own.tmp");
     const RemovedOnInterrupt listed(parents);
-    ChildProcesses children(false);
-    children.Start(
-        [&own] {
-            InstallInterruptCleanup();
-            const RemovedOnInterrupt mine(own);
-            std::ofstream(own) << "gone";
-            ::raise(SIGTERM);
-            return 0;
-        },
-        folder.File("child.out"));
+    ChildProcesses children(false, [&own](std::size_t) {
+        InstallInterruptCleanup();
+        const RemovedOnInterrupt mine(own);
+        std::ofstream(own) << "gone";
+        ::raise(SIGTERM);
+        return 0;
+    });
+    children.Start(0, folder.File("child.out"));
     const ChildEnd end = children.WaitForOne();
     EXPECT_EQ(end.ending, ChildEnding::Killed);
     EXPECT_EQ(end.code, SIGTERM);

@@ -2,17 +2,18 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#ifdef __linux__
-#include <sys/prctl.h>
-#endif
 
 #include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -76,19 +77,86 @@ pid_t WaitForExit(pid_t pid, int& status) {
     return ended;
 }
 
+// A copy of this process that is a child of this process's parent, as if the parent had forked
+// it: the parent waits for it, and it ends with the parent.
+pid_t ForkSibling() {
+    return static_cast<pid_t>(::syscall(SYS_clone, CLONE_PARENT | SIGCHLD, 0, 0, 0, 0));
+}
+
+// A request to the starter: the index of a work, and the child's standard output and error.
+struct Request {
+    Request() {
+        message.msg_iov = &part;
+        message.msg_iovlen = 1;
+        message.msg_control = control.data();
+        message.msg_controllen = control.size();
+    }
+    Request(const Request&) = delete;
+    Request& operator=(const Request&) = delete;
+
+    std::size_t index = 0;
+    iovec part{&index, sizeof index};
+    alignas(cmsghdr) std::array<char, CMSG_SPACE(2 * sizeof(int))> control{};
+    msghdr message{};
+};
+
+bool SendRequest(int socket, std::size_t index, int output, int errors) {
+    Request request;
+    request.index = index;
+    cmsghdr* header = CMSG_FIRSTHDR(&request.message);
+    header->cmsg_level = SOL_SOCKET;
+    header->cmsg_type = SCM_RIGHTS;
+    header->cmsg_len = CMSG_LEN(2 * sizeof(int));
+    const std::array<int, 2> fds = {output, errors};
+    std::memcpy(CMSG_DATA(header), fds.data(), sizeof fds);
+    ssize_t sent = 0;
+    do {
+        sent = ::sendmsg(socket, &request.message, MSG_NOSIGNAL);
+    } while (sent < 0 && errno == EINTR);
+    return sent == static_cast<ssize_t>(sizeof index);
+}
+
+// The starter's side of SendRequest: false once the parent has gone. `fds` are -1 where the
+// request came without them.
+bool ReceiveRequest(int socket, std::size_t& index, std::array<int, 2>& fds) {
+    Request request;
+    ssize_t received = 0;
+    do {
+        received = ::recvmsg(socket, &request.message, MSG_CMSG_CLOEXEC);
+    } while (received < 0 && errno == EINTR);
+    fds = {-1, -1};
+    const cmsghdr* header = CMSG_FIRSTHDR(&request.message);
+    if (received > 0 && header != nullptr && header->cmsg_type == SCM_RIGHTS &&
+        header->cmsg_len == CMSG_LEN(2 * sizeof(int))) {
+        std::memcpy(fds.data(), CMSG_DATA(header), sizeof fds);
+    }
+    index = request.index;
+    return received == static_cast<ssize_t>(sizeof index);
+}
+
 }  // namespace
 
 struct ChildProcesses::State {
     struct Child {
-        pid_t pid = -1;
-        int output = -1;  // the pipes' ends the parent reads
+        long id = 0;
+        pid_t pid = 0;      // 0 until the starter has answered
+        int unstarted = 0;  // the errno of the starter's failure to fork it
+        int output = -1;    // the pipes' ends the parent reads
         int errors = -1;
         int file = -1;  // where its output is kept
         int lost = 0;   // the errno of the failure that lost its output
         std::string errorText;
+        int exit = -1;  // once both pipes are closed: readable when it has exited
     };
 
     std::vector<Child> children;
+    std::function<int(std::size_t)> work;
+    // The starter: a copy of the parent made before it grew, which forks each child for it, so
+    // that the parent's own memory is never copied; the socket to it and its id.
+    int starter = -1;
+    pid_t starterId = -1;
+    std::size_t unanswered = 0;  // requests the starter has not answered yet
+    long lastId = 0;
     // Where the pipes are read: one block for every child, made at its first use and never
     // cleared, so that a child's copy of the parent shares its pages untouched.
     std::unique_ptr<char[]> block;
@@ -100,30 +168,144 @@ struct ChildProcesses::State {
     std::array<bool, kStopSignals.size()> caught{};
     bool watchOutput = false;
 
-    // What the child does before `work`: the handlers and descriptors of the parent undone, its
-    // streams into the pipes.
-    [[noreturn]] void RunChild(const std::function<int()>& work, pid_t parent, const sigset_t& mask,
-                               int output, int errors) {
+    // The starter, with the stop signals held back: a child of the parent for every request, until
+    // the parent goes or closes the socket. Each request is answered with the child's id, or
+    // with the errno of the failure negated.
+    [[noreturn]] void RunStarter(int socket, pid_t parent, const sigset_t& mask) {
         ForgetListedPaths();
+        CloseIfOpen(wake[0]);
+        CloseIfOpen(wake[1]);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) {
+            ::_exit(0);
+        }
+        std::size_t index = 0;
+        std::array<int, 2> fds{};
+        while (ReceiveRequest(socket, index, fds)) {
+            long answer = -EBADF;
+            if (fds[0] >= 0) {
+                const pid_t pid = ForkSibling();
+                if (pid == 0) {
+                    ::close(socket);
+                    RunChild(index, parent, mask, fds[0], fds[1]);
+                }
+                answer = pid < 0 ? -errno : pid;
+            }
+            CloseIfOpen(fds[0]);
+            CloseIfOpen(fds[1]);
+            if (::send(socket, &answer, sizeof answer, MSG_NOSIGNAL) != sizeof answer) {
+                break;
+            }
+        }
+        ::_exit(0);
+    }
+
+    // Makes the starter; where it cannot be made, no child can be started.
+    void MakeStarter() {
+        std::array<int, 2> ends = {-1, -1};
+        if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) != 0) {
+            return;
+        }
+        std::fflush(nullptr);
+        // The stop signals stay held back in the starter: the parent ends the children.
+        const sigset_t set = StopSignalSet();
+        sigset_t mask;
+        ::sigprocmask(SIG_BLOCK, &set, &mask);
+        const pid_t parent = ::getpid();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(ends[0]);
+            RunStarter(ends[1], parent, mask);
+        }
+        ::sigprocmask(SIG_SETMASK, &mask, nullptr);
+        ::close(ends[1]);
+        if (pid < 0) {
+            ::close(ends[0]);
+            return;
+        }
+        starter = ends[0];
+        starterId = pid;
+    }
+
+    // Asks the starter for a child running the work `index`; its answer comes later, in the
+    // order asked. False, the starter waited for, when it has gone: none is started from then on.
+    bool AskStarter(std::size_t index, int output, int errors) {
+        if (starter >= 0 && SendRequest(starter, index, output, errors)) {
+            ++unanswered;
+            return true;
+        }
+        EndStarter();
+        return false;
+    }
+
+    // Takes an answer of the starter, waiting for one when `wait`: false when none is there
+    // yet, or the starter has gone. Only calls a signal handler may make.
+    bool TakeAnswer(bool wait) noexcept {
+        long answer = 0;
+        ssize_t n = 0;
+        do {
+            n = ::recv(starter, &answer, sizeof answer, wait ? 0 : MSG_DONTWAIT);
+        } while (n < 0 && errno == EINTR);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            return false;
+        }
+        if (n != sizeof answer || answer == 0) {
+            EndStarter();
+            return false;
+        }
+        --unanswered;
+        for (Child& child : children) {
+            if (child.pid == 0 && child.unstarted == 0) {
+                if (answer < 0) {
+                    child.unstarted = static_cast<int>(-answer);
+                } else {
+                    child.pid = static_cast<pid_t>(answer);
+                }
+                if (child.lost != 0 && child.pid > 0) {
+                    ::kill(child.pid, SIGKILL);
+                }
+                break;
+            }
+        }
+        return true;
+    }
+
+    // Every answer still to come, so that each child started is known by its id.
+    void TakeEveryAnswer() noexcept {
+        while (unanswered > 0 && starter >= 0 && TakeAnswer(true)) {
+        }
+    }
+
+    void EndStarter() noexcept {
+        CloseIfOpen(starter);
+        if (starterId > 0) {
+            int status = 0;
+            WaitForExit(starterId, status);
+            starterId = -1;
+        }
+    }
+
+    // What the child does before its work: the handlers of the parent undone, its streams into
+    // the pipes.
+    [[noreturn]] void RunChild(std::size_t index, pid_t parent, const sigset_t& mask, int output,
+                               int errors) {
         for (std::size_t i = 0; i < kStopSignals.size(); ++i) {
             if (caught[i]) {
                 ::sigaction(kStopSignals[i], &before[i], nullptr);
             }
         }
-        for (Child& child : children) {
-            CloseIfOpen(child.output);
-            CloseIfOpen(child.errors);
-            CloseIfOpen(child.file);
-        }
-        CloseIfOpen(wake[0]);
-        CloseIfOpen(wake[1]);
+#ifdef F_SETPIPE_SZ
+        // A block of its output at a time rather than the system's 64 KiB: a sixteenth of the
+        // switches between the two (a system that refuses keeps its size). The parent reads
+        // each pipe only once the poll has found something in it.
+        ::fcntl(output, F_SETPIPE_SZ, static_cast<int>(kPipeBytes));
+#endif
         ::dup2(output, STDOUT_FILENO);
         ::dup2(errors, STDERR_FILENO);
         ::close(output);
         ::close(errors);
         std::clearerr(stdout);
         std::clearerr(stderr);
-#ifdef __linux__
         // Ended with the parent, however it ends: a child left behind would go on and replace
         // an output of --output-dir after the run has been stopped. SIGTERM lets it remove its
         // own files first, unless it takes no notice of SIGTERM.
@@ -136,11 +318,8 @@ struct ChildProcesses::State {
         if (::getppid() != parent) {
             ::raise(death);
         }
-#else
-        static_cast<void>(parent);
-#endif
         ::sigprocmask(SIG_SETMASK, &mask, nullptr);
-        const int status = StatusOfWork(work, "");
+        const int status = StatusOfWork([this, index] { return work(index); }, "");
         // Standard output is a pipe the parent reads to its end: a write fails only once the
         // parent has stopped reading, when it ends the child anyway.
         std::fflush(nullptr);
@@ -201,24 +380,50 @@ struct ChildProcesses::State {
     static void Lose(Child& child, int error) {
         if (child.lost == 0) {
             child.lost = error;
-            ::kill(child.pid, SIGKILL);
+            if (child.pid > 0) {
+                ::kill(child.pid, SIGKILL);  // else once the starter has answered
+            }
             if (::ftruncate(child.file, 0) != 0) {
                 // the room comes back when the file is removed
             }
         }
     }
 
+    // Whether the child, both its pipes closed, has exited or is to be waited for now: one that
+    // has closed its streams may take a while yet to end, and the others' pipes are read
+    // meanwhile.
+    static bool HasExited(Child& child) {
+        siginfo_t info{};
+        const int checked =
+            ::waitid(P_PID, static_cast<id_t>(child.pid), &info, WEXITED | WNOHANG | WNOWAIT);
+        if (checked != 0 || info.si_pid != 0) {
+            return true;
+        }
+        if (child.exit < 0) {
+            child.exit = static_cast<int>(::syscall(SYS_pidfd_open, child.pid, 0));
+        }
+        return child.exit < 0;  // where the system cannot tell, it is waited for
+    }
+
     ChildEnd Reap(std::size_t index) {
         Child& child = children[index];
         int status = 0;
-        WaitForExit(child.pid, status);
+        if (child.unstarted == 0) {
+            WaitForExit(child.pid, status);
+        }
+        CloseIfOpen(child.output);
+        CloseIfOpen(child.errors);
+        CloseIfOpen(child.exit);
         if (::close(child.file) != 0 && child.lost == 0) {
             child.lost = errno;
         }
         ChildEnd end;
-        end.id = child.pid;
+        end.id = child.id;
         end.errors = std::move(child.errorText);
-        if (child.lost != 0) {
+        if (child.unstarted != 0) {
+            end.ending = ChildEnding::Unstarted;
+            end.code = child.unstarted;
+        } else if (child.lost != 0) {
             end.ending = ChildEnding::OutputLost;
             end.code = child.lost;
         } else if (WIFSIGNALED(status)) {
@@ -242,14 +447,19 @@ ChildProcesses::State* handledState = nullptr;
 // signal handler may make.
 void EndChildren(const std::vector<ChildProcesses::State::Child>& children) noexcept {
     for (const ChildProcesses::State::Child& child : children) {
-        ::kill(child.pid, SIGTERM);
-        ::kill(child.pid, SIGCONT);
+        if (child.pid > 0) {
+            ::kill(child.pid, SIGTERM);
+            ::kill(child.pid, SIGCONT);
+        }
     }
     constexpr int kPausesBeforeKill = 400;  // of 5 ms
     const timespec pause{0, 5'000'000};
     int paused = 0;
     for (const ChildProcesses::State::Child& child : children) {
         int status = 0;
+        if (child.pid <= 0) {
+            continue;  // never forked
+        }
         for (pid_t ended; (ended = ::waitpid(child.pid, &status, WNOHANG)) == 0 ||
                           (ended < 0 && errno == EINTR);) {
             if (paused == kPausesBeforeKill) {
@@ -267,6 +477,7 @@ void EndChildren(const std::vector<ChildProcesses::State::Child>& children) noex
 // removes the scratch files).
 void EndChildrenAndStop(int signal) noexcept {
     ChildProcesses::State& state = *handledState;
+    state.TakeEveryAnswer();
     EndChildren(state.children);
     for (std::size_t i = 0; i < kStopSignals.size(); ++i) {
         if (kStopSignals[i] == signal && state.caught[i]) {
@@ -278,8 +489,10 @@ void EndChildrenAndStop(int signal) noexcept {
 
 }  // namespace
 
-ChildProcesses::ChildProcesses(bool watchStandardOutput) : state_(std::make_unique<State>()) {
+ChildProcesses::ChildProcesses(bool watchStandardOutput, std::function<int(std::size_t)> work)
+    : state_(std::make_unique<State>()) {
     State& state = *state_;
+    state.work = std::move(work);
     if (::pipe2(state.wake.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
         state.wake = {-1, -1};
     }
@@ -300,6 +513,7 @@ ChildProcesses::ChildProcesses(bool watchStandardOutput) : state_(std::make_uniq
         }
         state.caught[i] = ::sigaction(kStopSignals[i], &action, nullptr) == 0;
     }
+    state.MakeStarter();
 }
 
 ChildProcesses::~ChildProcesses() {
@@ -310,13 +524,14 @@ ChildProcesses::~ChildProcesses() {
             ::sigaction(kStopSignals[i], &state.before[i], nullptr);
         }
     }
+    state.EndStarter();
     wakeWriter = -1;
     handledState = nullptr;
     CloseIfOpen(state.wake[0]);
     CloseIfOpen(state.wake[1]);
 }
 
-long ChildProcesses::Start(const std::function<int()>& work, const std::string& output) {
+long ChildProcesses::Start(std::size_t index, const std::string& output) {
     State& state = *state_;
     const int file = ::open(output.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (file < 0) {
@@ -332,39 +547,26 @@ long ChildProcesses::Start(const std::function<int()>& work, const std::string& 
         errno = error;
         return -1;
     }
-    std::fflush(nullptr);
-    // A stop signal waits until the child has put back the handlers the parent had.
-    const sigset_t set = StopSignalSet();
-    sigset_t mask;
-    ::sigprocmask(SIG_BLOCK, &set, &mask);
-    const pid_t parent = ::getpid();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(file);
-        ::close(out[0]);
-        ::close(err[0]);
-        state.RunChild(work, parent, mask, out[1], err[1]);
-    }
-    const int error = errno;
-    ::sigprocmask(SIG_SETMASK, &mask, nullptr);
+    const bool asked = state.AskStarter(index, out[1], err[1]);
     ::close(out[1]);
     ::close(err[1]);
-    if (pid < 0) {
+    if (!asked) {
         for (int fd : {file, out[0], err[0]}) {
             ::close(fd);
         }
-        errno = error;
+        errno = ECHILD;
         return -1;
     }
-    ::fcntl(out[0], F_SETFL, O_NONBLOCK);
-#ifdef F_SETPIPE_SZ
-    // A block of the child's output at a time rather than the system's 64 KiB: a sixteenth of the
-    // switches between the two (a system that refuses keeps its size).
-    ::fcntl(out[0], F_SETPIPE_SZ, static_cast<int>(kPipeBytes));
-#endif
-    ::fcntl(err[0], F_SETFL, O_NONBLOCK);
-    state.children.push_back({pid, out[0], err[0], file, 0, {}});
-    return pid;
+    State::Child& child = state.children.emplace_back();
+    child.id = ++state.lastId;
+    child.output = out[0];
+    child.errors = err[0];
+    child.file = file;
+    return child.id;
+}
+
+bool ChildProcesses::StarterEnded() const {
+    return state_->starter < 0;
 }
 
 ChildEnd ChildProcesses::WaitForOne() {
@@ -375,20 +577,24 @@ ChildEnd ChildProcesses::WaitForOne() {
             return {};
         }
         for (std::size_t i = 0; i < state.children.size(); ++i) {
-            if (state.children[i].output < 0 && state.children[i].errors < 0) {
+            State::Child& child = state.children[i];
+            if (child.unstarted != 0 || (child.pid > 0 && child.output < 0 && child.errors < 0 &&
+                                         State::HasExited(child))) {
                 return state.Reap(i);
             }
         }
-        if (state.children.empty()) {
+        if (state.children.empty() || (state.unanswered > 0 && state.starter < 0)) {
             return {};
         }
         polled.clear();
         polled.push_back({state.wake[0], POLLIN, 0});
         // A pipe whose reader has gone shows an error to its writer, without a write.
         polled.push_back({state.watchOutput ? STDOUT_FILENO : -1, 0, 0});
+        polled.push_back({state.unanswered > 0 ? state.starter : -1, POLLIN, 0});
         for (const State::Child& child : state.children) {
             polled.push_back({child.output, POLLIN, 0});
             polled.push_back({child.errors, POLLIN, 0});
+            polled.push_back({child.exit, POLLIN, 0});
         }
         if (::poll(polled.data(), polled.size(), -1) < 0) {
             if (errno == EINTR) {
@@ -405,12 +611,16 @@ ChildEnd ChildProcesses::WaitForOne() {
             stopSignal = SIGPIPE;
             continue;
         }
+        if (polled[2].revents != 0) {
+            while (state.unanswered > 0 && state.TakeAnswer(false)) {
+            }
+        }
         for (std::size_t i = 0; i < state.children.size(); ++i) {
             State::Child& child = state.children[i];
-            if (polled[2 + 2 * i].revents != 0) {
+            if (polled[3 + 3 * i].revents != 0) {
                 state.Read(child, child.output);
             }
-            if (polled[3 + 2 * i].revents != 0) {
+            if (polled[4 + 3 * i].revents != 0) {
                 state.Read(child, child.errors);
             }
         }
@@ -419,6 +629,7 @@ ChildEnd ChildProcesses::WaitForOne() {
 
 void ChildProcesses::EndAll() {
     State& state = *state_;
+    state.TakeEveryAnswer();
     for (State::Child& child : state.children) {
         CloseIfOpen(child.output);
         CloseIfOpen(child.errors);
@@ -426,8 +637,10 @@ void ChildProcesses::EndAll() {
     EndChildren(state.children);
     for (State::Child& child : state.children) {
         CloseIfOpen(child.file);
+        CloseIfOpen(child.exit);
     }
     state.children.clear();
+    state.unanswered = 0;
 }
 
 ChildProcesses::OutputWrite::OutputWrite() {

@@ -113,17 +113,26 @@ std::string ReadAndRemove(const std::string& path) {
 }  // namespace
 
 struct ChildProcesses::State {
+    std::function<int(std::size_t)> work;
     std::deque<KeptWork> kept;
     long lastId = 0;
 };
 
-ChildProcesses::ChildProcesses(bool /*watchStandardOutput*/) : state_(std::make_unique<State>()) {}
+ChildProcesses::ChildProcesses(bool /*watchStandardOutput*/, std::function<int(std::size_t)> work)
+    : state_(std::make_unique<State>()) {
+    state_->work = std::move(work);
+}
 
 ChildProcesses::~ChildProcesses() = default;
 
-long ChildProcesses::Start(const std::function<int()>& work, const std::string& output) {
-    state_->kept.push_back({++state_->lastId, work, output});
+long ChildProcesses::Start(std::size_t index, const std::string& output) {
+    const std::function<int(std::size_t)>& work = state_->work;
+    state_->kept.push_back({++state_->lastId, [&work, index] { return work(index); }, output});
     return state_->lastId;
+}
+
+bool ChildProcesses::StarterEnded() const {
+    return false;
 }
 
 ChildEnd ChildProcesses::WaitForOne() {
