@@ -24,7 +24,7 @@ TEST(FrontSocket, EachConnectionIsOneRequest) {
     EXPECT_TRUE(TakeFrontRequest(listening));
     EXPECT_TRUE(TakeFrontRequest(listening));
     EXPECT_FALSE(TakeFrontRequest(listening));
-    ::close(listening);
+    StopFrontRequests(listening, path);
     EXPECT_FALSE(AskToComeToFront(path)) << "nothing listens any more";
 }
 

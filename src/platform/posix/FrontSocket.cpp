@@ -8,6 +8,8 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/InstanceLock.h"
+
 namespace ecr {
 namespace {
 
@@ -27,6 +29,11 @@ const sockaddr* Generic(const sockaddr_un& address) {
 
 }  // namespace
 
+std::string FrontRequestAddress(std::string_view lockName) {
+    const std::optional<std::string> folder = UserRuntimeFolder();
+    return folder ? *folder + "/" + std::string(lockName) + ".front" : std::string();
+}
+
 int ListenForFrontRequests(const std::string& path) {
     const std::optional<sockaddr_un> address = AddressOf(path);
     if (!address) {
@@ -44,6 +51,10 @@ int ListenForFrontRequests(const std::string& path) {
     return fd;
 }
 
+std::intptr_t FrontRequestSignal(int listening) {
+    return listening;
+}
+
 bool TakeFrontRequest(int listening) {
     int request;
     do {
@@ -54,6 +65,11 @@ bool TakeFrontRequest(int listening) {
     }
     ::close(request);
     return true;
+}
+
+void StopFrontRequests(int listening, const std::string& address) {
+    ::close(listening);
+    ::unlink(address.c_str());
 }
 
 bool AskToComeToFront(const std::string& path) {

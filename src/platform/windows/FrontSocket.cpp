@@ -1,19 +1,130 @@
 #include "platform/FrontSocket.h"
 
-// The windows are not built for Windows yet: nothing listens there, and a second start ends
-// without bringing the first to the front.
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/windows/WideText.h"
+
+// The pipe takes one connection at a time: a connection sets the event; taking the request hangs
+// up and waits for the next one. The pipe is made first by its listener (a leftover of a run that
+// ended is gone with its process), and refuses callers from other machines.
 namespace ecr {
+namespace {
 
-int ListenForFrontRequests(const std::string&) {
-    return -1;
+struct Listener {
+    HANDLE pipe = INVALID_HANDLE_VALUE;
+    HANDLE event = nullptr;
+    OVERLAPPED overlapped{};
+};
+
+// The listeners by number; a program has one.
+std::vector<std::unique_ptr<Listener>>& Listeners() {
+    static std::vector<std::unique_ptr<Listener>> listeners;
+    return listeners;
 }
 
-bool TakeFrontRequest(int) {
-    return false;
+Listener* ListenerOf(int listening) {
+    std::vector<std::unique_ptr<Listener>>& listeners = Listeners();
+    if (listening < 0 || static_cast<std::size_t>(listening) >= listeners.size()) {
+        return nullptr;
+    }
+    return listeners[static_cast<std::size_t>(listening)].get();
 }
 
-bool AskToComeToFront(const std::string&) {
-    return false;
+// Waits for the next caller; the event is set when one has come (or is there already).
+bool AwaitCaller(Listener& listener) {
+    ::ResetEvent(listener.event);
+    listener.overlapped = OVERLAPPED{};
+    listener.overlapped.hEvent = listener.event;
+    if (::ConnectNamedPipe(listener.pipe, &listener.overlapped) != 0) {
+        return true;
+    }
+    switch (::GetLastError()) {
+        case ERROR_IO_PENDING:
+            return true;
+        case ERROR_PIPE_CONNECTED:
+            ::SetEvent(listener.event);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Close(Listener& listener) {
+    if (listener.pipe != INVALID_HANDLE_VALUE) {
+        ::CancelIo(listener.pipe);
+        ::CloseHandle(listener.pipe);
+    }
+    if (listener.event != nullptr) {
+        ::CloseHandle(listener.event);
+    }
+}
+
+}  // namespace
+
+std::string FrontRequestAddress(std::string_view lockName) {
+    DWORD session = 0;
+    ::ProcessIdToSessionId(::GetCurrentProcessId(), &session);
+    return "\\\\.\\pipe\\" + std::string(lockName) + ".front." + std::to_string(session);
+}
+
+int ListenForFrontRequests(const std::string& address) {
+    if (address.empty()) {
+        return -1;
+    }
+    auto listener = std::make_unique<Listener>();
+    listener->pipe = ::CreateNamedPipeW(
+        Widened(address).c_str(),
+        PIPE_ACCESS_INBOUND | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
+        PIPE_TYPE_BYTE | PIPE_REJECT_REMOTE_CLIENTS, 1, 0, 0, 0, nullptr);
+    listener->event = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (listener->pipe == INVALID_HANDLE_VALUE || listener->event == nullptr ||
+        !AwaitCaller(*listener)) {
+        Close(*listener);
+        return -1;
+    }
+    Listeners().push_back(std::move(listener));
+    return static_cast<int>(Listeners().size() - 1);
+}
+
+std::intptr_t FrontRequestSignal(int listening) {
+    const Listener* listener = ListenerOf(listening);
+    return listener != nullptr ? reinterpret_cast<std::intptr_t>(listener->event) : 0;
+}
+
+bool TakeFrontRequest(int listening) {
+    Listener* listener = ListenerOf(listening);
+    if (listener == nullptr || ::WaitForSingleObject(listener->event, 0) != WAIT_OBJECT_0) {
+        return false;
+    }
+    ::DisconnectNamedPipe(listener->pipe);
+    static_cast<void>(AwaitCaller(*listener));
+    return true;
+}
+
+void StopFrontRequests(int listening, const std::string&) {
+    if (Listener* listener = ListenerOf(listening)) {
+        Close(*listener);
+        Listeners()[static_cast<std::size_t>(listening)].reset();
+    }
+}
+
+bool AskToComeToFront(const std::string& address) {
+    if (address.empty()) {
+        return false;
+    }
+    // The program that was started last may hand the foreground on; the one that is asked takes
+    // it when it raises its window.
+    ::AllowSetForegroundWindow(ASFW_ANY);
+    const HANDLE pipe = ::CreateFileW(Widened(address).c_str(), GENERIC_WRITE, 0, nullptr,
+                                      OPEN_EXISTING, 0, nullptr);
+    if (pipe == INVALID_HANDLE_VALUE) {
+        return ::GetLastError() == ERROR_PIPE_BUSY;  // another request is being answered
+    }
+    ::CloseHandle(pipe);
+    return true;
 }
 
 }  // namespace ecr

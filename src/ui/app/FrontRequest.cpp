@@ -1,36 +1,33 @@
 #include "ui/app/FrontRequest.h"
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <QWidget>
-#include <optional>
 
 #include "platform/FrontSocket.h"
-#include "platform/InstanceLock.h"
 
 namespace ecr::ui {
-
-std::string FrontSocketPath(const char* lockName) {
-    const std::optional<std::string> folder = UserRuntimeFolder();
-    return folder ? *folder + "/" + lockName + ".front" : std::string();
-}
 
 FrontRequests::FrontRequests(std::string path, std::function<void()> bringToFront)
     : path_(std::move(path)),
       bringToFront_(std::move(bringToFront)),
       listening_(ListenForFrontRequests(path_)) {
-    if (listening_ >= 0) {
-        notifier_ = std::make_unique<QSocketNotifier>(listening_, QSocketNotifier::Read);
-        connect(notifier_.get(), &QSocketNotifier::activated, this, &FrontRequests::Answer);
+    if (listening_ < 0) {
+        return;
     }
+    const std::intptr_t signal = FrontRequestSignal(listening_);
+#ifdef Q_OS_WIN
+    notifier_ = std::make_unique<QWinEventNotifier>(reinterpret_cast<Qt::HANDLE>(signal));
+    connect(notifier_.get(), &QWinEventNotifier::activated, this, &FrontRequests::Answer);
+#else
+    notifier_ = std::make_unique<QSocketNotifier>(signal, QSocketNotifier::Read);
+    connect(notifier_.get(), &QSocketNotifier::activated, this, &FrontRequests::Answer);
+#endif
 }
 
 FrontRequests::~FrontRequests() {
     if (listening_ >= 0) {
         notifier_.reset();
-        ::close(listening_);
-        ::unlink(path_.c_str());
+        StopFrontRequests(listening_, path_);
     }
 }
 

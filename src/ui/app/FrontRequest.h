@@ -1,17 +1,18 @@
 #pragma once
 // A second start of any program of the suite brings the running one's window to the front
-// (FrontSocket.h): the program that holds the suite's lock listens on "<lock name>.front" in the
-// runtime folder and answers each request from its event loop.
+// (FrontSocket.h): the program that holds the suite's lock listens at FrontRequestAddress and
+// answers each request from its event loop, woken by the system's signal of a waiting request.
 #include <QObject>
-#include <QSocketNotifier>
 #include <functional>
 #include <memory>
 #include <string>
+#ifdef Q_OS_WIN
+#include <QWinEventNotifier>
+#else
+#include <QSocketNotifier>
+#endif
 
 namespace ecr::ui {
-
-// "<runtime folder>/<lock name>.front"; empty without a runtime folder.
-std::string FrontSocketPath(const char* lockName);
 
 class FrontRequests final : public QObject {
     Q_OBJECT
@@ -31,7 +32,11 @@ class FrontRequests final : public QObject {
     std::string path_;
     std::function<void()> bringToFront_;
     int listening_;
+#ifdef Q_OS_WIN
+    std::unique_ptr<QWinEventNotifier> notifier_;
+#else
     std::unique_ptr<QSocketNotifier> notifier_;
+#endif
 };
 
 // The program's topmost window (the report window, or a dialog open over it) shown again if it

@@ -6,6 +6,7 @@
 #include "platform/FrontSocket.h"
 #include "platform/InstanceLock.h"
 #include "platform/InterruptCleanup.h"
+#include "platform/System.h"
 #include "ui/app/FrontRequest.h"
 #include "ui/app/ProgramApplication.h"
 #include "ui/app/ProgramHelp.h"
@@ -36,6 +37,7 @@ ViewerApp::ViewerApp(Program program, OutputHooks outputs)
     : program_(program), outputs_(std::move(outputs)) {}
 
 int ViewerApp::Run(int argc, char** argv) {
+    UseParentConsole();
     InstallInterruptCleanup();
     if (AsksForHelp(argc, argv)) {
         std::fputs(ProgramHelp(program_).c_str(), stdout);
@@ -51,13 +53,13 @@ int ViewerApp::Run(int argc, char** argv) {
 int ViewerApp::InitInstance(int argc, const char* const* argv) {
     const InstanceLock lock = ClaimInstanceLock(kSuiteLockName);
     if (lock == InstanceLock::HeldElsewhere) {
-        static_cast<void>(AskToComeToFront(FrontSocketPath(kSuiteLockName)));
+        static_cast<void>(AskToComeToFront(FrontRequestAddress(kSuiteLockName)));
         return 0;
     }
     std::optional<FrontRequests> front;
     if (lock == InstanceLock::Acquired) {
         RemoveEarlierViewFolders(std::string(ProgramName(program_)));
-        front.emplace(FrontSocketPath(kSuiteLockName), &BringWindowToFront);
+        front.emplace(FrontRequestAddress(kSuiteLockName), &BringWindowToFront);
     }
     // A program of one journal file opens the journal a file manager hands it.
     FileArgument given{std::vector<std::string>(argv, argv + argc), std::nullopt};
