@@ -1,5 +1,7 @@
 #pragma once
-// A path as the file system holds it (bytes in the locale's encoding) made text for the screen.
+// A path as the file system holds it made text for the screen, and a path the screen gave back
+// in the file system's form: bytes in the locale's encoding; on Windows UTF-8, the code page of
+// the programs (their manifest), which the platform layer hands to the system's wide calls.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -9,6 +11,10 @@ namespace ecr::ui {
 
 inline QString PathText(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+inline std::string PathOfText(const QString& text) {
+    return QFile::encodeName(text).toStdString();
 }
 
 }  // namespace ecr::ui
