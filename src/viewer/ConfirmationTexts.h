@@ -10,6 +10,7 @@ enum class Confirmation {
     SentToPrinter,   // "Sent to %1", the printer's name
     NothingToPrint,  // the list has no line
     Opening,         // "Opening %1", the workbook handed to the spreadsheet program
+    NoPrinter,       // the system has no printer to print on
 };
 
 const std::string& ConfirmationText(Confirmation confirmation, int languageIndex);
