@@ -3,6 +3,7 @@
 // in the file system's form: bytes in the locale's encoding; on Windows UTF-8, the code page of
 // the programs (their manifest), which the platform layer hands to the system's wide calls.
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <string>
@@ -13,8 +14,9 @@ inline QString PathText(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
+// Qt gives paths with "/" on every system: the system's own separators are put back.
 inline std::string PathOfText(const QString& text) {
-    return QFile::encodeName(text).toStdString();
+    return QFile::encodeName(QDir::toNativeSeparators(text)).toStdString();
 }
 
 }  // namespace ecr::ui
