@@ -4,6 +4,7 @@
 
 #include "OutputDoubles.h"
 #include "SampleWindows.h"
+#include "platform/Utf8Path.h"
 #include "ui/window/StatusLine.h"
 
 namespace ecr::test {
@@ -67,7 +68,7 @@ TEST_F(ConfirmationTest, ViewOnExcelSaysWhichWorkbookOpens) {
     Click(*window, ButtonId(Program::Shelfcount, OutputButton::ViewSheet));
     ASSERT_EQ(outputs_.workbooks.opened.size(), 1u);
     const QString name =
-        QString::fromStdString(std::filesystem::path(outputs_.workbooks.opened[0]).filename());
+        QString::fromStdString(Utf8FromPath(PathFromUtf8(outputs_.workbooks.opened[0]).filename()));
     EXPECT_EQ(Shown(*window), "Opening " + name);
 }
 
