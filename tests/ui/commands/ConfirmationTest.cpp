@@ -1,5 +1,5 @@
 // What a save, an export or a print confirms on the window's status line, without a click, in
-// the window's language; and the print of an empty list.
+// the window's language; and the print of an empty list, or where the system has no printer.
 #include <gtest/gtest.h>
 
 #include "OutputDoubles.h"
@@ -92,6 +92,25 @@ TEST_F(ConfirmationTest, AnEmptyListHasNothingToPrintAndOpensNoPrintDialog) {
     EXPECT_EQ(outputs_.printers.Shown(), 0);
     EXPECT_EQ(Shown(*window), "Ei tulostettavaa: luettelo on tyhjä.");
     EXPECT_TRUE(messages_.texts.empty());
+}
+
+TEST_F(ConfirmationTest, WithoutAPrinterPrintSaysSoAndOpensNoPrintDialog) {
+    struct Case {
+        Program program;
+        int languageIndex;
+        const char* shown;
+    };
+    for (const Case& c : {Case{Program::Keytrail, 0, "No printer is installed."},
+                          Case{Program::Shelfcount, 8, "Es ist kein Drucker installiert."}}) {
+        SCOPED_TRACE(std::string(ProgramName(c.program)));
+        auto window = Start(c.program, c.languageIndex);
+        ASSERT_NE(window, nullptr);
+        outputs_.printers.RemovePrinters();
+        Click(*window, ButtonId(c.program, OutputButton::Print));
+        EXPECT_EQ(outputs_.printers.Shown(), 0);
+        EXPECT_EQ(Shown(*window), QString::fromUtf8(c.shown));
+        EXPECT_TRUE(messages_.texts.empty());
+    }
 }
 
 }  // namespace
