@@ -5,7 +5,7 @@
 # window photographed into OUTPUT; the report's lines written by Export to Text to "crème.txt"
 # (Keytrail, which has no export, copies them with Ctrl+A, Ctrl+C) and compared with the bytes of
 # the Linux build's ecrreport; then Ctrl+O into another folder, whose name the title and the
-# profile's FOLDER give back.
+# profile's FOLDER give back. Each program is a program of the desktop, with its icon.
 # Usage: window_end_to_end.sh LINUX_BUILD PROGRAMS_FOLDER DRIVE_WINDOW_EXE OUTPUT
 set -euo pipefail
 
@@ -133,6 +133,16 @@ compare_text() {
     fi
     [ -f "$written" ] && mv "$written" "$out/$name.exported.txt"
 }
+
+# A program of the desktop (no console window at a start from Explorer), with its icon in every
+# size rendered (resource type 3, one picture per size) and its UTF-8 manifest (type 24).
+for name in Hourgrid Shelfcount Tapescope Keytrail; do
+    headers=$(x86_64-w64-mingw32-objdump -p "$programs/$name.exe")
+    grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" || fail "$name.exe: not a program of the desktop"
+    grep -A1 'Entry: ID: 0x000003,' <<<"$headers" | grep -q 'IDs: 6$' ||
+        fail "$name.exe: not six icon pictures"
+    grep -q 'Entry: ID: 0x000018,' <<<"$headers" || fail "$name.exe: no manifest"
+done
 
 sample=$(windows_path "$folder/sample")
 for name in Hourgrid Shelfcount; do
