@@ -5,7 +5,8 @@
 # window photographed into OUTPUT; the report's lines written by Export to Text to "crème.txt"
 # (Keytrail, which has no export, copies them with Ctrl+A, Ctrl+C) and compared with the bytes of
 # the Linux build's ecrreport; then Ctrl+O into another folder, whose name the title and the
-# profile's FOLDER give back. Each program is a program of the desktop, with its icon.
+# profile's FOLDER give back. Each program is a program of the desktop, with its icon; a second
+# start of the suite ends at once.
 # Usage: window_end_to_end.sh LINUX_BUILD PROGRAMS_FOLDER DRIVE_WINDOW_EXE OUTPUT
 set -euo pipefail
 
@@ -183,6 +184,13 @@ if drive wait "KEYTRAIL - $sample" 60 >/dev/null; then
     cmp <(sed '$a\' "$out/Keytrail.copied.txt") "$out/Keytrail.expected.txt" ||
         fail "Keytrail: the copied lines differ from the Linux build's"
     open_other Keytrail "KEYTRAIL - $sample" "$other" "KEYTRAIL - $(windows_path "$other")"
+    # A second program of the suite, while this one runs, ends at once without a window.
+    status=0
+    timeout 60 wine "$programs/Tapescope.exe" "-F$sample" >"$out/second-start.log" 2>&1 || status=$?
+    [ "$status" -eq 0 ] || fail "a second start ended with $status"
+    ! drive wait 'ELECTRONIC JOURNAL' 1 >/dev/null 2>&1 || fail "a second start showed its window"
+    drive wait "KEYTRAIL - $(windows_path "$other")" 5 >/dev/null ||
+        fail "the running program went away at a second start"
 else
     fail "Keytrail: no report window"
 fi
