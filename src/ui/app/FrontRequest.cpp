@@ -16,12 +16,11 @@ FrontRequests::FrontRequests(std::string path, std::function<void()> bringToFron
     }
     const std::intptr_t signal = FrontRequestSignal(listening_);
 #ifdef Q_OS_WIN
-    notifier_ = std::make_unique<QWinEventNotifier>(reinterpret_cast<Qt::HANDLE>(signal));
-    connect(notifier_.get(), &QWinEventNotifier::activated, this, &FrontRequests::Answer);
+    notifier_ = std::make_unique<FrontRequestNotifier>(reinterpret_cast<Qt::HANDLE>(signal));
 #else
-    notifier_ = std::make_unique<QSocketNotifier>(signal, QSocketNotifier::Read);
-    connect(notifier_.get(), &QSocketNotifier::activated, this, &FrontRequests::Answer);
+    notifier_ = std::make_unique<FrontRequestNotifier>(signal, QSocketNotifier::Read);
 #endif
+    connect(notifier_.get(), &FrontRequestNotifier::activated, this, &FrontRequests::Answer);
 }
 
 FrontRequests::~FrontRequests() {

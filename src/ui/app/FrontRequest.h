@@ -14,6 +14,13 @@
 
 namespace ecr::ui {
 
+// What wakes the event loop at FrontRequestSignal: an event that is set, or a readable socket.
+#ifdef Q_OS_WIN
+using FrontRequestNotifier = QWinEventNotifier;
+#else
+using FrontRequestNotifier = QSocketNotifier;
+#endif
+
 class FrontRequests final : public QObject {
     Q_OBJECT
 
@@ -32,11 +39,7 @@ class FrontRequests final : public QObject {
     std::string path_;
     std::function<void()> bringToFront_;
     int listening_;
-#ifdef Q_OS_WIN
-    std::unique_ptr<QWinEventNotifier> notifier_;
-#else
-    std::unique_ptr<QSocketNotifier> notifier_;
-#endif
+    std::unique_ptr<FrontRequestNotifier> notifier_;
 };
 
 // The program's topmost window (the report window, or a dialog open over it) shown again if it
