@@ -18,7 +18,7 @@ out=$4
 for tool in Xvfb import; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIPPED: $tool is not installed (scripts/install-deps installs it)"
-        exit 0
+        exit 77
     fi
 done
 
