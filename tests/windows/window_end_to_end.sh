@@ -39,8 +39,10 @@ windows_path() {
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>/dev/null &
 xvfb=$!
 program=
+wine_started=
 cleanup() {
     [ -n "$program" ] && kill "$program" 2>/dev/null
+    [ -n "$wine_started" ] && wineserver -k 2>/dev/null
     kill "$xvfb" 2>/dev/null
 }
 trap cleanup EXIT
@@ -49,6 +51,13 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 export DISPLAY=":$(cat "$out/display")"
+
+# A Wine prefix and server of the test's own, set up while the X server is there (a prefix first
+# set up without a display draws nowhere), kept beside the output for the next run.
+export WINEPREFIX="$out.wineprefix"
+mkdir -p "$WINEPREFIX"
+wine_started=1
+wineboot -i >/dev/null 2>&1
 
 # The lists ask for "Courier New": Liberation Mono has its metrics.
 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /d 'Liberation Mono' /f \
