@@ -27,7 +27,7 @@ build-asan:
 
 # The Windows cross build: the libraries it links are built under build/ first.
 build-windows:
-	scripts/build-windows-deps build/windows-deps
+	scripts/build-windows-deps build/windows-deps $(JOBS)
 	cmake --preset windows
 	cmake --build --preset windows -j $(JOBS)
 

@@ -25,6 +25,16 @@ function(ecr_utf8_program name)
     endif()
 endfunction()
 
+# A program that opens windows: a static Qt (the Windows build's) links only the platform plugin
+# of the system; the program takes the offscreen one as well, for `-platform offscreen`.
+function(ecr_window_program name)
+    get_target_property(qt_type Qt6::Gui TYPE)
+    if(qt_type STREQUAL "STATIC_LIBRARY")
+        qt_import_plugins(${name} INCLUDE Qt6::QWindowsIntegrationPlugin
+                          Qt6::QOffscreenIntegrationPlugin)
+    endif()
+endfunction()
+
 # One GoogleTest program per test folder, linked against what that folder tests. POSIX_ONLY names
 # the files of the folder that the Windows build leaves out; ROOMS takes the folder's subfolders
 # in too; LABELS are the ctest labels of its cases.

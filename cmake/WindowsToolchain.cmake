@@ -10,8 +10,9 @@ set(CMAKE_CXX_COMPILER ${triple}-g++-posix)
 set(CMAKE_RC_COMPILER ${triple}-windres)
 
 # Libraries and headers of the target: the toolchain's own and those built for it under build/
-# (ECR_WINDOWS_PREFIX); header-only packages of the build machine are found there too.
-set(CMAKE_FIND_ROOT_PATH /usr/${triple} ${ECR_WINDOWS_PREFIX})
+# (ECR_WINDOWS_PREFIX, and Qt's prefix ECR_WINDOWS_QT); header-only packages of the build machine
+# are found there too. Qt's tools (moc, rcc) are the build machine's, in QT_HOST_PATH.
+set(CMAKE_FIND_ROOT_PATH /usr/${triple} ${ECR_WINDOWS_PREFIX} ${ECR_WINDOWS_QT})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -15,16 +15,12 @@
 namespace ecr {
 namespace {
 
-std::string FolderWithSeparator(const std::string& folder) {
-    return folder.empty() || IsPathSeparator(folder.back()) ? folder : folder + "/";
-}
-
 // Whether `target` is one of the register's files in `folder` (found by the register's names and
 // patterns, whatever their case) under another name or path: a hard link.
 bool HoldsAsRegisterFile(const std::string& folder, const FileIdentity& target) {
     for (const std::string& name : NamesInFolder(folder)) {
         if (IsRegisterFileName(name) &&
-            IdentityOfPath(FolderWithSeparator(folder) + name) == target) {
+            IdentityOfPath(WithFolderSeparator(folder) + name) == target) {
             return true;
         }
     }

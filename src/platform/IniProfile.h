@@ -40,7 +40,13 @@ class IniProfile {
 };
 
 // The profile file of a program: "<program>.INI" in $XDG_CONFIG_HOME, else in ~/.config; on
-// Windows in the user's roaming application-data folder ("%APPDATA%\Hourgrid.INI").
+// Windows in the user's roaming application-data folder, %APPDATA% ("%APPDATA%\Hourgrid.INI"),
+// else where the system keeps it.
 std::string ProfilePathFor(std::string_view program);
+
+// Where ProfilePathFor looks, in the words of the user's shell:
+// "$XDG_CONFIG_HOME/Hourgrid.INI (else ~/.config/Hourgrid.INI)"; on Windows
+// "%APPDATA%\Hourgrid.INI".
+std::string ProfileLocationText(std::string_view program);
 
 }  // namespace ecr

@@ -39,6 +39,9 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
 // Whether `c` ends a folder in a path: "/" on POSIX systems, "\" or "/" on Windows.
 bool IsPathSeparator(char c);
+// `folder` ending in a separator, the system's own ("/", on Windows "\") where it has none;
+// "" (the current folder) stays "".
+std::string WithFolderSeparator(const std::string& folder);
 // The length of the folder part of `path` with its final separator (on Windows also a drive's
 // "C:"); 0 for a bare name.
 std::size_t FolderPartLength(std::string_view path);
@@ -65,9 +68,17 @@ void CloseFile(int fd);
 // Makes the folder `path`, open to its owner alone where the system has such rights. False when
 // it is not made (it may exist already).
 bool MakePrivateFolder(const std::string& path);
-// A new, empty folder of the user's own among the temporary files, named `prefix` and a few
-// random letters; nothing when none can be made.
+// A new, empty folder of the user's own in `parent`, named `prefix` and six random letters and
+// digits; nothing when none can be made.
+std::optional<std::string> MakeUniqueFolder(const std::string& parent, std::string_view prefix);
+// MakeUniqueFolder among the temporary files.
 std::optional<std::string> MakeScratchFolder(std::string_view prefix);
+// Whether `path` is itself a folder (not a link to one) that belongs to the user: on POSIX
+// systems owned by the user's id; on Windows any folder that is no reparse point, the user's
+// temporary folder being closed to others by its rights.
+bool IsOwnFolder(const std::string& path);
+// Makes the file at `path` read-only for everyone, its owner too.
+Status MakeFileReadOnly(const std::string& path);
 // `path` taken from the current folder; `path` itself when the system cannot tell.
 std::string AbsolutePath(const std::string& path);
 // Makes `folder` the current folder; when it cannot be entered, a failure with the system's
@@ -77,6 +88,11 @@ Status MakeCurrentFolder(const std::string& folder);
 // Standard output and standard error take the bytes as they are: on Windows the C library would
 // otherwise write every LF as CR LF (and a CR LF as CR CR LF).
 void UseBinaryStandardStreams();
+
+// A program of the Windows desktop (no console of its own) writes its standard output and error
+// to the console of the command prompt it was started from, where they go nowhere else; on POSIX
+// systems they are there already.
+void UseParentConsole();
 
 // Whether standard error is a terminal (or, on Windows, a console).
 bool StandardErrorIsTerminal();

@@ -20,17 +20,12 @@ std::string OneReport(const std::string& folder, const std::vector<std::string>&
     return found.size() == 1 ? found.front() : std::string();
 }
 
-// `folder` ("" for the current one) ending in "/".
-std::string InFolder(const std::string& folder) {
-    return folder.empty() || folder.back() == '/' ? folder : folder + "/";
-}
-
 // The file table and the one report of `patterns` in folder `in`, the report's name with it.
 AssociatedFiles UsualReportFiles(const std::string& in, const std::vector<std::string>& patterns) {
     AssociatedFiles files;
     files.fileTable = PresentFile(in, kFileTableNames);
     files.reportFile = OneReport(in, patterns);
-    files.reportName = files.reportFile.substr(files.reportFile.rfind('/') + 1);
+    files.reportName = files.reportFile.substr(FolderPartLength(files.reportFile));
     return files;
 }
 
@@ -76,7 +71,7 @@ std::optional<std::string> FirstPresentName(const std::string& folder,
 }
 
 AssociatedFiles UsualHourgridFiles(const std::string& folder) {
-    const std::string in = InFolder(folder);
+    const std::string in = WithFolderSeparator(folder);
     AssociatedFiles files = UsualReportFiles(in, kGroupReportPatterns);
     files.timePeriodFile = PresentFile(in, kTimePeriodNames);
     files.groupFile = PresentFile(in, kGroupNames);
@@ -84,7 +79,7 @@ AssociatedFiles UsualHourgridFiles(const std::string& folder) {
 }
 
 AssociatedFiles UsualShelfcountFiles(const std::string& folder) {
-    const std::string in = InFolder(folder);
+    const std::string in = WithFolderSeparator(folder);
     AssociatedFiles files = UsualReportFiles(in, kStockReportPatterns);
     files.descriptorFile = PresentFile(in, kDescriptorNames);
     return files;

@@ -32,8 +32,8 @@ inline const std::vector<std::string> kJournalPatterns = {"ej_*.rep"};
 // a program or option file by its name, a report, journal or report header file by the patterns.
 bool IsRegisterFileName(const std::string& name);
 
-// The first of `names` that `folder` ("" for the current one, else ending in "/") holds; nothing
-// when it holds none.
+// The first of `names` that `folder` ("" for the current one, else ending in a separator) holds;
+// nothing when it holds none.
 std::optional<std::string> FirstPresentName(const std::string& folder,
                                             std::span<const char* const> names);
 

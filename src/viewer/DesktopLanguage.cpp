@@ -1,8 +1,7 @@
 #include "viewer/DesktopLanguage.h"
 
-#include <cstdlib>
-
 #include "core/Language.h"
+#include "platform/DesktopLocale.h"
 
 namespace ecr {
 namespace {
@@ -20,8 +19,8 @@ constexpr LanguageOfCode kLanguages[] = {
 }  // namespace
 
 int LanguageOfLocale(std::string_view locale) {
-    // "language[_territory][.codeset][@modifier]"
-    const std::string_view code = locale.substr(0, locale.find_first_of("_.@"));
+    // "language[_territory][.codeset][@modifier]", on Windows "language[-territory]"
+    const std::string_view code = locale.substr(0, locale.find_first_of("_-.@"));
     for (const LanguageOfCode& language : kLanguages) {
         if (language.code == code) {
             return language.row;
@@ -31,13 +30,7 @@ int LanguageOfLocale(std::string_view locale) {
 }
 
 int DesktopLanguage() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* locale = std::getenv(name);
-        if (locale != nullptr && locale[0] != '\0') {
-            return LanguageOfLocale(locale);
-        }
-    }
-    return 0;
+    return LanguageOfLocale(DesktopLocaleName());
 }
 
 std::string_view LanguageCode(int languageIndex) {

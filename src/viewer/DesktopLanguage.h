@@ -1,7 +1,7 @@
 #pragma once
-// The language of a start without "-L": the desktop's. The first of LC_ALL, LC_MESSAGES and LANG
-// that is set and not empty names the locale ("de_DE.UTF-8"); its language code selects the row:
-// es 1, nl 2, pt 5, de 8, da 9, sv 10, fi 11, any other (and "C") 0.
+// The language of a start without "-L": the desktop's (DesktopLocaleName: "de_DE.UTF-8", on
+// Windows "de-DE"); its language code selects the row: es 1, nl 2, pt 5, de 8, da 9, sv 10,
+// fi 11, any other (and "C") 0.
 #include <string_view>
 
 namespace ecr {

@@ -1,8 +1,7 @@
-// The report core reaches the operating system through src/platform alone: only the platform's
-// two sides, posix/ and windows/, include the headers of the POSIX or the Windows calls. The
-// windows' code on Qt (ui/, apps/ and the painter output/paint/) is outside the core: the
-// Windows build has none of it. Qt is the windows' alone: the core, the reports, the windows'
-// own texts and settings (viewer/) and ecrreport build without it.
+// Everything reaches the operating system through src/platform alone, the windows on Qt (ui/,
+// apps/ and the painter output/paint/) too: only the platform's two sides, posix/ and windows/,
+// include the headers of the POSIX or the Windows calls. Qt is the windows' alone: the core, the
+// reports, the windows' own texts and settings (viewer/) and ecrreport build without it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,9 +43,10 @@ void ExpectNoneOutsideIncludes(std::initializer_list<const char*> folders,
 
 TEST(SystemHeaders, OnlyThePlatformsSidesIncludeThem) {
     ExpectNoneOutsideIncludes(
-        {"ui", "apps", "output/paint", "platform/posix", "platform/windows"},
+        {"platform/posix", "platform/windows"},
         std::regex(R"(^\s*#\s*include\s*<((sys/[a-z_]+|unistd|fcntl|dirent|pwd|fnmatch|strings|)"
-                   R"(signal|poll|termios|dlfcn|spawn|windows|io|direct|shlobj|winbase)\.h|)"
+                   R"(signal|poll|termios|dlfcn|spawn|langinfo|windows|io|direct|shlobj|)"
+                   R"(shellapi|winbase)\.h|)"
                    R"(csignal)>)"));
 }
 

@@ -27,7 +27,7 @@ TEST(FrontSocket, EachConnectionIsOneRequestThatNamesItsAsker) {
     EXPECT_EQ(TakeFrontRequest(listening), "");
     EXPECT_EQ(TakeFrontRequest(listening), longName.substr(0, kAskerNameLimit));
     EXPECT_FALSE(TakeFrontRequest(listening));
-    ::close(listening);
+    StopFrontRequests(listening, path);
     EXPECT_FALSE(AskToComeToFront(path, "Hourgrid")) << "nothing listens any more";
 }
 

@@ -47,15 +47,15 @@ TEST_P(UsualFiles, AreTheFolderFilesUnderTheRegistersNames) {
     for (const char* name : c.files) {
         folder.Write(name, "x");
     }
-    const std::string in = folder.Path().string() + "/";
+    const std::string in = folder.File("");  // ending in the system's separator
     auto inFolder = [&in](const std::string& name) { return name.empty() ? name : in + name; };
     AssociatedFiles expected = c.expected;
     for (std::string* path : {&expected.reportFile, &expected.timePeriodFile, &expected.groupFile,
                               &expected.descriptorFile, &expected.fileTable}) {
         *path = inFolder(*path);
     }
-    EXPECT_EQ(c.usual(folder.Path().string()), expected);
-    EXPECT_EQ(c.usual(in), expected) << "a folder ending in /";
+    EXPECT_EQ(c.usual(folder.Utf8Path()), expected);
+    EXPECT_EQ(c.usual(in), expected) << "a folder ending in a separator";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UsualFiles, testing::ValuesIn(kCases),

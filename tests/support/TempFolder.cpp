@@ -17,7 +17,7 @@ TempFolder::TempFolder() {
     if (!made) {
         throw std::runtime_error("cannot create a temporary folder");
     }
-    path_ = *made;
+    path_ = PathFromUtf8(*made);
 }
 
 TempFolder::~TempFolder() {
@@ -25,6 +25,10 @@ TempFolder::~TempFolder() {
     std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(path_, ec);
+}
+
+std::string TempFolder::Utf8Path() const {
+    return Utf8FromPath(path_);
 }
 
 std::string TempFolder::File(std::string_view name) const {
@@ -47,7 +51,7 @@ std::string TempFolder::Write(std::string_view name, std::string_view text) cons
 std::vector<std::string> FileNamesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
+        names.push_back(Utf8FromPath(entry.path().filename()));
     }
     std::sort(names.begin(), names.end());
     return names;

@@ -17,6 +17,8 @@ class TempFolder {
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
+    // Path() as UTF-8 text, the form of the program's paths.
+    std::string Utf8Path() const;
     // The full path of `name` in the folder.
     std::string File(std::string_view name) const;
     // Writes `name` in the folder and returns its full path.

@@ -18,11 +18,13 @@ namespace ecr::test {
 
 // Each dialog is answered from a queue: a PDF file to print to, or Cancel for an empty path or
 // an empty queue. The pages are A4 without margins at 1440 dots an inch, as ecrreport writes
-// them.
+// them. Without printers, as a system with none installed, the dialog would not open.
 class PdfPrinterChooser final : public ui::PrinterChooser {
   public:
     void Answer(std::string pdfPath) { answers_.push_back(std::move(pdfPath)); }
     int Shown() const { return shown_; }
+    void RemovePrinters() { hasPrinter_ = false; }
+    bool HasPrinter() const override { return hasPrinter_; }
 
     std::unique_ptr<QPrinter> ChoosePrinter(QWidget*) override {
         ++shown_;
@@ -45,6 +47,7 @@ class PdfPrinterChooser final : public ui::PrinterChooser {
   private:
     std::deque<std::string> answers_;
     int shown_ = 0;
+    bool hasPrinter_ = true;
 };
 
 // Answers the save dialog from a queue; an empty queue answers Cancel.

@@ -1,5 +1,7 @@
 #include "SampleWindows.h"
 
+#include "platform/System.h"
+#include "platform/Utf8Path.h"
 #include "ui/app/ProgramInfo.h"
 #include "ui/app/ViewerApp.h"
 
@@ -10,8 +12,8 @@ std::unique_ptr<ui::ReportDialog> StartOnSample(Program program,
                                                 int languageIndex, ScriptedFileChooser& chooser,
                                                 UserMessages& messages, ui::OutputHooks outputs,
                                                 const std::string& reportFile) {
-    const std::string in = folder.string() + "/";
-    std::string options = "-L" + std::to_string(languageIndex) + "*-F" + folder.string();
+    const std::string in = WithFolderSeparator(Utf8FromPath(folder));
+    std::string options = "-L" + std::to_string(languageIndex) + "*-F" + Utf8FromPath(folder);
     std::vector<ModalScript::Action> confirm;
     auto answer = [&chooser, &in](const std::string& name) { chooser.Answer(in + name); };
     auto report = [&reportFile](const char* sampleName) {

@@ -3,23 +3,38 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QTimer>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
+#include "platform/Utf8Path.h"
 #include "ui/window/PathText.h"
 
 namespace ecr::test {
 
 void EnsureApplication() {
-    if (QApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "test_ui";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
+    if (QApplication::instance() != nullptr) {
+        return;
     }
+#ifdef ECR_TEST_FONT_FOLDER
+    // Qt's offscreen windows on Windows draw with the fonts of one folder, and the windows ask
+    // for the faces of Windows: Liberation's stand in, with the same metrics.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR")) {
+        qputenv("QT_QPA_FONTDIR", ECR_TEST_FONT_FOLDER);
+    }
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+#endif
+    // The platform given as an argument: Wine hands a program no variable QT_QPA_PLATFORM.
+    static int argc = 3;
+    static char name[] = "test_ui";
+    static char option[] = "-platform";
+    static char platform[] = "offscreen";
+    static char* argv[] = {name, option, platform, nullptr};
+    new QApplication(argc, argv);
 }
 
 namespace {
@@ -49,8 +64,6 @@ std::optional<std::string> ScriptedFileChooser::ChooseFolder(QWidget*, const QSt
 }
 
 WindowEnvironment::WindowEnvironment() : previousDirectory_(std::filesystem::current_path()) {
-    setenv("XDG_CONFIG_HOME", config_.Path().c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", runtime_.Path().c_str(), 1);
     EnsureApplication();
 }
 
@@ -110,7 +123,7 @@ bool WaitForLoad(ui::ReportDialog& window) {
 }
 
 QString WindowTitle(const QString& caption, const std::filesystem::path& folder) {
-    return caption + QStringLiteral(" - ") + ui::PathText(folder.native());
+    return caption + QStringLiteral(" - ") + ui::PathText(Utf8FromPath(folder));
 }
 
 std::vector<QString> ListTexts(const ui::ReportDialog& window, int column) {

@@ -78,6 +78,15 @@ class WindowEnvironment {
   private:
     TempFolder config_;
     TempFolder runtime_;
+    // The folders the platform layer takes the profiles and the runtime files from: on Windows
+    // %APPDATA%, and the temporary folder %TMP% that holds the runtime files.
+#ifdef _WIN32
+    ScopedEnv profileFolder_{"APPDATA", config_.Utf8Path().c_str()};
+    ScopedEnv runtimeFolder_{"TMP", runtime_.Utf8Path().c_str()};
+#else
+    ScopedEnv profileFolder_{"XDG_CONFIG_HOME", config_.Utf8Path().c_str()};
+    ScopedEnv runtimeFolder_{"XDG_RUNTIME_DIR", runtime_.Utf8Path().c_str()};
+#endif
     ScopedEnv lcAll_{"LC_ALL", nullptr};
     ScopedEnv lcMessages_{"LC_MESSAGES", nullptr};
     ScopedEnv lang_{"LANG", nullptr};

@@ -36,6 +36,11 @@ TEST(DesktopLanguage, TheLocalesLanguageCodeSelectsTheRow) {
         {"POSIX", 0},
         {"", 0},
         {"dea_XX", 0},
+        // Windows names the user's UI language so.
+        {"de-DE", 8},
+        {"pt-BR", 5},
+        {"fi-FI", 11},
+        {"en-US", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
@@ -44,6 +49,9 @@ TEST(DesktopLanguage, TheLocalesLanguageCodeSelectsTheRow) {
 }
 
 TEST(DesktopLanguage, TheFirstOfLcAllLcMessagesAndLangThatIsSetCounts) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows gives the user's UI language, whatever the environment holds";
+#endif
     struct Case {
         const char* lcAll;
         const char* lcMessages;

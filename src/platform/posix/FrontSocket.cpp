@@ -9,6 +9,8 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/InstanceLock.h"
+
 namespace ecr {
 namespace {
 
@@ -30,6 +32,11 @@ const sockaddr* Generic(const sockaddr_un& address) {
 
 }  // namespace
 
+std::string FrontRequestAddress(std::string_view lockName) {
+    const std::optional<std::string> folder = UserRuntimeFolder();
+    return folder ? *folder + "/" + std::string(lockName) + ".front" : std::string();
+}
+
 int ListenForFrontRequests(const std::string& path) {
     const std::optional<sockaddr_un> address = AddressOf(path);
     if (!address) {
@@ -45,6 +52,10 @@ int ListenForFrontRequests(const std::string& path) {
         return -1;
     }
     return fd;
+}
+
+std::intptr_t FrontRequestSignal(int listening) {
+    return listening;
 }
 
 std::optional<std::string> TakeFrontRequest(int listening) {
@@ -73,6 +84,11 @@ std::optional<std::string> TakeFrontRequest(int listening) {
     ::close(request);
     asker.resize(taken);
     return asker;
+}
+
+void StopFrontRequests(int listening, const std::string& address) {
+    ::close(listening);
+    ::unlink(address.c_str());
 }
 
 bool AskToComeToFront(const std::string& path, std::string_view asker) {

@@ -23,4 +23,9 @@ std::string ProfilePathFor(std::string_view program) {
     return folder + "/" + std::string(program) + ".INI";
 }
 
+std::string ProfileLocationText(std::string_view program) {
+    const std::string file = std::string(program) + ".INI";
+    return "$XDG_CONFIG_HOME/" + file + " (else ~/.config/" + file + ")";
+}
+
 }  // namespace ecr

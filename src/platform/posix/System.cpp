@@ -54,6 +54,10 @@ bool IsPathSeparator(char c) {
     return c == '/';
 }
 
+std::string WithFolderSeparator(const std::string& folder) {
+    return folder.empty() || IsPathSeparator(folder.back()) ? folder : folder + "/";
+}
+
 std::size_t FolderPartLength(std::string_view path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string_view::npos ? 0 : slash + 1;
@@ -151,15 +155,32 @@ bool MakePrivateFolder(const std::string& path) {
     return ::mkdir(path.c_str(), 0700) == 0;
 }
 
-std::optional<std::string> MakeScratchFolder(std::string_view prefix) {
-    std::error_code error;
-    const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+std::optional<std::string> MakeUniqueFolder(const std::string& parent, std::string_view prefix) {
+    // mkdtemp makes the folder with the mode 0700, and puts letters and digits for the X's.
     std::string pattern =
-        ((error ? "/tmp" : temporary) / (std::string(prefix) + "XXXXXX")).string();
+        (std::filesystem::path(parent) / (std::string(prefix) + "XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         return std::nullopt;
     }
     return pattern;
+}
+
+std::optional<std::string> MakeScratchFolder(std::string_view prefix) {
+    std::error_code error;
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+    return MakeUniqueFolder(error ? "/tmp" : temporary.string(), prefix);
+}
+
+bool IsOwnFolder(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid();
+}
+
+Status MakeFileReadOnly(const std::string& path) {
+    if (::chmod(path.c_str(), S_IRUSR) != 0) {
+        return Status::Failure("cannot make " + path + " read-only: " + std::strerror(errno));
+    }
+    return {};
 }
 
 std::string AbsolutePath(const std::string& path) {
@@ -176,6 +197,8 @@ Status MakeCurrentFolder(const std::string& folder) {
 }
 
 void UseBinaryStandardStreams() {}  // a POSIX system has no text mode
+
+void UseParentConsole() {}
 
 bool StandardErrorIsTerminal() {
     return ::isatty(STDERR_FILENO) == 1;

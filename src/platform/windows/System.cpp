@@ -129,6 +129,10 @@ bool IsPathSeparator(char c) {
     return c == '\\' || c == '/';
 }
 
+std::string WithFolderSeparator(const std::string& folder) {
+    return folder.empty() || IsPathSeparator(folder.back()) ? folder : folder + "\\";
+}
+
 std::size_t FolderPartLength(std::string_view path) {
     const std::size_t separator = path.find_last_of("\\/");
     if (separator != std::string_view::npos) {
@@ -201,17 +205,12 @@ bool MakePrivateFolder(const std::string& path) {
     return ::CreateDirectoryW(Widened(path).c_str(), nullptr) != 0;
 }
 
-std::optional<std::string> MakeScratchFolder(std::string_view prefix) {
-    wchar_t temporary[MAX_PATH + 1];
-    const DWORD length = ::GetTempPathW(MAX_PATH + 1, temporary);
-    if (length == 0 || length > MAX_PATH) {
-        return std::nullopt;
-    }
+std::optional<std::string> MakeUniqueFolder(const std::string& parent, std::string_view prefix) {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device device;
     std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string folder = Narrowed(std::wstring_view(temporary, length)) + std::string(prefix);
+        std::string folder = WithFolderSeparator(parent) + std::string(prefix);
         for (int i = 0; i < 6; ++i) {
             folder.push_back(kLetters[pick(device)]);
         }
@@ -223,6 +222,31 @@ std::optional<std::string> MakeScratchFolder(std::string_view prefix) {
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> MakeScratchFolder(std::string_view prefix) {
+    wchar_t temporary[MAX_PATH + 1];
+    const DWORD length = ::GetTempPathW(MAX_PATH + 1, temporary);
+    if (length == 0 || length > MAX_PATH) {
+        return std::nullopt;
+    }
+    return MakeUniqueFolder(Narrowed(std::wstring_view(temporary, length)), prefix);
+}
+
+bool IsOwnFolder(const std::string& path) {
+    const DWORD attributes = ::GetFileAttributesW(Widened(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
+           (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
+}
+
+Status MakeFileReadOnly(const std::string& path) {
+    const std::wstring wide = Widened(path);
+    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES ||
+        ::SetFileAttributesW(wide.c_str(), attributes | FILE_ATTRIBUTE_READONLY) == 0) {
+        return Status::Failure(LastErrorText("cannot make " + path + " read-only"));
+    }
+    return {};
 }
 
 std::string AbsolutePath(const std::string& path) {
@@ -250,6 +274,26 @@ Status MakeCurrentFolder(const std::string& folder) {
 void UseBinaryStandardStreams() {
     ::_setmode(::_fileno(stdout), _O_BINARY);
     ::_setmode(::_fileno(stderr), _O_BINARY);
+}
+
+void UseParentConsole() {
+    // A stream that was handed a file or a pipe keeps it.
+    const auto unconnected = [](DWORD stream) {
+        const HANDLE handle = ::GetStdHandle(stream);
+        return handle == nullptr || handle == INVALID_HANDLE_VALUE ||
+               ::GetFileType(handle) == FILE_TYPE_UNKNOWN;
+    };
+    const bool output = unconnected(STD_OUTPUT_HANDLE);
+    const bool error = unconnected(STD_ERROR_HANDLE);
+    if ((!output && !error) || ::AttachConsole(ATTACH_PARENT_PROCESS) == 0) {
+        return;
+    }
+    if (output) {
+        static_cast<void>(std::freopen("CONOUT$", "w", stdout));
+    }
+    if (error) {
+        static_cast<void>(std::freopen("CONOUT$", "w", stderr));
+    }
 }
 
 bool StandardErrorIsTerminal() {

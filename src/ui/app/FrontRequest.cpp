@@ -1,36 +1,32 @@
 #include "ui/app/FrontRequest.h"
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <QWidget>
-#include <optional>
 
 #include "platform/FrontSocket.h"
-#include "platform/InstanceLock.h"
 
 namespace ecr::ui {
-
-std::string FrontSocketPath(const char* lockName) {
-    const std::optional<std::string> folder = UserRuntimeFolder();
-    return folder ? *folder + "/" + lockName + ".front" : std::string();
-}
 
 FrontRequests::FrontRequests(std::string path, std::function<void(const std::string&)> bringToFront)
     : path_(std::move(path)),
       bringToFront_(std::move(bringToFront)),
       listening_(ListenForFrontRequests(path_)) {
-    if (listening_ >= 0) {
-        notifier_ = std::make_unique<QSocketNotifier>(listening_, QSocketNotifier::Read);
-        connect(notifier_.get(), &QSocketNotifier::activated, this, &FrontRequests::Answer);
+    if (listening_ < 0) {
+        return;
     }
+    const std::intptr_t signal = FrontRequestSignal(listening_);
+#ifdef Q_OS_WIN
+    notifier_ = std::make_unique<FrontRequestNotifier>(reinterpret_cast<Qt::HANDLE>(signal));
+#else
+    notifier_ = std::make_unique<FrontRequestNotifier>(signal, QSocketNotifier::Read);
+#endif
+    connect(notifier_.get(), &FrontRequestNotifier::activated, this, &FrontRequests::Answer);
 }
 
 FrontRequests::~FrontRequests() {
     if (listening_ >= 0) {
         notifier_.reset();
-        ::close(listening_);
-        ::unlink(path_.c_str());
+        StopFrontRequests(listening_, path_);
     }
 }
 

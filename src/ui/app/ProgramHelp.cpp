@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/IniProfile.h"
 #include "ui/app/ProgramInfo.h"
 #include "viewer/ProgramTraits.h"
 
@@ -56,7 +57,12 @@ std::string ProgramHelp(Program program) {
     const ProgramTraits& traits = TraitsOf(program);
     const ProgramInfo& text = InfoFor(program);
     std::string out = "Usage: " + name + " " + text.usage + "\n\n";
-    out += text.shows;
+    std::string shows = text.shows;
+    constexpr std::string_view kProfile = "@PROFILE@";
+    if (const std::size_t at = shows.find(kProfile); at != std::string::npos) {
+        shows.replace(at, kProfile.size(), ProfileLocationText(name));
+    }
+    out += shows;
     out += "\n";
     out += kForm;
     out += "\nOptions:\n";

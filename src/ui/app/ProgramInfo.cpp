@@ -22,8 +22,8 @@ const std::vector<ProgramInfo>& Rows() {
          &UsualHourgridFiles, &MakeWindow<HourgridDialog>, "[-L<n>] [-F<folder>] [-ft<file>]",
          "Shows the cash register's sales by time period and sales group (\"GROUP BY TIME\n"
          "PERIOD\"). At start it asks for the report and its program files; the choice and the\n"
-         "display settings are remembered in $XDG_CONFIG_HOME/Hourgrid.INI (else\n"
-         "~/.config/Hourgrid.INI).\n",
+         "display settings are remembered in\n"
+         "@PROFILE@.\n",
          "'-L9*-F/srv/register*-ftfile_tab.pgm'"},
         {Program::Shelfcount, "&About Shelfcount...", 200,
          AboutBox("About Shelfcount", "Shelfcount", 26),
@@ -33,8 +33,8 @@ const std::vector<ProgramInfo>& Rows() {
          "Shows the stock of every PLU (\"PLU STOCK\"). It reads 1000.dat and SMODE_OPT.PGM of "
          "the\n"
          "folder, then asks for the report and its program files; the choice and the display\n"
-         "settings are remembered in $XDG_CONFIG_HOME/Shelfcount.INI (else\n"
-         "~/.config/Shelfcount.INI).\n",
+         "settings are remembered in\n"
+         "@PROFILE@.\n",
          "'-L9*-F/srv/register*-ftfile_tab.pgm*-f1plu.pgm'"},
         {Program::Tapescope, "&About Tapescope...", 100,
          AboutBox("About Tapescope", "Electronic Journal", 27), JournalWindow(), std::nullopt,

@@ -29,7 +29,8 @@ struct ProgramInfo {
     AssociatedFiles (*usualFiles)(const std::string& folder);
     std::unique_ptr<ReportDialog> (*makeWindow)(WindowServices services);
     // "--help": the options after the program's name, what the window shows and where it finds
-    // its files, and the options of the closing example.
+    // its files ("@PROFILE@" standing for where its profile is), and the options of the closing
+    // example.
     const char* usage;
     const char* shows;
     const char* example;

@@ -23,8 +23,13 @@ void UseQtTranslations(int languageIndex) {
     }
     auto translator = std::make_unique<QTranslator>();
     // The locale of the bare code finds the file of its usual territory ("pt" finds "pt_BR").
-    if (translator->load(QLocale(FromUtf8(code)), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+    // Qt's own folder of translations, else those built into the program (a static Qt's).
+    const QLocale locale(FromUtf8(code));
+    const auto load = [&](const QString& folder) {
+        return translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder);
+    };
+    if ((load(QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+         load(QStringLiteral(":/translations"))) &&
         QCoreApplication::installTranslator(translator.get())) {
         installed = std::move(translator);
     }

@@ -6,6 +6,7 @@
 #include "platform/FrontSocket.h"
 #include "platform/InstanceLock.h"
 #include "platform/InterruptCleanup.h"
+#include "platform/System.h"
 #include "ui/app/FrontRequest.h"
 #include "ui/app/ProgramApplication.h"
 #include "ui/app/ProgramHelp.h"
@@ -36,6 +37,7 @@ ViewerApp::ViewerApp(Program program, OutputHooks outputs)
     : program_(program), outputs_(std::move(outputs)) {}
 
 int ViewerApp::Run(int argc, char** argv) {
+    UseParentConsole();
     InstallInterruptCleanup();
     if (AsksForHelp(argc, argv)) {
         std::fputs(ProgramHelp(program_).c_str(), stdout);
@@ -51,14 +53,15 @@ int ViewerApp::Run(int argc, char** argv) {
 int ViewerApp::InitInstance(int argc, const char* const* argv) {
     const InstanceLock lock = ClaimInstanceLock(kSuiteLockName);
     if (lock == InstanceLock::HeldElsewhere) {
-        static_cast<void>(AskToComeToFront(FrontSocketPath(kSuiteLockName), ProgramName(program_)));
+        static_cast<void>(
+            AskToComeToFront(FrontRequestAddress(kSuiteLockName), ProgramName(program_)));
         return 0;
     }
     ReportDialog* shown = nullptr;  // the window, once there is one
     std::optional<FrontRequests> front;
     if (lock == InstanceLock::Acquired) {
         RemoveEarlierViewFolders(std::string(ProgramName(program_)));
-        front.emplace(FrontSocketPath(kSuiteLockName), [&shown](const std::string& asker) {
+        front.emplace(FrontRequestAddress(kSuiteLockName), [&shown](const std::string& asker) {
             BringWindowToFront();
             if (shown != nullptr) {
                 shown->ShowOtherProgramAsked(asker);

@@ -7,20 +7,22 @@
 #include "output/paint/PagePainter.h"
 #include "platform/Cp1252.h"
 #include "platform/FilesRead.h"
+#include "platform/Utf8Path.h"
 #include "ui/commands/OutputLines.h"
+#include "ui/window/PathText.h"
 #include "ui/window/ReportDialog.h"
 
 namespace ecr::ui {
 
 bool RefusesFileRead(const QPrinter& printer, UserMessages& messages) {
     // Printing to a file writes the file in place: never onto one the report was read from.
-    const std::string file = QFile::encodeName(printer.outputFileName()).toStdString();
+    const std::string file = PathOfText(printer.outputFileName());
     if (file.empty()) {
         return false;
     }
     std::error_code ec;
-    const std::filesystem::path real = std::filesystem::canonical(file, ec);
-    const std::optional<std::string> refusal = OutputRefusal(ec ? file : real.string());
+    const std::filesystem::path real = std::filesystem::canonical(PathFromUtf8(file), ec);
+    const std::optional<std::string> refusal = OutputRefusal(ec ? file : Utf8FromPath(real));
     if (!refusal) {
         return false;
     }
@@ -31,6 +33,10 @@ bool RefusesFileRead(const QPrinter& printer, UserMessages& messages) {
 void PrintReport(ReportDialog& window, PrinterChooser& printers) {
     if (window.Lines().Count() == 0) {
         window.ShowConfirmation(Confirmation::NothingToPrint);
+        return;
+    }
+    if (!printers.HasPrinter()) {
+        window.ShowConfirmation(Confirmation::NoPrinter);
         return;
     }
     const std::unique_ptr<QPrinter> printer = printers.ChoosePrinter(&window);

@@ -9,6 +9,7 @@
 
 #include "output/xlsx/XlsxSheet.h"
 #include "platform/Cp1252.h"
+#include "platform/Utf8Path.h"
 #include "ui/window/PathText.h"
 #include "ui/window/QtText.h"
 #include "ui/window/ReportDialog.h"
@@ -32,7 +33,7 @@ void SaveWorkbook(ReportDialog& window, const XlsxSheet& sheet, SaveFileChooser&
         return;
     }
     const WaitCursor wait;
-    const Status saved = sheet.SaveAs(QFile::encodeName(*chosen).toStdString());
+    const Status saved = sheet.SaveAs(PathOfText(*chosen));
     if (!saved.ok()) {
         window.Messages().ShowMessage(Utf8ToCp1252(saved.message()));
         return;
@@ -57,7 +58,7 @@ void ViewWorkbook(ReportDialog& window, const XlsxSheet& sheet, const SheetServi
     const QString workbook = PathText(*path);
     if (!services.workbooks->OpenWorkbook(workbook)) {
         std::error_code ignored;
-        std::filesystem::remove(*path, ignored);
+        std::filesystem::remove(PathFromUtf8(*path), ignored);
         window.Messages().ShowMessage(kNoSpreadsheetProgram);
         return;
     }

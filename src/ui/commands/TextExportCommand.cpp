@@ -32,7 +32,7 @@ void ExportText(ReportDialog& window, SaveFileChooser& files) {
     if (!chosen) {
         return;
     }
-    AtomicFile file(QFile::encodeName(*chosen).toStdString());
+    AtomicFile file(PathOfText(*chosen));
     Status status = file.Open();
     if (!status.ok()) {
         window.Messages().ShowMessage(file.TargetWasRead() ? Utf8ToCp1252(status.message())

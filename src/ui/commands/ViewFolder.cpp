@@ -1,27 +1,26 @@
 #include "ui/commands/ViewFolder.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
 #include "platform/InstanceLock.h"
+#include "platform/System.h"
+#include "platform/Utf8Path.h"
 
 namespace ecr::ui {
 namespace {
 
+// Whether anything has the name, a link that leads nowhere too.
 bool Exists(const std::string& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
+    std::error_code failed;
+    return std::filesystem::symlink_status(PathFromUtf8(path), failed).type() !=
+           std::filesystem::file_type::not_found;
 }
 
 constexpr std::string_view kFolderInfix = "-workbooks-";
-constexpr std::string_view kUniqueTail = "XXXXXX";  // mkdtemp puts letters and digits there
+constexpr std::size_t kUniqueTailLength = 6;  // MakeUniqueFolder's letters and digits
 
 std::string FolderPrefix(const std::string& programName) {
     return programName + std::string(kFolderInfix);
@@ -29,17 +28,12 @@ std::string FolderPrefix(const std::string& programName) {
 
 bool IsViewFolderName(const std::string& name, const std::string& programName) {
     const std::string prefix = FolderPrefix(programName);
-    return name.size() == prefix.size() + kUniqueTail.size() && name.starts_with(prefix) &&
+    return name.size() == prefix.size() + kUniqueTailLength && name.starts_with(prefix) &&
            std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
                        [](char c) {
                            return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
                                   (c >= 'a' && c <= 'z');
                        });
-}
-
-bool IsFolderOfTheUser(const std::filesystem::path& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid();
 }
 
 }  // namespace
@@ -54,15 +48,11 @@ Status ViewFolder::MakeFolder() {
     if (!runtime) {
         return Status::Failure("no private folder for the workbook");
     }
-    // mkdtemp makes the folder with the mode 0700.
-    const std::string pattern =
-        *runtime + "/" + FolderPrefix(programName_) + std::string(kUniqueTail);
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (::mkdtemp(name.data()) == nullptr) {
-        return Status::Failure("cannot make a folder in " + *runtime + ": " + std::strerror(errno));
+    const std::optional<std::string> made = MakeUniqueFolder(*runtime, FolderPrefix(programName_));
+    if (!made) {
+        return Status::Failure("cannot make a folder in " + *runtime);
     }
-    folder_ = name.data();
+    folder_ = *made;
     return {};
 }
 
@@ -70,8 +60,10 @@ Result<std::string> ViewFolder::NewWorkbookPath(std::string_view baseName) {
     if (Status made = MakeFolder(); !made.ok()) {
         return made;
     }
-    const bool usable = !baseName.empty() && baseName.find('/') == std::string_view::npos;
-    const std::string stem = folder_ + "/" + std::string(usable ? baseName : programName_);
+    const bool usable =
+        !baseName.empty() && std::none_of(baseName.begin(), baseName.end(), IsPathSeparator);
+    const std::string stem =
+        Utf8FromPath(PathFromUtf8(folder_) / PathFromUtf8(usable ? baseName : programName_));
     std::string path = stem + ".xlsx";
     for (int n = 2; Exists(path); ++n) {
         path = stem + " (" + std::to_string(n) + ").xlsx";
@@ -80,10 +72,7 @@ Result<std::string> ViewFolder::NewWorkbookPath(std::string_view baseName) {
 }
 
 Status ViewFolder::MakeReadOnly(const std::string& path) {
-    if (::chmod(path.c_str(), S_IRUSR) != 0) {
-        return Status::Failure("cannot make " + path + " read-only: " + std::strerror(errno));
-    }
-    return {};
+    return MakeFileReadOnly(path);
 }
 
 void RemoveEarlierViewFolders(const std::string& programName) {
@@ -93,9 +82,9 @@ void RemoveEarlierViewFolders(const std::string& programName) {
     }
     std::error_code failed;
     std::vector<std::filesystem::path> earlier;
-    for (const auto& entry : std::filesystem::directory_iterator(*runtime, failed)) {
-        if (IsViewFolderName(entry.path().filename().string(), programName) &&
-            IsFolderOfTheUser(entry.path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(PathFromUtf8(*runtime), failed)) {
+        if (IsViewFolderName(Utf8FromPath(entry.path().filename()), programName) &&
+            IsOwnFolder(Utf8FromPath(entry.path()))) {
             earlier.push_back(entry.path());
         }
     }

@@ -18,7 +18,8 @@ class ViewFolder {
     explicit ViewFolder(std::string programName);
 
     // A path in the folder where no file is yet, "<baseName>.xlsx", else "<baseName> (2).xlsx"
-    // and so on; a base name that is empty or holds a "/" is replaced by the program's name.
+    // and so on; a base name that is empty or holds a folder separator is replaced by the
+    // program's name.
     // A failure when the folder cannot be made.
     Result<std::string> NewWorkbookPath(std::string_view baseName);
 

@@ -1,10 +1,23 @@
 #include "ui/commands/WorkbookOpener.h"
 
+#ifdef Q_OS_WIN
+#include "platform/AssociatedProgram.h"
+#else
 #include <QProcess>
 
 #include "ui/commands/DefaultLauncher.h"
+#endif
 
 namespace ecr::ui {
+
+#ifdef Q_OS_WIN
+
+bool DesktopWorkbookOpener::OpenWorkbook(const QString& path) {
+    return OpenWithAssociatedProgram(path.toStdString());
+}
+
+#else
+
 namespace {
 
 constexpr char kWorkbookType[] =
@@ -20,5 +33,7 @@ bool DesktopWorkbookOpener::OpenWorkbook(const QString& path) {
     // while the spreadsheet program runs.
     return QProcess::startDetached(QStringLiteral("xdg-open"), {path});
 }
+
+#endif
 
 }  // namespace ecr::ui

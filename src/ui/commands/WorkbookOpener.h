@@ -13,7 +13,8 @@ class WorkbookOpener {
 };
 
 // The program the desktop associates with workbooks, started by `xdg-open` once DefaultLauncher
-// finds it; false, without starting anything, where no such program is installed.
+// finds it; false, without starting anything, where no such program is installed. On Windows the
+// program Windows associates with ".xlsx" (OpenWithAssociatedProgram).
 class DesktopWorkbookOpener final : public WorkbookOpener {
   public:
     [[nodiscard]] bool OpenWorkbook(const QString& path) override;

@@ -95,6 +95,10 @@ chartfile::ChartDrawing DayChartWindow::ShownDrawing() const {
 }
 
 void DayChartWindow::Print() {
+    if (!printers_.HasPrinter()) {
+        status_->Show(Confirmation::NoPrinter, report_.LanguageIndex());
+        return;
+    }
     const std::unique_ptr<QPrinter> printer = printers_.ChoosePrinter(this);
     if (!printer || RefusesFileRead(*printer, report_.Messages())) {
         return;
@@ -127,7 +131,7 @@ void DayChartWindow::Save() {
     if (!chosen) {
         return;
     }
-    const std::string path = QFile::encodeName(*chosen).toStdString();
+    const std::string path = PathOfText(*chosen);
     const chartfile::PictureFormat format =
         chartfile::PictureFormatOfName(path).value_or(chartfile::PictureFormat::Png);
     // The tab as ecrreport writes its chart.

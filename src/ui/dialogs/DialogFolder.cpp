@@ -1,12 +1,10 @@
 #include "ui/dialogs/DialogFolder.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QFile>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/Utf8Path.h"
 #include "ui/window/PathText.h"
 
 namespace ecr::ui {
@@ -14,30 +12,29 @@ namespace ecr::ui {
 DialogFolder::DialogFolder(const std::string& folder) : folder_(folder) {
     if (folder_.empty()) {
         std::error_code failed;
-        folder_ = std::filesystem::current_path(failed).native();
+        const std::filesystem::path current = std::filesystem::current_path(failed);
+        folder_ = failed ? std::string() : Utf8FromPath(current);
     }
     name_ = PathText(folder_);
-    if (folder_.empty() || QFile::encodeName(name_).toStdString() == folder_) {
+    if (folder_.empty() || PathOfText(name_) == folder_) {
         return;
     }
-    descriptor_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor_ >= 0) {
-        name_ = QStringLiteral("/proc/self/fd/%1").arg(descriptor_);
+    descriptor_ = std::make_unique<FolderDescriptor>(folder_);
+    if (descriptor_->Name().empty()) {
+        descriptor_.reset();
+    } else {
+        name_ = PathText(descriptor_->Name());
     }
 }
 
-DialogFolder::~DialogFolder() {
-    if (descriptor_ >= 0) {
-        ::close(descriptor_);
-    }
-}
+DialogFolder::~DialogFolder() = default;
 
 std::string DialogFolder::PathOf(const QString& chosen) const {
     const QString inside = name_ + u'/';
     if (ThroughDescriptor() && chosen.startsWith(inside)) {
-        return folder_ + "/" + QFile::encodeName(chosen.mid(inside.size())).toStdString();
+        return folder_ + "/" + PathOfText(chosen.mid(inside.size()));
     }
-    return QFile::encodeName(chosen).toStdString();
+    return PathOfText(chosen);
 }
 
 }  // namespace ecr::ui

@@ -1,6 +1,7 @@
 #include "ui/dialogs/PrinterChooser.h"
 
 #include <QPrintDialog>
+#include <QPrinterInfo>
 
 namespace ecr::ui {
 
@@ -14,6 +15,14 @@ std::unique_ptr<QPrinter> DesktopPrinterChooser::ChoosePrinter(QWidget* parent) 
         return nullptr;
     }
     return printer;
+}
+
+bool DesktopPrinterChooser::HasPrinter() const {
+#ifdef Q_OS_WIN
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+#else
+    return true;  // Qt's own dialog prints to a PDF file without any printer
+#endif
 }
 
 }  // namespace ecr::ui

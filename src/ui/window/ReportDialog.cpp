@@ -16,6 +16,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Format.h"
 #include "platform/IniProfile.h"
+#include "platform/Utf8Path.h"
 #include "ui/app/ProgramIcon.h"
 #include "ui/app/ProgramInfo.h"
 #include "ui/app/QtTranslations.h"
@@ -187,8 +188,8 @@ QString ReportDialog::CommandText(ProgramMenuText text) const {
 
 void ReportDialog::EnterRegisterFolder(const std::string& folder) {
     std::error_code failed;
-    const std::filesystem::path absolute = std::filesystem::absolute(folder, failed);
-    registerFolder_ = failed ? folder : absolute.lexically_normal().native();
+    const std::filesystem::path absolute = std::filesystem::absolute(PathFromUtf8(folder), failed);
+    registerFolder_ = failed ? folder : Utf8FromPath(absolute.lexically_normal());
     // No export or print to a file lands on a register file of the folder, read yet or not.
     InstallInputGate({{registerFolder_}, {}});
     CommandLineOptions entered;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "journal/JournalRows.h"
+#include "platform/Utf8Path.h"
 #include "ui/dialogs/FileFilter.h"
 #include "ui/window/FileDrop.h"
 #include "ui/window/PathText.h"
@@ -28,9 +29,8 @@ TapescopeDialog::TapescopeDialog(WindowServices services)
     }
     // A journal dropped onto the window takes the place of the one chosen at start; the drop
     // takes what the open dialog's journal filter lists.
-    new FileDrop(
-        *this, FirstFilterPatterns(FromUtf8(report_.Filters().open)),
-        [this](const QString& path) { ReplaceJournal(QFile::encodeName(path).toStdString()); });
+    new FileDrop(*this, FirstFilterPatterns(FromUtf8(report_.Filters().open)),
+                 [this](const QString& path) { ReplaceJournal(PathOfText(path)); });
 }
 
 bool TapescopeDialog::InitialiseProgram() {
@@ -57,10 +57,10 @@ std::optional<std::string> TapescopeDialog::ChooseJournal(const std::string& fol
 
 void TapescopeDialog::TakeJournal(const std::string& path) {
     JournalState().filePath = path;
-    const std::filesystem::path journal(path);
-    SetTitleTail(PathText(journal.filename().native()));
-    static_cast<void>(
-        RememberFolder(ProgramId(), std::filesystem::absolute(journal).parent_path().native()));
+    const std::filesystem::path journal = PathFromUtf8(path);
+    SetTitleTail(PathText(Utf8FromPath(journal.filename())));
+    static_cast<void>(RememberFolder(
+        ProgramId(), Utf8FromPath(std::filesystem::absolute(journal).parent_path())));
 }
 
 void TapescopeDialog::ReplaceJournal(const std::string& path) {
@@ -74,8 +74,7 @@ void TapescopeDialog::ReplaceJournal(const std::string& path) {
 }
 
 void TapescopeDialog::OpenAnother() {
-    const std::string folder =
-        std::filesystem::path(JournalState().filePath).parent_path().native();
+    const std::string folder = Utf8FromPath(PathFromUtf8(JournalState().filePath).parent_path());
     if (const std::optional<std::string> chosen = ChooseJournal(folder)) {
         ReplaceJournal(*chosen);
     }
@@ -156,7 +155,7 @@ std::optional<int> TapescopeDialog::RowToKeepInView() {
 }
 
 std::string TapescopeDialog::LoadedFileName() const {
-    return std::filesystem::path(report_.State().filePath).filename().string();
+    return Utf8FromPath(PathFromUtf8(report_.State().filePath).filename());
 }
 
 Report& TapescopeDialog::CurrentReport() {

@@ -73,8 +73,8 @@ TEST(ProgramHelpTest, EachProgramListsTheOptionsItTakesAndWhereItKeepsItsProfile
         bool descriptorFile;
         const char* profile;
     };
-    for (const Case& c : {Case{Program::Hourgrid, true, false, "/Hourgrid.INI"},
-                          Case{Program::Shelfcount, true, true, "/Shelfcount.INI"},
+    for (const Case& c : {Case{Program::Hourgrid, true, false, "Hourgrid.INI"},
+                          Case{Program::Shelfcount, true, true, "Shelfcount.INI"},
                           Case{Program::Tapescope, false, false, nullptr},
                           Case{Program::Keytrail, false, false, nullptr}}) {
         const std::string help = ui::ProgramHelp(c.program);
@@ -84,8 +84,12 @@ TEST(ProgramHelpTest, EachProgramListsTheOptionsItTakesAndWhereItKeepsItsProfile
         EXPECT_EQ(help.find("  -f1<file>") != std::string::npos, c.descriptorFile) << name;
         EXPECT_EQ(help.find("Ctrl+F") != std::string::npos, true) << name;
         if (c.profile != nullptr) {
-            EXPECT_NE(help.find(std::string("$XDG_CONFIG_HOME") + c.profile), std::string::npos);
-            EXPECT_NE(help.find(std::string("~/.config") + c.profile), std::string::npos);
+#ifdef _WIN32
+            EXPECT_NE(help.find(std::string("%APPDATA%\\") + c.profile), std::string::npos);
+#else
+            EXPECT_NE(help.find(std::string("$XDG_CONFIG_HOME/") + c.profile), std::string::npos);
+            EXPECT_NE(help.find(std::string("~/.config/") + c.profile), std::string::npos);
+#endif
         }
     }
 }

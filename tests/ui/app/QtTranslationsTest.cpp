@@ -42,6 +42,9 @@ class DesktopLanguageWindowTest : public CommandLineWindowTest {
 };
 
 TEST_F(DesktopLanguageWindowTest, WithoutTheOptionTheWindowTakesTheDesktopsLanguage) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows gives the user's UI language, whatever the environment holds";
+#endif
     struct Case {
         const char* lang;
         const char* language;  // the option, if any
@@ -57,7 +60,7 @@ TEST_F(DesktopLanguageWindowTest, WithoutTheOptionTheWindowTakesTheDesktopsLangu
         SCOPED_TRACE(testing::Message() << c.lang << " " << c.language);
         const ScopedEnv lang("LANG", c.lang);
         ui::KeytrailDialog window(
-            {std::string("/usr/bin/Keytrail ") + c.language + "-F" + folder_.Path().string(),
+            {std::string("/usr/bin/Keytrail ") + c.language + "-F" + folder_.Utf8Path(),
              &chooser_,
              &messages_,
              {}});

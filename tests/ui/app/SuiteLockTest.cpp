@@ -111,7 +111,7 @@ TEST(SuiteLockTest, ASecondStartAsksTheRunningProgramToComeToTheFront) {
     WindowEnvironment environment;
     LockHolder first;
     ASSERT_TRUE(first.Holding());
-    const std::string path = ui::FrontSocketPath(ui::kSuiteLockName);
+    const std::string path = FrontRequestAddress(ui::kSuiteLockName);
     ASSERT_EQ(path, std::string(std::getenv("XDG_RUNTIME_DIR")) + "/VIEWERSET.front");
     std::ofstream(path) << "left by a run that was killed";
     std::vector<std::string> askers;
@@ -134,7 +134,7 @@ TEST(SuiteLockTest, WithoutAListenerASecondStartStillEndsAtOnce) {
     WindowEnvironment environment;
     LockHolder first;
     ASSERT_TRUE(first.Holding());
-    EXPECT_FALSE(AskToComeToFront(ui::FrontSocketPath(ui::kSuiteLockName), "Shelfcount"));
+    EXPECT_FALSE(AskToComeToFront(FrontRequestAddress(ui::kSuiteLockName), "Shelfcount"));
 }
 
 TEST(SuiteLockTest, TheFrontWindowIsShownRaisedAndActivated) {

@@ -1,9 +1,11 @@
 // What a save, an export or a print confirms on the window's status line, without a click, in
-// the window's language; the print of an empty list; and why the window came to the front.
+// the window's language; the print of an empty list, or where the system has no printer; and why
+// the window came to the front.
 #include <gtest/gtest.h>
 
 #include "OutputDoubles.h"
 #include "SampleWindows.h"
+#include "platform/Utf8Path.h"
 #include "ui/window/StatusLine.h"
 
 namespace ecr::test {
@@ -101,7 +103,7 @@ TEST_F(ConfirmationTest, ViewOnExcelSaysWhichWorkbookOpens) {
     Click(*window, ButtonId(Program::Shelfcount, OutputButton::ViewSheet));
     ASSERT_EQ(outputs_.workbooks.opened.size(), 1u);
     const QString name =
-        QString::fromStdString(std::filesystem::path(outputs_.workbooks.opened[0]).filename());
+        QString::fromStdString(Utf8FromPath(PathFromUtf8(outputs_.workbooks.opened[0]).filename()));
     EXPECT_EQ(Shown(*window), "Opening " + name);
 }
 
@@ -125,6 +127,25 @@ TEST_F(ConfirmationTest, AnEmptyListHasNothingToPrintAndOpensNoPrintDialog) {
     EXPECT_EQ(outputs_.printers.Shown(), 0);
     EXPECT_EQ(Shown(*window), "Ei tulostettavaa: luettelo on tyhjä.");
     EXPECT_TRUE(messages_.texts.empty());
+}
+
+TEST_F(ConfirmationTest, WithoutAPrinterPrintSaysSoAndOpensNoPrintDialog) {
+    struct Case {
+        Program program;
+        int languageIndex;
+        const char* shown;
+    };
+    for (const Case& c : {Case{Program::Keytrail, 0, "No printer is installed."},
+                          Case{Program::Shelfcount, 8, "Es ist kein Drucker installiert."}}) {
+        SCOPED_TRACE(std::string(ProgramName(c.program)));
+        auto window = Start(c.program, c.languageIndex);
+        ASSERT_NE(window, nullptr);
+        outputs_.printers.RemovePrinters();
+        Click(*window, ButtonId(c.program, OutputButton::Print));
+        EXPECT_EQ(outputs_.printers.Shown(), 0);
+        EXPECT_EQ(Shown(*window), QString::fromUtf8(c.shown));
+        EXPECT_TRUE(messages_.texts.empty());
+    }
 }
 
 }  // namespace

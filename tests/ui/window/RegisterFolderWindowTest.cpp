@@ -81,7 +81,7 @@ TEST_F(RegisterFolderWindowTest, AStartWithoutAFolderAsksForOneWhereTheLastStart
         const std::string name(ProgramName(program));
         environment_.Config().Write(name + ".INI",
                                     "[LAST]\nFOLDER=" + other_.Path().string() + "\n");
-        chooser_.AnswerFolder(sample_.Path());
+        chooser_.AnswerFolder(sample_.Utf8Path());
         std::vector<QString> offered;
         auto window = Window(program, "");
         {
@@ -150,7 +150,7 @@ TEST_F(RegisterFolderWindowTest, CtrlOOpensAnotherFolderAndItsFiles) {
         ASSERT_TRUE(WaitForLoad(*window));
 
         // Cancel in the file association keeps the folder.
-        chooser_.AnswerFolder(other_.Path());
+        chooser_.AnswerFolder(other_.Utf8Path());
         if (HasFileAssociation(program)) {
             std::vector<QString> offered;
             const ModalScript script({[&](QDialog& dialog) {
@@ -160,7 +160,7 @@ TEST_F(RegisterFolderWindowTest, CtrlOOpensAnotherFolderAndItsFiles) {
             PressKeys(*window, QKeySequence::Open);
             EXPECT_EQ(offered, UsualFields(program, other_.Path()));
             EXPECT_EQ(fs::current_path(), sample_.Path());
-            chooser_.AnswerFolder(other_.Path());
+            chooser_.AnswerFolder(other_.Utf8Path());
         }
         {
             const ModalScript script({[](QDialog& dialog) { Click(dialog, 1); }});
@@ -197,7 +197,7 @@ TEST_F(RegisterFolderWindowTest, TapescopeOpensItsJournalWhereTheLastOneWasAndCt
     ASSERT_TRUE(WaitForLoad(*window));
     EXPECT_EQ(window->windowTitle(), WindowTitle("ELECTRONIC JOURNAL", "ej_0001.rep"));
 
-    const std::string journal = other_.Path() / "ej_0002.rep";
+    const std::string journal = other_.File("ej_0002.rep");
     fs::copy_file(other_.File("ej_0001.rep"), journal);
     chooser_.Answer(journal);
     PressKeys(*window, QKeySequence::Open);

@@ -92,7 +92,7 @@ TEST(ShelfcountReportFolderWindow, TakesTheOptionFilesBesideTheChosenReport) {
 
     const ui::WindowServices services{"/usr/bin/Shelfcount", &chooser, &messages, {}};
     {
-        chooser.AnswerFolder(working.Path());  // the start without "-F" asks for the folder
+        chooser.AnswerFolder(working.Utf8Path());  // the start without "-F" asks for the folder
         ui::ShelfcountDialog window(services);
         {
             const ModalScript script({});
@@ -114,7 +114,7 @@ TEST(ShelfcountReportFolderWindow, TakesTheOptionFilesBesideTheChosenReport) {
         EXPECT_EQ(ListTexts(window), expected);
     }
 
-    chooser.AnswerFolder(working.Path());
+    chooser.AnswerFolder(working.Utf8Path());
     ui::ShelfcountDialog again(services);
     {
         const ModalScript script({[](QDialog& dialog) { Click(dialog, 1); }});

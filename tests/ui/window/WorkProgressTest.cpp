@@ -3,18 +3,19 @@
 // and Escape that stop the work and keep the rows read, a filter click that restarts a load, and
 // a list that can keep no more rows. The files are sparse files, or built record by record.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <filesystem>
 #include <functional>
 
 #include "CommandLineWindowTest.h"
 #include "MidWork.h"
 #include "SampleWindows.h"
 #include "UiTestSupport.h"
+#include "platform/Utf8Path.h"
 #include "sample/Bytes.h"
 #include "sample/JournalSample.h"
 #include "ui/window/KeytrailDialog.h"
@@ -34,7 +35,7 @@ class WorkProgressTest : public CommandLineWindowTest {
   protected:
     // Keytrail on a folder whose key trail is `bytes` of zero words ("[F] KEY CODE 0").
     std::unique_ptr<ui::KeytrailDialog> StartKeytrail(std::int64_t bytes) {
-        EXPECT_EQ(::truncate(folder_.Write("keytrail.pgm", "").c_str(), bytes), 0);
+        std::filesystem::resize_file(PathFromUtf8(folder_.Write("keytrail.pgm", "")), bytes);
         return StartWindow<ui::KeytrailDialog>("/usr/bin/Keytrail -F" + folder_.Path().string());
     }
 
