@@ -13,7 +13,7 @@ enum class Confirmation {
     // A start of another program of the suite, %1, brought this window to the front.
     OtherProgramAsked,
     OneProgramAtATime,  // the same for a start that named no program, or this one again
-    NoPrinter,       // the system has no printer to print on
+    NoPrinter,          // the system has no printer to print on
 };
 
 const std::string& ConfirmationText(Confirmation confirmation, int languageIndex);

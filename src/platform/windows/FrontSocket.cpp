@@ -77,7 +77,8 @@ std::string AskerName(const Listener& listener) {
             continue;
         }
         DWORD got = 0;
-        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(available, asker.size() - taken));
+        const DWORD wanted =
+            static_cast<DWORD>(std::min<std::size_t>(available, asker.size() - taken));
         if (::ReadFile(listener.pipe, asker.data() + taken, wanted, nullptr, &read) == 0 &&
             ::GetLastError() != ERROR_IO_PENDING) {
             break;
