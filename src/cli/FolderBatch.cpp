@@ -80,6 +80,7 @@ class Batch {
         oneFolder_.folders.clear();
         oneFolder_.output.clear();  // its standard output, kept for the stream
         oneFolder_.dataHeader = !options.outputDir.empty();
+        oneFolder_.jobs = 1;  // the folders run side by side: one thread each
     }
 
     int Run() {
