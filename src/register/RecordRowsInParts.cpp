@@ -2,9 +2,11 @@
 
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace ecr {
@@ -19,6 +21,7 @@ struct Chunk {
     std::int64_t rowsBefore = 0;
     std::unique_ptr<DataRowsPart> rows;
     bool made = false;
+    std::exception_ptr failure;  // what the making threw, thrown again where the chunk is written
 };
 
 class PartPool {
@@ -79,6 +82,9 @@ class PartPool {
             std::unique_lock lock(mutex_);
             made_.wait(lock, [&chunk] { return chunk.made; });
         }
+        if (chunk.failure) {
+            std::rethrow_exception(std::exchange(chunk.failure, nullptr));
+        }
         rows_.AppendPart(*chunk.rows);
         oldest_ = (oldest_ + 1) % chunks_.size();
         --inFlight_;
@@ -96,7 +102,11 @@ class PartPool {
                 chunk = queue_.front();
                 queue_.pop_front();
             }
-            make_(chunk->records, chunk->rowsBefore, *chunk->rows, worker);
+            try {
+                make_(chunk->records, chunk->rowsBefore, *chunk->rows, worker);
+            } catch (...) {
+                chunk->failure = std::current_exception();
+            }
             {
                 const std::lock_guard lock(mutex_);
                 chunk->made = true;
