@@ -13,7 +13,9 @@ struct CliOptions {
     std::string program;               // hourgrid, shelfcount, tapescope, keytrail
     std::string folder;                // -C; empty: the current folder
     std::vector<std::string> folders;  // FOLDER...: more register folders, after -C's
-    int jobs = 0;           // -j: folders read at a time, at least 1; 0: the processor count
+    // -j: folders read at a time, or the threads of one folder's data rows; at least 1; 0: the
+    // processor count
+    int jobs = 0;
     std::string outputDir;  // --output-dir: a file per folder
     int language = 0;
     const OutputFormat* format = &DefaultOutputFormat();  // a row of AllOutputFormats()

@@ -55,12 +55,14 @@ bool EndedWell(const ChildEnd& end) {
     return end.ending == ChildEnding::Exited && end.code >= 0 && end.code <= 2;
 }
 
-// The options every folder's run shares: its standard output kept for the stream.
+// The options every folder's run shares: its standard output kept for the stream, and one
+// thread, as the folders run side by side.
 CliOptions OneFolderOptions(const CliOptions& options) {
     CliOptions one = options;
     one.folders.clear();
     one.output.clear();
     one.dataHeader = !options.outputDir.empty();
+    one.jobs = 1;
     return one;
 }
 

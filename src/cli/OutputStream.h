@@ -25,6 +25,11 @@ class OutputStream {
             Flush();
         }
     }
+    // Writes the pending bytes, then `bytes` as they are.
+    void Append(std::string_view bytes) {
+        Flush();
+        Write(bytes);
+    }
     // Whether a write failed: nothing more is written then.
     bool Failed() const { return !status_.ok(); }
     // Appends the bytes of the file at `path`: bytes pending are made up to a block from its

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <new>
+#include <thread>
 
 #include "cli/InputFiles.h"
 #include "cli/RowFormat.h"
@@ -79,6 +80,15 @@ std::optional<PdfPages> PagesFor(const CliOptions& options, int columns, OutputS
     });
 }
 
+// The threads that make one folder's data rows: -j's, else the processor count, and no more than a
+// few, for the writing of the rows in order keeps pace with a few alone.
+unsigned RowThreads(const CliOptions& options) {
+    constexpr unsigned kMostThreads = 4;
+    const unsigned wanted = options.jobs > 0 ? static_cast<unsigned>(options.jobs)
+                                             : std::thread::hardware_concurrency();
+    return std::clamp(wanted, 1u, kMostThreads);
+}
+
 }  // namespace
 
 ReportOutput::ReportOutput(const CliOptions& options, int columns)
@@ -118,7 +128,7 @@ bool ReportOutput::Build(Report& report, StderrMessages& messages) {
 int ReportOutput::WriteDataRows(Report& report, StderrMessages& messages) {
     const DataFormat& format = *options_.format->data;
     StreamedDataRows rows(options_.folder.empty() ? "." : options_.folder, report.DataColumns(),
-                          format, stream_);
+                          format, stream_, RowThreads(options_));
     if (options_.dataHeader) {
         WriteDataHeader(format, rows.Columns(), stream_);
     }

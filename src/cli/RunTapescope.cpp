@@ -6,6 +6,7 @@
 #include "cli/ReportOutput.h"
 #include "journal/JournalReport.h"
 #include "journal/TypeList.h"
+#include "platform/RegisterFile.h"
 
 namespace ecr::cli {
 
@@ -28,7 +29,11 @@ int RunTapescope(const CliOptions& options) {
     journal.SetTypes(*filter);
     ReportOutput output(options, 2);
     StderrMessages messages;
-    if (!output.Build(journal, messages)) {
+    // The data rows read the journal themselves: the list is built for the other formats alone.
+    const bool opens = options.format->shape == OutputShape::DataRows
+                           ? RegisterFile::Open(journalFile.file).has_value()
+                           : output.Build(journal, messages);
+    if (!opens) {
         std::fprintf(stderr, "ecrreport: cannot open the journal %s\n", journalFile.file.c_str());
         return 1;
     }

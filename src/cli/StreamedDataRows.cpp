@@ -19,27 +19,71 @@ void WriteDataHeader(const DataFormat& format, std::span<const DataColumn> colum
     }
 }
 
+namespace {
+
+// The folder stays the first field; the report's fields follow it, and a column the report gives
+// no field for is empty.
+void AppendAfterFolder(DataRowWriter& writer, std::vector<std::string_view>& row,
+                       std::span<const std::string_view> fields, std::string& out) {
+    const std::size_t given = std::min(fields.size(), row.size() - 1);
+    std::copy_n(fields.begin(), given, row.begin() + 1);
+    std::fill(row.begin() + 1 + static_cast<std::ptrdiff_t>(given), row.end(), std::string_view());
+    writer.Append(out, row);
+}
+
+}  // namespace
+
+// Rows written as the stream writes them, with a writer of their own, into bytes of their own.
+class StreamedDataRows::Part final : public DataRowsPart {
+  public:
+    explicit Part(const StreamedDataRows& whole)
+        : writer_(whole.format_.rows(whole.columns_)), row_(whole.fields_) {}
+
+    void AppendRow(std::span<const std::string_view> fields) override {
+        AppendAfterFolder(*writer_, row_, fields, bytes_);
+        ++count_;
+    }
+
+    // Hands the bytes and the count of the rows to `out` and `count`, and starts empty again.
+    void MoveTo(OutputStream& out, std::size_t& count) {
+        out.Append(bytes_);
+        count += count_;
+        bytes_.clear();
+        count_ = 0;
+    }
+
+  private:
+    std::unique_ptr<DataRowWriter> writer_;
+    std::vector<std::string_view> row_;
+    std::string bytes_;
+    std::size_t count_ = 0;
+};
+
 StreamedDataRows::StreamedDataRows(std::string_view folder,
                                    std::span<const DataColumn> reportColumns,
-                                   const DataFormat& format, OutputStream& out)
+                                   const DataFormat& format, OutputStream& out, unsigned threads)
     : folder_(folder),
+      format_(format),
       columns_(ToolDataColumns(reportColumns)),
       writer_(format.rows(columns_)),
-      out_(out) {
+      out_(out),
+      threads_(threads) {
     fields_.resize(columns_.size());
     fields_.front() = folder_;
 }
 
-// The folder stays the first field; the report's fields follow it, and a column the report gives
-// no field for is empty.
 void StreamedDataRows::AppendRow(std::span<const std::string_view> fields) {
-    const std::size_t given = std::min(fields.size(), fields_.size() - 1);
-    std::copy_n(fields.begin(), given, fields_.begin() + 1);
-    std::fill(fields_.begin() + 1 + static_cast<std::ptrdiff_t>(given), fields_.end(),
-              std::string_view());
-    writer_->Append(out_.Pending(), fields_);
+    AppendAfterFolder(*writer_, fields_, fields, out_.Pending());
     out_.FlushFull();
     ++count_;
+}
+
+std::unique_ptr<DataRowsPart> StreamedDataRows::NewPart() {
+    return std::make_unique<Part>(*this);
+}
+
+void StreamedDataRows::AppendPart(DataRowsPart& part) {
+    static_cast<Part&>(part).MoveTo(out_, count_);
 }
 
 }  // namespace ecr::cli

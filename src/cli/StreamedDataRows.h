@@ -30,24 +30,32 @@ void WriteDataHeader(const DataFormat& format, std::span<const DataColumn> colum
 
 class StreamedDataRows final : public DataRows {
   public:
-    // `folder` (UTF-8) is the first field of every row.
+    // `folder` (UTF-8) is the first field of every row; `threads` (at least 1) may make rows at
+    // once, in parts.
     StreamedDataRows(std::string_view folder, std::span<const DataColumn> reportColumns,
-                     const DataFormat& format, OutputStream& out);
+                     const DataFormat& format, OutputStream& out, unsigned threads = 1);
     StreamedDataRows(const StreamedDataRows&) = delete;
     StreamedDataRows& operator=(const StreamedDataRows&) = delete;
 
     void AppendRow(std::span<const std::string_view> fields) override;
+    unsigned PartThreads() const override { return threads_; }
+    std::unique_ptr<DataRowsPart> NewPart() override;
+    void AppendPart(DataRowsPart& part) override;
 
     std::size_t Count() const { return count_; }
     std::span<const DataColumn> Columns() const { return columns_; }
 
   private:
+    class Part;
+
     std::string folder_;  // as given
+    const DataFormat& format_;
     std::vector<DataColumn> columns_;
     std::unique_ptr<DataRowWriter> writer_;
     OutputStream& out_;
     std::vector<std::string_view> fields_;  // the folder_, then the report's fields of a row
     std::size_t count_ = 0;
+    unsigned threads_;
 };
 
 }  // namespace ecr::cli

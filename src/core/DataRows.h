@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -41,11 +42,25 @@ constexpr std::array<DataColumn, First + Second> JoinColumns(
 inline constexpr std::array<DataColumn, 1> kFileColumn = {
     {{"file", FieldType::Name, "the register file the row comes from, named as in its folder"}}};
 
+class DataRowsPart;
+
 class DataRows {
   public:
     virtual ~DataRows() = default;
     // One row: a field for each of the report's columns, in their order.
     virtual void AppendRow(std::span<const std::string_view> fields) = 0;
+
+    // How many threads may make rows at once, each into parts of its own; 1: the rows come
+    // through AppendRow alone.
+    virtual unsigned PartThreads() const { return 1; }
+    // An empty part for rows of the same columns, to be filled on any one thread at a time; only
+    // where PartThreads() is above 1.
+    virtual std::unique_ptr<DataRowsPart> NewPart() { return nullptr; }
+    // Moves the rows of `part` (from NewPart) after the rows here and leaves it empty.
+    virtual void AppendPart(DataRowsPart& part) { static_cast<void>(part); }
 };
+
+// Rows made apart from the rows they are to follow, until DataRows::AppendPart moves them there.
+class DataRowsPart : public DataRows {};
 
 }  // namespace ecr

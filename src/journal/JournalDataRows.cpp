@@ -1,10 +1,16 @@
 #include "journal/JournalDataRows.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "journal/JournalRecord.h"
+#include "journal/LineTranslation.h"
 #include "journal/ListedLines.h"
+#include "register/RecordRowsInParts.h"
 
 namespace ecr::journal {
 namespace {
@@ -41,6 +47,37 @@ class TypeNumbers {
     std::string text_;
 };
 
+// The rows of the listed records of a chunk, on one thread: the texts of the row number and the
+// types count up from the row before, so each thread has its own.
+class ListedRowMaker {
+  public:
+    ListedRowMaker(std::string_view name, const TypeFilter& filter)
+        : name_(name), filter_(filter) {}
+
+    void Append(std::span<const std::uint8_t> records, std::int64_t rowsBefore, DataRows& rows) {
+        for (std::size_t at = 0; at < records.size(); at += kJournalRecordSize) {
+            const unsigned char* record = records.data() + at;
+            const std::uint16_t mask = RecordTypeMask(record);
+            if (!PassesFilter(filter_, mask)) {
+                continue;
+            }
+            bool wide = false;
+            line_.length = TranslateJournalField(reinterpret_cast<const char*>(record),
+                                                 line_.bytes.data(), wide);
+            const std::array<std::string_view, kJournalDataColumns.size()> fields = {
+                name_, number_.For(++rowsBefore), line_.Text(), types_.For(mask), wide ? "1" : "0"};
+            rows.AppendRow(fields);
+        }
+    }
+
+  private:
+    std::string_view name_;
+    const TypeFilter& filter_;
+    TypeNumbers types_;
+    CurrentLine line_;
+    RowNumberText number_;
+};
+
 }  // namespace
 
 bool FillJournalDataRows(JournalState& state, const TypeFilter& filter, DataRows& rows,
@@ -50,14 +87,35 @@ bool FillJournalDataRows(JournalState& state, const TypeFilter& filter, DataRows
         return false;
     }
     const std::string name = std::filesystem::path(state.filePath).filename().string();
-    TypeNumbers types;
-    std::int64_t number = 0;
-    ForEachListedLine(*file, state, filter, progress, [&](std::uint16_t mask, bool wide) {
-        const std::array<std::string_view, kJournalDataColumns.size()> fields = {
-            name, state.rowNumber.For(++number), state.currentLine.Text(), types.For(mask),
-            wide ? "1" : "0"};
-        rows.AppendRow(fields);
-    });
+    std::vector<ListedRowMaker> makers;
+    for (unsigned worker = 0; worker < std::max(1u, rows.PartThreads()); ++worker) {
+        makers.emplace_back(name, filter);
+    }
+    // The last listed record and its row, left in the state as a walk of the records leaves them.
+    std::array<unsigned char, kJournalRecordSize> last{};
+    std::int64_t listed = 0;
+    WholeRecordReader reader(*file, kJournalRecordSize, progress);
+    AppendRecordRowsInParts(
+        reader, kJournalRecordSize, rows,
+        [&](std::span<const std::uint8_t> records) {
+            std::int64_t count = 0;
+            for (std::size_t at = 0; at < records.size(); at += kJournalRecordSize) {
+                if (PassesFilter(filter, RecordTypeMask(records.data() + at))) {
+                    std::copy_n(records.data() + at, last.size(), last.begin());
+                    ++count;
+                }
+            }
+            listed += count;
+            return count;
+        },
+        [&](std::span<const std::uint8_t> records, std::int64_t rowsBefore, DataRows& part,
+            unsigned worker) { makers[worker].Append(records, rowsBefore, part); });
+    if (listed > 0) {
+        bool wide = false;
+        state.currentLine.length = TranslateJournalField(reinterpret_cast<const char*>(last.data()),
+                                                         state.currentLine.bytes.data(), wide);
+        static_cast<void>(state.rowNumber.For(listed));
+    }
     return true;
 }
 

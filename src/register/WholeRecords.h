@@ -2,8 +2,10 @@
 // The fixed-length records of a register file from its first byte on, read in large blocks. A
 // last record shorter than the record size is not one of them. Nothing of the file is kept once
 // the reader is gone.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/Progress.h"
@@ -27,6 +29,18 @@ class WholeRecordReader {
         const std::uint8_t* record = block_.data() + position_;
         position_ += recordSize_;
         return record;
+    }
+    // The bytes of the next records, at most `most` (at least 1) of them, that lie together in one
+    // block; empty after the last one (or once `progress` stopped the reading). Valid until the
+    // next call.
+    [[nodiscard]] std::span<const std::uint8_t> NextRecords(std::size_t most) {
+        if (position_ == end_ && !Refill()) {
+            return {};
+        }
+        const std::size_t bytes = std::min(end_ - position_, most * recordSize_);
+        const std::span<const std::uint8_t> records(block_.data() + position_, bytes);
+        position_ += bytes;
+        return records;
     }
 
   private:

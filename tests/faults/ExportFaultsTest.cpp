@@ -25,6 +25,7 @@
 #include "output/pdf/PdfPages.h"
 #include "output/xlsx/XlsxSheet.h"
 #include "platform/AtomicFile.h"
+#include "sample/JournalSample.h"
 #include "support/InFolder.h"
 #include "support/PdfBytesInMemory.h"
 #include "support/RecordedMessages.h"
@@ -219,6 +220,34 @@ TEST(ExportFaultPages, TheMessageNamesTheTargetAndTheReason) {
     EXPECT_EQ(result.errors,
               "ecrreport: cannot write " + path + ": " + std::strerror(EFBIG) + "\n");
     EXPECT_FALSE(fs::exists(path));
+}
+
+// A disk that fills up under a journal's data rows made on several threads, a few MiB of them:
+// the run ends as one thread's does, with its message and no file left.
+TEST(ExportFaultDataRows, ADiskThatFillsUnderThreadsSaysSoAsOneThreadDoes) {
+    test::TempFolder registers;
+    sample::Bytes journal;
+    for (int i = 0; i < 200'000; ++i) {
+        sample::AppendJournalRecord(journal, "SALE, \"PLU\" " + std::to_string(i), 1 << (i % 3));
+    }
+    registers.Write("ej_0001.rep", journal);
+    test::TempFolder exports;
+    for (const char* format : {"csv", "jsonl"}) {
+        for (const char* jobs : {"1", "4"}) {
+            SCOPED_TRACE(std::string(format) + " -j " + jobs);
+            const std::string path = exports.File(std::string("rows.") + format);
+            test::ToolResult result;
+            {
+                const FileSizeLimit limit(1 << 20);
+                result = test::RunTool({"tapescope", "-C", registers.Path().string(), "--format",
+                                        format, "-j", jobs, "-o", path});
+            }
+            EXPECT_EQ(result.status, 1);
+            EXPECT_EQ(result.errors,
+                      "ecrreport: cannot write " + path + ": " + std::strerror(EFBIG) + "\n");
+            EXPECT_FALSE(fs::exists(path));
+        }
+    }
 }
 
 // A disk that fills up under the scratch file of the objects' offsets: the pages say why and

@@ -16,6 +16,8 @@ namespace {
 
 // How long a caller that has connected is given to name itself.
 constexpr ULONGLONG kNameWaitMilliseconds = 200;
+// Room for a caller's name, so that writing it does not wait for the listener to read.
+constexpr DWORD kInBufferSize = 4096;
 
 struct Listener {
     HANDLE pipe = INVALID_HANDLE_VALUE;
@@ -121,7 +123,7 @@ int ListenForFrontRequests(const std::string& address) {
     listener->pipe = ::CreateNamedPipeW(
         Widened(address).c_str(),
         PIPE_ACCESS_INBOUND | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
-        PIPE_TYPE_BYTE | PIPE_REJECT_REMOTE_CLIENTS, 1, 0, 0, 0, nullptr);
+        PIPE_TYPE_BYTE | PIPE_REJECT_REMOTE_CLIENTS, 1, 0, kInBufferSize, 0, nullptr);
     listener->event = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
     if (listener->pipe == INVALID_HANDLE_VALUE || listener->event == nullptr ||
         !AwaitCaller(*listener)) {
