@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -30,7 +31,7 @@ constexpr std::array<int, 4> kStopSignals = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 constexpr std::size_t kPipeBytes = std::size_t{1} << 20;
 // How often, in milliseconds, the pipes that keep a running child's output are looked at, so that
 // one filling up goes to its file before the child waits on it for long.
-constexpr int kFullPipeCheckMs = 2;
+constexpr std::chrono::milliseconds kFullPipeCheck{2};
 
 // What the handler leaves for the waiting: the first stop signal, and a byte in the pipe that
 // wakes the poll.
@@ -150,6 +151,7 @@ struct ChildProcesses::State {
         // Whether its output stays in its pipe, read only once it has ended; else it goes into
         // its file, made when the pipe first fills.
         bool inPipe = true;
+        int pipeSize = 0;  // known once the child has written: it sizes the pipe before
         std::string path;  // of its file
         int file = -1;
         int lost = 0;  // the errno of the failure that lost its output
@@ -171,6 +173,8 @@ struct ChildProcesses::State {
     // Whether the output files take what a pipe holds moved in by the system (splice), the bytes
     // never entering the parent; where they do not, the pipe is read and the file written.
     bool movesOutput = true;
+    // When the pipes that keep outputs were last looked at for one filling up.
+    std::chrono::steady_clock::time_point pipesChecked;
     std::array<int, 2> wake = {-1, -1};
     std::array<struct sigaction, kStopSignals.size()> before{};
     std::array<bool, kStopSignals.size()> caught{};
@@ -399,10 +403,15 @@ struct ChildProcesses::State {
 
     // Whether the output pipe of `child` is half full or more: its output goes to its file then,
     // before the child waits for room.
-    static bool PipeFull(const Child& child) {
+    static bool PipeFull(Child& child) {
         int held = 0;
-        const int size = ::fcntl(child.output, F_GETPIPE_SZ);
-        return ::ioctl(child.output, FIONREAD, &held) != 0 || size <= 0 || held >= size / 2;
+        if (::ioctl(child.output, FIONREAD, &held) != 0) {
+            return true;
+        }
+        if (held > 0 && child.pipeSize == 0) {
+            child.pipeSize = ::fcntl(child.output, F_GETPIPE_SZ);
+        }
+        return held > 0 && (child.pipeSize <= 0 || held >= child.pipeSize / 2);
     }
 
     // Makes the file of `child` and moves there what its pipe holds, and all that comes later.
@@ -634,7 +643,8 @@ ChildEnd ChildProcesses::WaitForOne(bool mayKeepPipe) {
             polled.push_back({child.errors, POLLIN, 0});
             polled.push_back({child.exit, POLLIN, 0});
         }
-        if (::poll(polled.data(), polled.size(), anyInPipe ? kFullPipeCheckMs : -1) < 0) {
+        const int timeout = anyInPipe ? static_cast<int>(kFullPipeCheck.count()) : -1;
+        if (::poll(polled.data(), polled.size(), timeout) < 0) {
             if (errno == EINTR) {
                 continue;
             }
@@ -653,6 +663,9 @@ ChildEnd ChildProcesses::WaitForOne(bool mayKeepPipe) {
             while (state.unanswered > 0 && state.TakeAnswer(false)) {
             }
         }
+        const auto now = std::chrono::steady_clock::now();
+        const bool checkPipes = now - state.pipesChecked >= kFullPipeCheck;
+        state.pipesChecked = checkPipes ? now : state.pipesChecked;
         for (std::size_t i = 0; i < state.children.size(); ++i) {
             State::Child& child = state.children[i];
             if (polled[3 + 3 * i].revents != 0) {
@@ -661,7 +674,7 @@ ChildEnd ChildProcesses::WaitForOne(bool mayKeepPipe) {
             if (polled[4 + 3 * i].revents != 0) {
                 state.Read(child, child.errors);
             }
-            if (child.inPipe && State::PipeFull(child)) {
+            if (checkPipes && child.inPipe && State::PipeFull(child)) {
                 state.Spill(child);
             }
         }
