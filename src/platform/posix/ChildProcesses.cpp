@@ -29,8 +29,8 @@ namespace {
 constexpr std::array<int, 4> kStopSignals = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 // What a child's output pipe holds, and the most taken from a pipe at once.
 constexpr std::size_t kPipeBytes = std::size_t{1} << 20;
-// How often, in milliseconds, the pipes that keep a running child's output are looked at, so that
-// one filling up goes to its file before the child waits on it for long.
+// How often the pipes that keep the output of running children are looked at, so that one
+// filling up goes to its file before its child waits on it for long.
 constexpr std::chrono::milliseconds kFullPipeCheck{2};
 
 // What the handler leaves for the waiting: the first stop signal, and a byte in the pipe that
