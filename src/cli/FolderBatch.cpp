@@ -38,7 +38,8 @@ std::string FolderName(const std::string& folder) {
     return Utf8FromPath(path.filename());
 }
 
-// One folder's run: its process, where its output waits, and how it ended.
+// One folder's run: its process, where its output waits (in its pipe, `end.pipe`, else in its
+// file), and how it ended.
 struct FolderRun {
     std::string output;
     long id = -1;
@@ -91,6 +92,14 @@ class Batch {
           children_(options.outputDir.empty() && options.ToStandardOutput(),
                     [this](std::size_t index) { return RunInFolder(FolderOptions(index)); }) {}
 
+    ~Batch() {
+        for (FolderRun& run : runs_) {
+            ClosePipe(run);
+        }
+    }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
     int Run() {
         if (scratch_.Path().empty()) {
             std::fprintf(stderr, "ecrreport: cannot make a scratch folder for the folders\n");
@@ -110,7 +119,7 @@ class Batch {
                 break;
             }
             progress_.Show(next, folders_[next]);
-            if (!runs_[next].ended && !Record(children_.WaitForOne())) {
+            if (!runs_[next].ended && !Record(children_.WaitForOne(keptPipes_ < kMostKeptPipes))) {
                 break;
             }
             const ChildProcesses::OutputWrite writing;
@@ -186,6 +195,7 @@ class Batch {
                 run.unstarted = Unstarted();
             }
             run.end = std::move(end);
+            keptPipes_ += run.end.pipe >= 0 ? 1 : 0;
             running_.erase(it);
             return true;
         }
@@ -204,7 +214,8 @@ class Batch {
         const FolderRun& run = runs_[index];
         const std::string folder = ShownName(folders_[index]);
         const bool well = run.unstarted.empty() && EndedWell(run.end);
-        if (well && !stream_.AppendFile(run.output)) {
+        const bool inPipe = run.end.pipe >= 0;
+        if (well && !(inPipe ? stream_.AppendPipe(run.end.pipe) : stream_.AppendFile(run.output))) {
             Say(folder, "cannot read back its output in " + ShownName(scratch_.Path()));
             failed_ = true;
         }
@@ -235,8 +246,20 @@ class Batch {
             Say(folder, "ended with status " + std::to_string(run.end.code));
         }
         failed_ = failed_ || !well || run.end.code != 0;
-        std::error_code error;
-        fs::remove(PathFromUtf8(run.output), error);
+        if (inPipe) {
+            ClosePipe(runs_[index]);
+        } else {
+            std::error_code error;
+            fs::remove(PathFromUtf8(run.output), error);
+        }
+    }
+
+    void ClosePipe(FolderRun& run) {
+        if (run.end.pipe >= 0) {
+            CloseFile(run.end.pipe);
+            run.end.pipe = -1;
+            --keptPipes_;
+        }
     }
 
     void Say(const std::string& folder, const std::string& message) {
@@ -255,6 +278,11 @@ class Batch {
     ChildProcesses children_;
     // The folders whose processes run, by the processes' ids.
     std::unordered_map<long, std::size_t> running_;
+    // The ended folders whose output waits in its pipe for their turn: past the bound, an output
+    // goes to its file, so that the pipes held open stay well within the descriptors a process
+    // may have and the room the system gives one user's pipes (a child's pipe is 1 MiB).
+    static constexpr std::size_t kMostKeptPipes = 128;
+    std::size_t keptPipes_ = 0;
     bool failed_ = false;
     bool starterEnded_ = false;
 };

@@ -77,12 +77,16 @@ Status OutputStream::Finish() {
     return {};
 }
 
-std::optional<std::size_t> OutputStream::ReadBlock(int source, std::int64_t& offset,
-                                                   std::size_t length) {
+char* OutputStream::Block() {
     if (!block_) {
         block_ = std::make_unique_for_overwrite<char[]>(kBlockBytes);
     }
-    const std::optional<std::size_t> got = ReadSomeAt(source, block_.get(), length, offset);
+    return block_.get();
+}
+
+std::optional<std::size_t> OutputStream::ReadBlock(int source, std::int64_t& offset,
+                                                   std::size_t length) {
+    const std::optional<std::size_t> got = ReadSomeAt(source, Block(), length, offset);
     offset += static_cast<std::int64_t>(got.value_or(0));
     return got;
 }
@@ -137,6 +141,17 @@ bool OutputStream::AppendFile(const std::string& path) {
     const bool read = ended && (*ended || WriteRest(source, offset));
     CloseFile(source);
     return read;
+}
+
+bool OutputStream::AppendPipe(int pipe) {
+    for (;;) {
+        const std::optional<std::size_t> got = ReadSome(pipe, Block(), kBlockBytes);
+        if (!got || *got == 0) {
+            return got.has_value();
+        }
+        pending_.append(block_.get(), *got);
+        FlushFull();
+    }
 }
 
 }  // namespace ecr::cli

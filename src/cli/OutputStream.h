@@ -37,6 +37,9 @@ class OutputStream {
     // this process, else a block at a time. False when the file cannot be read; a write that
     // fails makes Failed() as any other.
     [[nodiscard]] bool AppendFile(const std::string& path);
+    // Appends what can be read from `pipe` until its end, a block at a time through the pending
+    // bytes. False on a read error.
+    [[nodiscard]] bool AppendPipe(int pipe);
 
     // Writes what is pending and, for -o, puts the file in place; a failure, its names' control
     // characters escaped, when the report could not be written whole.
@@ -52,6 +55,8 @@ class OutputStream {
     // The descriptor of where the next bytes go, every byte before them written; -1 once a write
     // has failed.
     int Descriptor();
+    // block_, made at its first use.
+    char* Block();
     // Up to `length` bytes of `source` at `offset` into block_, `offset` moved past them: the
     // number read, 0 at the end; nothing on a read error.
     std::optional<std::size_t> ReadBlock(int source, std::int64_t& offset, std::size_t length);
@@ -67,8 +72,8 @@ class OutputStream {
     std::string path_;
     std::optional<AtomicFile> file_;
     std::string pending_;
-    // Where AppendFile reads a block when the system cannot copy: one for every file, made at its
-    // first use and never cleared.
+    // Where AppendFile reads a block when the system cannot copy, and AppendPipe every block: one
+    // for every file, made at its first use and never cleared.
     std::unique_ptr<char[]> block_;
     Status status_;
 };

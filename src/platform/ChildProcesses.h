@@ -1,9 +1,10 @@
 #pragma once
-// Works run in child processes, each child's standard output kept in a file of its own and its
-// standard error in memory, and every child ended when the parent is told to stop. One object
-// lives at a time.
-// On a POSIX system the parent reads what each child writes from a pipe and keeps it itself, so
-// that a file that cannot be written is the parent's to see and to say. The children are forked
+// Works run in child processes, each child's standard output kept in its pipe or a file of its
+// own and its standard error in memory, and every child ended when the parent is told to stop.
+// One object lives at a time.
+// On a POSIX system a child's output stays in its pipe while it fits; past half the pipe the
+// parent moves it, and all that follows, into the child's file, so that a file that cannot be
+// written is the parent's to see and to say. The children are forked
 // by a starter, a copy of the parent made with the object, so that the parent's memory, however
 // large it grows, is never copied; each child is still the parent's own, and a work is known to
 // the starter by its index. While the object lives, SIGINT, SIGTERM, SIGHUP and SIGPIPE (each
@@ -33,6 +34,9 @@ struct ChildEnd {
     ChildEnding ending = ChildEnding::Exited;
     int code = 0;
     std::string errors;  // what it wrote to standard error
+    // Where its standard output waits when it all fitted in its pipe, at the pipe's end: the
+    // caller's to read and close. -1: it is in the child's file, if kept at all.
+    int pipe = -1;
 };
 
 class ChildProcesses {
@@ -47,14 +51,16 @@ class ChildProcesses {
     ChildProcesses& operator=(const ChildProcesses&) = delete;
 
     // Starts a child that runs the work `index` and ends with the status it returns, its standard
-    // output kept in the new file `output`: its id, or -1 with errno set when it cannot be
-    // started (a failure to fork it may come later, as its end).
+    // output kept in its pipe, or in the new file `output` once it fills more than half the pipe:
+    // its id, or -1 with errno set when it cannot be started (a failure to fork it may come
+    // later, as its end).
     long Start(std::size_t index, const std::string& output);
     // Whether the starter has ended, when none can be started any more (never on Windows).
     bool StarterEnded() const;
-    // Waits for a child to end: how it ended. Returns at once, with id -1, once the parent has
-    // been told to stop, when no child is left, or when the starter has gone.
-    ChildEnd WaitForOne();
+    // Waits for a child to end: how it ended, its output left in its pipe only when
+    // `mayKeepPipe` (else it is moved to its file first). Returns at once, with id -1, once the
+    // parent has been told to stop, when no child is left, or when the starter has gone.
+    ChildEnd WaitForOne(bool mayKeepPipe = false);
     // Ends every child still running, by SIGTERM, and waits for it; none is reported.
     void EndAll();
 

@@ -52,6 +52,9 @@ int OpenPlainFileForReading(const std::string& path);
 // Up to `length` bytes at `offset`, in one call of the system (an interrupted call is repeated):
 // the number read, 0 at the end of the file; nothing on a read error.
 std::optional<std::size_t> ReadSomeAt(int fd, void* dest, std::size_t length, std::int64_t offset);
+// Up to `length` bytes at the position of `fd`, a pipe or a file, in one call of the system (an
+// interrupted call is repeated): the number read, 0 at the end; nothing on a read error.
+std::optional<std::size_t> ReadSome(int fd, void* dest, std::size_t length);
 // The size of the open file; -1 when the system cannot tell.
 std::int64_t SizeOfOpenFile(int fd);
 // The whole of `bytes`, at the file's position. False, with errno set, on failure.

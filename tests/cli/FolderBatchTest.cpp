@@ -75,6 +75,29 @@ TEST_F(FolderBatch, DataOfEveryFolderMakesOneTableInTheFoldersOrder) {
     }
 }
 
+// A folder whose output is more than a pipe holds comes first, and many smaller ones, which end
+// while it runs, wait for their turn: the table is as the folders' runs alone make it, in order.
+TEST_F(FolderBatch, OutputsLargeAndSmallJoinInTheFoldersOrder) {
+    const std::string large = root_.File("large");
+    std::filesystem::create_directory(large);
+    sample::WriteSample(large, sample::SampleOptions{4, 5});
+    std::vector<std::string> arguments = {"tapescope", "--format", "jsonl", "-j", "6", large};
+    std::string expected = OneFolder("tapescope", "jsonl", large);
+    ASSERT_GT(expected.size(), std::size_t{2} << 20);
+    for (int round = 0; round < 5; ++round) {
+        for (const std::uint32_t seed : {1u, 2u, 3u}) {
+            arguments.push_back(Shop(seed));
+            expected += OneFolder("tapescope", "jsonl", Shop(seed));
+        }
+        arguments.push_back(Broken());
+    }
+    const test::ProgramResult run = Tool(arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.output == expected) << run.output.size() << " bytes, not " << expected.size();
+    EXPECT_EQ(test::CountLinesHolding(run.errors, "ecrreport: " + Broken() + ": "), 5)
+        << run.errors;
+}
+
 // A folder whose report stops at a register file it cannot open gives the rows made until then,
 // as a run over it alone does, and each of that run's messages once, after the folder's name.
 TEST_F(FolderBatch, AFolderStoppedByAMissingFileGivesWhatItWouldGiveAlone) {

@@ -235,6 +235,67 @@ TEST(ChildProcesses, EndsEvenAChildThatIgnoresSigterm) {
     EXPECT_EQ(status, 0);
 }
 
+// What waits in `pipe`, to its end; the pipe closed.
+std::string PipeBytes(int pipe) {
+    std::string bytes;
+    char block[65536];
+    for (std::optional<std::size_t> got; (got = ReadSome(pipe, block, sizeof block)) && *got > 0;) {
+        bytes.append(block, *got);
+    }
+    CloseFile(pipe);
+    return bytes;
+}
+
+// Children ending in the reverse of the order started: each output small enough waits in its
+// pipe with no file made, and one larger than any pipe, written while the others wait, goes whole
+// into its file. Told not to keep pipes, the parent puts even a small output in its file.
+TEST(ChildProcesses, AnOutputThatFitsWaitsInItsPipeAndALargerOneInItsFile) {
+    test::TempFolder folder;
+    constexpr std::size_t kLarge = std::size_t{3} << 20;
+    const std::vector<std::size_t> sizes = {kLarge, 0, 1, 3000, 17, 3000, 2};
+    std::vector<std::string> written;
+    std::vector<std::function<int()>> works;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        std::string bytes(sizes[i], '\0');
+        for (std::size_t at = 0; at < bytes.size(); ++at) {
+            bytes[at] = static_cast<char>((at * 7 + at / 4093 + i) & 0xFF);
+        }
+        written.push_back(bytes);
+        const auto pause = static_cast<useconds_t>((sizes.size() - i) * 20'000);
+        works.push_back([bytes, pause] {
+            ::usleep(pause);
+            for (std::size_t at = 0; at < bytes.size(); at += 70001) {
+                std::fwrite(bytes.data() + at, 1, std::min<std::size_t>(bytes.size() - at, 70001),
+                            stdout);
+            }
+            return 0;
+        });
+    }
+    for (const bool keepPipes : {true, false}) {
+        SCOPED_TRACE(keepPipes ? "pipes kept" : "no pipe kept");
+        const test::TempFolder outputs;
+        ChildProcesses children(false, [&works](std::size_t index) { return works[index](); });
+        std::map<long, std::size_t> started;
+        for (std::size_t i = 0; i < works.size(); ++i) {
+            started[children.Start(i, outputs.File(std::to_string(i) + ".out"))] = i;
+        }
+        std::vector<std::size_t> order;
+        for (ChildEnd end; (end = children.WaitForOne(keepPipes)).id > 0;) {
+            const std::size_t i = started.at(end.id);
+            SCOPED_TRACE(i);
+            order.push_back(i);
+            const std::string file = outputs.File(std::to_string(i) + ".out");
+            EXPECT_EQ(end.ending, ChildEnding::Exited);
+            EXPECT_EQ(end.pipe >= 0, keepPipes && sizes[i] < kLarge);
+            EXPECT_EQ(std::filesystem::exists(file), end.pipe < 0);
+            EXPECT_TRUE((end.pipe >= 0 ? PipeBytes(end.pipe) : test::FileBytes(file)) ==
+                        written[i]);
+        }
+        EXPECT_EQ(order.size(), works.size());
+        EXPECT_TRUE(std::is_sorted(order.begin(), order.end(), std::greater<>()));
+    }
+}
+
 // A child told to stop removes its own files, never those its parent listed.
 TEST(ChildProcesses, AStoppedChildLeavesItsParentsFiles) {
     test::TempFolder folder;

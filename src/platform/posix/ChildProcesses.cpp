@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -27,6 +29,9 @@ namespace {
 constexpr std::array<int, 4> kStopSignals = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 // What a child's output pipe holds, and the most taken from a pipe at once.
 constexpr std::size_t kPipeBytes = std::size_t{1} << 20;
+// How often the pipes that keep the output of running children are looked at, so that one
+// filling up goes to its file before its child waits on it for long.
+constexpr std::chrono::milliseconds kFullPipeCheck{2};
 
 // What the handler leaves for the waiting: the first stop signal, and a byte in the pipe that
 // wakes the poll.
@@ -143,8 +148,13 @@ struct ChildProcesses::State {
         int unstarted = 0;  // the errno of the starter's failure to fork it
         int output = -1;    // the pipes' ends the parent reads
         int errors = -1;
-        int file = -1;  // where its output is kept
-        int lost = 0;   // the errno of the failure that lost its output
+        // Whether its output stays in its pipe, read only once it has ended; else it goes into
+        // its file, made when the pipe first fills.
+        bool inPipe = true;
+        int pipeSize = 0;  // known once the child has written: it sizes the pipe before
+        std::string path;  // of its file
+        int file = -1;
+        int lost = 0;  // the errno of the failure that lost its output
         std::string errorText;
         int exit = -1;  // once both pipes are closed: readable when it has exited
     };
@@ -163,6 +173,8 @@ struct ChildProcesses::State {
     // Whether the output files take what a pipe holds moved in by the system (splice), the bytes
     // never entering the parent; where they do not, the pipe is read and the file written.
     bool movesOutput = true;
+    // When the pipes that keep outputs were last looked at for one filling up.
+    std::chrono::steady_clock::time_point pipesChecked;
     std::array<int, 2> wake = {-1, -1};
     std::array<struct sigaction, kStopSignals.size()> before{};
     std::array<bool, kStopSignals.size()> caught{};
@@ -383,10 +395,33 @@ struct ChildProcesses::State {
             if (child.pid > 0) {
                 ::kill(child.pid, SIGKILL);  // else once the starter has answered
             }
-            if (::ftruncate(child.file, 0) != 0) {
+            if (child.file >= 0 && ::ftruncate(child.file, 0) != 0) {
                 // the room comes back when the file is removed
             }
         }
+    }
+
+    // Whether the output pipe of `child` is half full or more: its output goes to its file then,
+    // before the child waits for room.
+    static bool PipeFull(Child& child) {
+        int held = 0;
+        if (::ioctl(child.output, FIONREAD, &held) != 0) {
+            return true;
+        }
+        if (held > 0 && child.pipeSize == 0) {
+            child.pipeSize = ::fcntl(child.output, F_GETPIPE_SZ);
+        }
+        return held > 0 && (child.pipeSize <= 0 || held >= child.pipeSize / 2);
+    }
+
+    // Makes the file of `child` and moves there what its pipe holds, and all that comes later.
+    void Spill(Child& child) {
+        child.inPipe = false;
+        child.file = ::open(child.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (child.file < 0) {
+            Lose(child, errno);
+        }
+        Read(child, child.output);
     }
 
     // Whether the child, both its pipes closed, has exited or is to be waited for now: one that
@@ -405,19 +440,33 @@ struct ChildProcesses::State {
         return child.exit < 0;  // where the system cannot tell, it is waited for
     }
 
-    ChildEnd Reap(std::size_t index) {
+    // How the child ended; its output left in its pipe, for the caller, when `keepPipe` and it
+    // all fitted there.
+    ChildEnd Reap(std::size_t index, bool keepPipe) {
         Child& child = children[index];
         int status = 0;
         if (child.unstarted == 0) {
             WaitForExit(child.pid, status);
         }
-        CloseIfOpen(child.output);
-        CloseIfOpen(child.errors);
-        CloseIfOpen(child.exit);
-        if (::close(child.file) != 0 && child.lost == 0) {
-            child.lost = errno;
+        if (child.unstarted != 0) {
+            CloseIfOpen(child.output);
         }
         ChildEnd end;
+        if (child.inPipe && child.lost == 0 && child.unstarted == 0 && keepPipe) {
+            end.pipe = child.output;
+            child.output = -1;
+        }
+        if (child.inPipe && child.output >= 0 && child.unstarted == 0) {
+            Spill(child);
+        }
+        while (child.output >= 0) {
+            Read(child, child.output);  // the child has gone: the pipe ends
+        }
+        CloseIfOpen(child.errors);
+        CloseIfOpen(child.exit);
+        if (child.file >= 0 && ::close(child.file) != 0 && child.lost == 0) {
+            child.lost = errno;
+        }
         end.id = child.id;
         end.errors = std::move(child.errorText);
         if (child.unstarted != 0) {
@@ -533,15 +582,11 @@ ChildProcesses::~ChildProcesses() {
 
 long ChildProcesses::Start(std::size_t index, const std::string& output) {
     State& state = *state_;
-    const int file = ::open(output.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (file < 0) {
-        return -1;
-    }
     std::array<int, 2> out = {-1, -1};
     std::array<int, 2> err = {-1, -1};
     if (::pipe2(out.data(), O_CLOEXEC) != 0 || ::pipe2(err.data(), O_CLOEXEC) != 0) {
         const int error = errno;
-        for (int fd : {file, out[0], out[1], err[0], err[1]}) {
+        for (int fd : {out[0], out[1], err[0], err[1]}) {
             CloseIfOpen(fd);
         }
         errno = error;
@@ -551,7 +596,7 @@ long ChildProcesses::Start(std::size_t index, const std::string& output) {
     ::close(out[1]);
     ::close(err[1]);
     if (!asked) {
-        for (int fd : {file, out[0], err[0]}) {
+        for (int fd : {out[0], err[0]}) {
             ::close(fd);
         }
         errno = ECHILD;
@@ -561,7 +606,7 @@ long ChildProcesses::Start(std::size_t index, const std::string& output) {
     child.id = ++state.lastId;
     child.output = out[0];
     child.errors = err[0];
-    child.file = file;
+    child.path = output;
     return child.id;
 }
 
@@ -569,7 +614,7 @@ bool ChildProcesses::StarterEnded() const {
     return state_->starter < 0;
 }
 
-ChildEnd ChildProcesses::WaitForOne() {
+ChildEnd ChildProcesses::WaitForOne(bool mayKeepPipe) {
     State& state = *state_;
     std::vector<pollfd> polled;
     for (;;) {
@@ -578,9 +623,9 @@ ChildEnd ChildProcesses::WaitForOne() {
         }
         for (std::size_t i = 0; i < state.children.size(); ++i) {
             State::Child& child = state.children[i];
-            if (child.unstarted != 0 || (child.pid > 0 && child.output < 0 && child.errors < 0 &&
-                                         State::HasExited(child))) {
-                return state.Reap(i);
+            if (child.unstarted != 0 || (child.pid > 0 && (child.inPipe || child.output < 0) &&
+                                         child.errors < 0 && State::HasExited(child))) {
+                return state.Reap(i, mayKeepPipe);
             }
         }
         if (state.children.empty() || (state.unanswered > 0 && state.starter < 0)) {
@@ -591,12 +636,15 @@ ChildEnd ChildProcesses::WaitForOne() {
         // A pipe whose reader has gone shows an error to its writer, without a write.
         polled.push_back({state.watchOutput ? STDOUT_FILENO : -1, 0, 0});
         polled.push_back({state.unanswered > 0 ? state.starter : -1, POLLIN, 0});
+        bool anyInPipe = false;
         for (const State::Child& child : state.children) {
-            polled.push_back({child.output, POLLIN, 0});
+            anyInPipe = anyInPipe || child.inPipe;
+            polled.push_back({child.inPipe ? -1 : child.output, POLLIN, 0});
             polled.push_back({child.errors, POLLIN, 0});
             polled.push_back({child.exit, POLLIN, 0});
         }
-        if (::poll(polled.data(), polled.size(), -1) < 0) {
+        const int timeout = anyInPipe ? static_cast<int>(kFullPipeCheck.count()) : -1;
+        if (::poll(polled.data(), polled.size(), timeout) < 0) {
             if (errno == EINTR) {
                 continue;
             }
@@ -615,6 +663,9 @@ ChildEnd ChildProcesses::WaitForOne() {
             while (state.unanswered > 0 && state.TakeAnswer(false)) {
             }
         }
+        const auto now = std::chrono::steady_clock::now();
+        const bool checkPipes = now - state.pipesChecked >= kFullPipeCheck;
+        state.pipesChecked = checkPipes ? now : state.pipesChecked;
         for (std::size_t i = 0; i < state.children.size(); ++i) {
             State::Child& child = state.children[i];
             if (polled[3 + 3 * i].revents != 0) {
@@ -622,6 +673,9 @@ ChildEnd ChildProcesses::WaitForOne() {
             }
             if (polled[4 + 3 * i].revents != 0) {
                 state.Read(child, child.errors);
+            }
+            if (checkPipes && child.inPipe && State::PipeFull(child)) {
+                state.Spill(child);
             }
         }
     }

@@ -78,9 +78,13 @@ int OpenPlainFileForReading(const std::string& path) {
     return fd;
 }
 
-std::optional<std::size_t> ReadSomeAt(int fd, void* dest, std::size_t length, std::int64_t offset) {
+namespace {
+
+// The bytes a read of the system gives, the read asked again while a signal interrupts it.
+template <typename SystemRead>
+std::optional<std::size_t> Uninterrupted(SystemRead read) {
     for (;;) {
-        const ssize_t n = ::pread(fd, dest, length, offset);
+        const ssize_t n = read();
         if (n >= 0) {
             return static_cast<std::size_t>(n);
         }
@@ -88,6 +92,16 @@ std::optional<std::size_t> ReadSomeAt(int fd, void* dest, std::size_t length, st
             return std::nullopt;
         }
     }
+}
+
+}  // namespace
+
+std::optional<std::size_t> ReadSomeAt(int fd, void* dest, std::size_t length, std::int64_t offset) {
+    return Uninterrupted([&] { return ::pread(fd, dest, length, offset); });
+}
+
+std::optional<std::size_t> ReadSome(int fd, void* dest, std::size_t length) {
+    return Uninterrupted([&] { return ::read(fd, dest, length); });
 }
 
 std::int64_t SizeOfOpenFile(int fd) {

@@ -135,7 +135,7 @@ bool ChildProcesses::StarterEnded() const {
     return false;
 }
 
-ChildEnd ChildProcesses::WaitForOne() {
+ChildEnd ChildProcesses::WaitForOne(bool /*mayKeepPipe*/) {
     std::deque<KeptWork>& kept = state_->kept;
     if (kept.empty()) {
         return {};

@@ -168,6 +168,11 @@ std::optional<std::size_t> ReadSomeAt(int fd, void* dest, std::size_t length, st
     return std::nullopt;
 }
 
+std::optional<std::size_t> ReadSome(int fd, void* dest, std::size_t length) {
+    const int n = ::_read(fd, dest, static_cast<unsigned>(std::min<std::size_t>(length, 1u << 30)));
+    return n < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(n));
+}
+
 std::int64_t SizeOfOpenFile(int fd) {
     LARGE_INTEGER size;
     const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
