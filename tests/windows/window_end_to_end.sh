@@ -97,10 +97,9 @@ finish() {
     program=
 }
 
-# Accepts the file association the program proposes for the folder: at the start the focus is
-# on the first file's button, two back from OK; when it opens again, on OK, as it was left.
+# Accepts the file association the program proposes for the folder: the focus is on OK.
 accept_files() {
-    drive wait 'FILE ASSOCIATE' 30 >/dev/null && drive keys 'FILE ASSOCIATE' "$@" Return
+    drive wait 'FILE ASSOCIATE' 30 >/dev/null && drive keys 'FILE ASSOCIATE' Return
 }
 
 # Export to Text from the window's context menu, to crème.txt in the folder kassé.
@@ -159,7 +158,7 @@ for name in Hourgrid Shelfcount; do
     report=$(echo "$name" | tr '[:upper:]' '[:lower:]')
     file=$([ "$name" = Hourgrid ] && echo GR_TM001.REP || echo STOCK001.REP)
     start "$name" "-F$sample"
-    accept_files shift+Tab shift+Tab || fail "$name: no file association at the start"
+    accept_files || fail "$name: no file association at the start"
     if drive wait "$file - $sample" 60 >/dev/null; then
         sleep 1
         import -window root "$out/$name.png"
