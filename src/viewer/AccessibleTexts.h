@@ -35,6 +35,13 @@ enum class AccessibleText {
     ProgressBar,               // the bar of a load or an export: its name
     WorkCancelDescription,     // the Cancel beside it
 };
+
+// A control, by its id in its template, and what it does.
+struct DescribedControl {
+    int id;
+    AccessibleText description;
+};
+
 inline constexpr std::size_t kAccessibleTextCount =
     static_cast<std::size_t>(AccessibleText::WorkCancelDescription) + 1;
 

@@ -45,13 +45,60 @@ constexpr ProfileKey kShelfcountKeys[] = {
     {"REPORT NAME", &AssociatedFiles::reportName},
 };
 
+std::vector<DescribedControl> AssociatedReportWindowControls() {
+    using Ids = AssociatedReportWindowIds;
+    return {{Ids::kClose, AccessibleText::CloseWindowDescription},
+            {Ids::kFileAssociate, AccessibleText::FileAssociateDescription},
+            {Ids::kExportSheet, AccessibleText::SheetExportDescription},
+            {Ids::kViewSheet, AccessibleText::SheetViewDescription},
+            {Ids::kPrint, AccessibleText::PrintDescription},
+            {Ids::kExportText, AccessibleText::TextExportDescription},
+            {Ids::kSettings, AccessibleText::SettingsDescription}};
+}
+
+std::vector<DescribedControl> JournalWindowControls() {
+    using Ids = JournalWindowIds;
+    std::vector<DescribedControl> controls = {
+        {Ids::kExit, AccessibleText::CloseWindowDescription},
+        {Ids::kPrint, AccessibleText::PrintDescription},
+        {Ids::kExportText, AccessibleText::TextExportDescription},
+        {Ids::kViewSheet, AccessibleText::SheetViewDescription},
+        {Ids::kExportSheet, AccessibleText::SheetExportDescription},
+        {Ids::kCheckAll, AccessibleText::CheckAllDescription}};
+    for (int box = Ids::kFirstTypeBox; box <= Ids::kLastTypeBox; ++box) {
+        controls.push_back({box, AccessibleText::TypeBoxDescription});
+    }
+    return controls;
+}
+
+std::vector<DescribedControl> KeytrailWindowControls() {
+    return {{KeytrailWindowIds::kExit, AccessibleText::CloseWindowDescription},
+            {KeytrailWindowIds::kPrint, AccessibleText::PrintDescription}};
+}
+
 const ProgramTraits kPrograms[] = {
-    {Program::Hourgrid, &HourgridTitle, &AssociatedReportWindowCaptions, kHourgridFields,
-     kHourgridKeys, false, false, true},
-    {Program::Shelfcount, &ShelfcountTitle, &AssociatedReportWindowCaptions, kShelfcountFields,
-     kShelfcountKeys, true, false, true},
-    {Program::Tapescope, &JournalTitle, &JournalWindowCaptions, {}, {}, false, true, true},
-    {Program::Keytrail, &KeytrailTitle, &KeytrailWindowCaptions, {}, {}, false, false, false},
+    {Program::Hourgrid, &HourgridTitle, &AssociatedReportWindowCaptions,
+     &AssociatedReportWindowControls, kHourgridFields, kHourgridKeys, false, false, true},
+    {Program::Shelfcount, &ShelfcountTitle, &AssociatedReportWindowCaptions,
+     &AssociatedReportWindowControls, kShelfcountFields, kShelfcountKeys, true, false, true},
+    {Program::Tapescope,
+     &JournalTitle,
+     &JournalWindowCaptions,
+     &JournalWindowControls,
+     {},
+     {},
+     false,
+     true,
+     true},
+    {Program::Keytrail,
+     &KeytrailTitle,
+     &KeytrailWindowCaptions,
+     &KeytrailWindowControls,
+     {},
+     {},
+     false,
+     false,
+     false},
 };
 
 }  // namespace

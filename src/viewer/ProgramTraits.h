@@ -6,8 +6,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Program.h"
+#include "viewer/AccessibleTexts.h"
 #include "viewer/Captions.h"
 #include "viewer/FileAssociateSettings.h"
 
@@ -19,6 +21,8 @@ struct ProgramTraits {
     const std::string& (*reportTitle)(int languageIndex);
     // The report window's texts in a language (ReportWindowCaptions).
     WindowCaptions (*windowCaptions)(int languageIndex);
+    // The report window's buttons and boxes, by their ids, with what each does.
+    std::vector<DescribedControl> (*windowControls)();
     // The path rows of the file-association dialog, top to bottom, and the profile keys OK
     // writes, in that order. None: the program has neither the file-association nor the
     // settings dialog, and takes no -ft.

@@ -12,52 +12,13 @@
 #include "viewer/AccessibleTexts.h"
 #include "viewer/ControlIds.h"
 #include "viewer/FileAssociateSettings.h"
+#include "viewer/ProgramTraits.h"
 
 namespace ecr::ui {
 namespace {
 
 QString Text(AccessibleText text, int languageIndex) {
     return FromCp1252(AccessibleTextFor(text, languageIndex));
-}
-
-struct DescribedControl {
-    int id;
-    AccessibleText description;
-};
-
-// The buttons and boxes of each program's report window, by their ids.
-std::vector<DescribedControl> ReportWindowControls(Program program) {
-    switch (program) {
-        case Program::Hourgrid:
-        case Program::Shelfcount: {
-            using Ids = AssociatedReportWindowIds;
-            return {{Ids::kClose, AccessibleText::CloseWindowDescription},
-                    {Ids::kFileAssociate, AccessibleText::FileAssociateDescription},
-                    {Ids::kExportSheet, AccessibleText::SheetExportDescription},
-                    {Ids::kViewSheet, AccessibleText::SheetViewDescription},
-                    {Ids::kPrint, AccessibleText::PrintDescription},
-                    {Ids::kExportText, AccessibleText::TextExportDescription},
-                    {Ids::kSettings, AccessibleText::SettingsDescription}};
-        }
-        case Program::Tapescope: {
-            using Ids = JournalWindowIds;
-            std::vector<DescribedControl> controls = {
-                {Ids::kExit, AccessibleText::CloseWindowDescription},
-                {Ids::kPrint, AccessibleText::PrintDescription},
-                {Ids::kExportText, AccessibleText::TextExportDescription},
-                {Ids::kViewSheet, AccessibleText::SheetViewDescription},
-                {Ids::kExportSheet, AccessibleText::SheetExportDescription},
-                {Ids::kCheckAll, AccessibleText::CheckAllDescription}};
-            for (int box = Ids::kFirstTypeBox; box <= Ids::kLastTypeBox; ++box) {
-                controls.push_back({box, AccessibleText::TypeBoxDescription});
-            }
-            return controls;
-        }
-        case Program::Keytrail:
-            break;
-    }
-    return {{KeytrailWindowIds::kExit, AccessibleText::CloseWindowDescription},
-            {KeytrailWindowIds::kPrint, AccessibleText::PrintDescription}};
 }
 
 void Describe(TemplateDialog& dialog, const std::vector<DescribedControl>& controls,
@@ -103,7 +64,7 @@ void DescribeReportWindow(TemplateDialog& window, Program program, int languageI
         list->setAccessibleName(Text(AccessibleText::ReportList, languageIndex));
         list->setAccessibleDescription(Text(AccessibleText::ReportListDescription, languageIndex));
     }
-    Describe(window, ReportWindowControls(program), languageIndex);
+    Describe(window, TraitsOf(program).windowControls(), languageIndex);
     if (auto* find = window.findChild<FindBar*>(QString(), Qt::FindDirectChildrenOnly)) {
         DescribeFindBar(*find, languageIndex);
     }
