@@ -1,5 +1,6 @@
 #include "ui/window/FixedRowView.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+
+#include "ui/window/AccessibleRowList.h"
 
 namespace ecr::ui {
 namespace {
@@ -34,6 +37,11 @@ FixedRowView::FixedRowView(QWidget* parent)
     : QAbstractItemView(parent),
       header_(new QHeaderView(Qt::Horizontal, this)),
       rowHeight_(QFontMetrics(font()).height() + 2) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&AccessibleRowList::ForObject);
+        return true;
+    }();
+    static_cast<void>(accessible);
     setVerticalScrollMode(ScrollPerItem);
     setHorizontalScrollMode(ScrollPerItem);
     header_->setSectionsClickable(true);
@@ -397,6 +405,15 @@ void FixedRowView::scrollContentsBy(int dx, int dy) {
         }
     }
     QAbstractItemView::scrollContentsBy(dxPixels, dyPixels);
+}
+
+void FixedRowView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QAbstractItemView::currentChanged(current, previous);
+    if (QAccessible::isActive() && current.isValid() && hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(current.row());
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 bool FixedRowView::viewportEvent(QEvent* event) {

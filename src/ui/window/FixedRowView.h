@@ -4,7 +4,8 @@
 // whole row at a time and its vertical scroll bar counts rows, so a list of hundreds of millions
 // of rows scrolls as one of ten. It draws as a table view does: each cell by the item delegate
 // over the style's row panel, grid lines below each row and right of each column where shown, a
-// selected row whole, the current cell marked while the view has the focus.
+// selected row whole, the current cell marked while the view has the focus. Assistive technology
+// reads it as a list of its rows (AccessibleRowList.h).
 #include <QAbstractItemView>
 #include <QPersistentModelIndex>
 
@@ -58,6 +59,8 @@ class FixedRowView : public QAbstractItemView {
     void scrollContentsBy(int dx, int dy) override;
     void paintEvent(QPaintEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    // Tells assistive technology of the row that has become the focus.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
   private:
     int RowCount() const;

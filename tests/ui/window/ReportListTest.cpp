@@ -3,6 +3,7 @@
 // int counts in pixels reached by the scroll bar, the keys and the mouse.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QColor>
 #include <QFontMetrics>
@@ -292,6 +293,41 @@ TEST_F(ReportListTest, KeysAndTheMouseMoveTheCurrentRowAndSelectWholeRows) {
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(list.viewport(), &wheel);
     EXPECT_EQ(list.TopRow(), top + QApplication::wheelScrollLines()) << "the wheel's rows";
+}
+
+TEST_F(ReportListTest, AssistiveTechnologyReadsTheRowsAsAListWithTheCurrentRowItsFocus) {
+    ui::ReportListCtrl list(ui::ReportListCtrl::Style::Numbered, nullptr);
+    list.setGeometry(0, 0, 400, 300);
+    list.SetUpColumns();
+    list.Model().ShowSource(std::make_shared<CountedLines>(50'000'000));
+    list.show();
+    QApplication::setActiveWindow(&list);
+    list.setFocus();
+    list.ShowRowAtTop(40'000'000);
+
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(&list);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->role(), QAccessible::List);
+    EXPECT_EQ(shown->childCount(), 50'000'000);
+    QAccessibleInterface* focus = shown->focusChild();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->text(QAccessible::Name), "40000001 LINE 40000000");
+    EXPECT_TRUE(focus->state().focused);
+    EXPECT_TRUE(focus->state().selected);
+    EXPECT_FALSE(focus->state().invisible);
+    EXPECT_EQ(focus->parent(), shown);
+    EXPECT_EQ(shown->indexOfChild(focus), 40'000'000);
+    EXPECT_EQ(shown->child(40'000'000), focus) << "one interface for a row";
+
+    const QRect third = list.visualRect(list.Model().index(40'000'002, 1));
+    const QPoint onThird = list.viewport()->mapToGlobal(third.center());
+    QAccessibleInterface* pointed = shown->childAt(onThird.x(), onThird.y());
+    ASSERT_NE(pointed, nullptr);
+    EXPECT_EQ(pointed->text(QAccessible::Name), "40000003 LINE 40000002");
+    EXPECT_FALSE(pointed->state().selected);
+    EXPECT_TRUE(pointed->rect().contains(onThird));
+    EXPECT_TRUE(shown->child(0)->state().invisible) << "scrolled off";
+    EXPECT_EQ(shown->child(50'000'000), nullptr);
 }
 
 }  // namespace
