@@ -52,6 +52,9 @@ FixedRowView::FixedRowView(QWidget* parent)
 }
 
 void FixedRowView::setModel(QAbstractItemModel* newModel) {
+    if (newModel == model()) {
+        return;
+    }
     if (model() != nullptr) {
         disconnect(model(), nullptr, this, nullptr);
     }

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -261,6 +262,7 @@ TEST_F(ReportListTest, KeysAndTheMouseMoveTheCurrentRowAndSelectWholeRows) {
         {"the end", Qt::Key_End, Qt::NoModifier, 999, {{999, 999}}},
         {"down at the end stays", Qt::Key_Down, Qt::NoModifier, 999, {{999, 999}}},
         {"the start with Shift", Qt::Key_Home, Qt::ShiftModifier, 0, {{0, 999}}},
+        {"a move alone selects one row", Qt::Key_Down, Qt::NoModifier, 1, {{1, 1}}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -293,6 +295,51 @@ TEST_F(ReportListTest, KeysAndTheMouseMoveTheCurrentRowAndSelectWholeRows) {
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(list.viewport(), &wheel);
     EXPECT_EQ(list.TopRow(), top + QApplication::wheelScrollLines()) << "the wheel's rows";
+}
+
+TEST_F(ReportListTest, RowsArePaintedInTheirColoursUnderGridLinesAndSelectedWhole) {
+    ui::ReportListCtrl list(ui::ReportListCtrl::Style::Numbered, nullptr);
+    list.setGeometry(0, 0, 400, 300);
+    list.SetUpColumns();
+    list.SetRowHeight(17);
+    list.Model().Load([](LineStore& lines) {
+        for (const char* text : {"CASH", "NO SALE", "VOID"}) {
+            lines.AppendRow(std::to_string(lines.Count() + 1), text);
+        }
+    });
+    list.show();
+    list.selectionModel()->select(list.Model().index(2, 0),
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const QImage shown = list.viewport()->grab().toImage();
+    QStyleOption style;
+    style.initFrom(&list);
+    const QColor grid(
+        static_cast<QRgb>(list.style()->styleHint(QStyle::SH_Table_GridLineColor, &style, &list)));
+    const ui::ReportListModel& model = list.Model();
+    const int right = list.columnWidth(0) + list.columnWidth(1) - 1;  // the text's grid line
+    const int clear = right - 10;                                     // right of every text
+    const QColor selected = list.palette().color(
+        list.isActiveWindow() ? QPalette::Active : QPalette::Inactive, QPalette::Highlight);
+    struct Pixel {
+        const char* what;
+        QPoint at;
+        QColor colour;
+    };
+    const Pixel pixels[] = {
+        {"row 1", {clear, 8}, model.data(model.index(0, 1), Qt::BackgroundRole).value<QColor>()},
+        {"row 2, grey", {clear, 17 + 8}, QColor(220, 220, 220)},
+        {"row 3, selected", {clear, 2 * 17 + 8}, selected},
+        {"the number of row 3, selected", {3, 2 * 17 + 8}, selected},
+        {"the grid below row 1", {clear, 16}, grid},
+        {"the grid below row 3", {clear, 3 * 17 - 1}, grid},
+        {"the grid right of the numbers", {list.columnWidth(0) - 1, 8}, grid},
+        {"the grid right of the text", {right, 8}, grid},
+        {"below the rows", {clear, 3 * 17 + 5}, list.palette().color(QPalette::Base)},
+        {"right of the columns", {right + 5, 8}, list.palette().color(QPalette::Base)},
+    };
+    for (const Pixel& pixel : pixels) {
+        EXPECT_EQ(shown.pixelColor(pixel.at), pixel.colour) << pixel.what;
+    }
 }
 
 TEST_F(ReportListTest, AssistiveTechnologyReadsTheRowsAsAListWithTheCurrentRowItsFocus) {
