@@ -51,6 +51,13 @@ FixedRowView::FixedRowView(QWidget* parent)
     connect(header_, &QHeaderView::geometriesChanged, this, &FixedRowView::updateGeometries);
 }
 
+FixedRowView::~FixedRowView() {
+    disconnect(header_, nullptr, this, nullptr);
+    if (model() != nullptr) {
+        disconnect(model(), nullptr, this, nullptr);
+    }
+}
+
 void FixedRowView::setModel(QAbstractItemModel* newModel) {
     if (newModel == model()) {
         return;

@@ -18,6 +18,9 @@ class FixedRowView : public QAbstractItemView {
 
   public:
     explicit FixedRowView(QWidget* parent);
+    // Hears no more from the header and the model, which may still speak while the widget
+    // underneath goes.
+    ~FixedRowView() override;
 
     void setModel(QAbstractItemModel* model) override;
 
