@@ -2,7 +2,9 @@
 // A table of rows of one fixed height under a header of resizable columns, that keeps nothing for
 // a row: where a row is on screen is worked out from its number (row = y / height), it scrolls a
 // whole row at a time and its vertical scroll bar counts rows, so a list of hundreds of millions
-// of rows scrolls as one of ten. It draws as a table view does: each cell by the item delegate
+// of rows scrolls as one of ten. (A row's position stays an int as Qt's views have it: one
+// more than 2^31 pixels from the viewport is placed at that distance, so a Shift-selection
+// from that far begins nearer.) It draws as a table view does: each cell by the item delegate
 // over the style's row panel, grid lines below each row and right of each column where shown, a
 // selected row whole, the current cell marked while the view has the focus. Assistive technology
 // reads it as a list of its rows (AccessibleRowList.h).
