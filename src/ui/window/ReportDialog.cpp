@@ -304,8 +304,8 @@ void ReportDialog::RunIndexedLoad(std::shared_ptr<const LineSource> rows,
     }
     ReportListModel& model = list_->Model();
     model.ShowSource(rows);
-    // The first rows show as soon as they are indexed, the rest now and then: each growth costs
-    // the view work for all its rows.
+    // The first rows show as soon as they are indexed, the rest now and then, with the count on
+    // the status line.
     QElapsedTimer sinceGrowth;
     sinceGrowth.start();
     bool grown = false;

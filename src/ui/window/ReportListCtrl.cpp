@@ -17,7 +17,7 @@ constexpr auto kNumbersInLeastWidth = "999";
 }  // namespace
 
 ReportListCtrl::ReportListCtrl(Style style, QWidget* parent)
-    : QTableView(parent),
+    : FixedRowView(parent),
       style_(style),
       model_(new ReportListModel(style == Style::Numbered ? 2 : 1, this)),
       lineDelegate_(new MatchHighlightDelegate(TextColumn(), this)) {
@@ -27,18 +27,12 @@ ReportListCtrl::ReportListCtrl(Style style, QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab leads on to the window's next control; the arrow keys move in the list.
     setTabKeyNavigation(false);
-    setWordWrap(false);
-    setCornerButtonEnabled(false);
     setShowGrid(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     // A click selects one row; Shift and Ctrl add rows to copy.
     setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    QHeaderView* rows = verticalHeader();
-    rows->hide();
-    rows->setSectionResizeMode(QHeaderView::Fixed);
-    rows->setMinimumSectionSize(1);
-    rows->setDefaultSectionSize(QFontMetrics(font()).height() + 2);
+    SetRowHeight(QFontMetrics(font()).height() + 2);
 
     QHeaderView* columns = horizontalHeader();
     columns->setVisible(style == Style::Numbered);
@@ -70,7 +64,7 @@ int ReportListCtrl::ClientWidth() const {
 
 void ReportListCtrl::SetUpColumns() {
     columnsSetUp_ = true;
-    verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 2);
+    SetRowHeight(QFontMetrics(font()).height() + 2);
     if (IsNumbered()) {
         setShowGrid(true);
         horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
@@ -103,7 +97,7 @@ void ReportListCtrl::FitTextColumn() {
 }
 
 void ReportListCtrl::resizeEvent(QResizeEvent* event) {
-    QTableView::resizeEvent(event);
+    FixedRowView::resizeEvent(event);
     if (columnsSetUp_) {
         FitTextColumn();
     }
@@ -134,7 +128,7 @@ void ReportListCtrl::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) {
         model_->SetRowColours(OddRowColours(palette()), EvenRowColours(palette()));
     }
-    QTableView::changeEvent(event);
+    FixedRowView::changeEvent(event);
 }
 
 void ReportListCtrl::ShowRowAtTop(int row) {

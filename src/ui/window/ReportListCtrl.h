@@ -1,16 +1,16 @@
 #pragma once
-// The report list view (ReportWindowIds::kList): a table view over ReportListModel with one row per
-// report line. Rows have one fixed height and columns widths of their own, so a list of a million
-// lines costs nothing per line but its bytes, and only the rows on screen are ever turned into
-// text.
-#include <QTableView>
+// The report list view (ReportWindowIds::kList): a view of rows of one fixed height over
+// ReportListModel with one row per report line (FixedRowView.h). It keeps nothing per line, so a
+// list over a file of tens of millions of lines costs nothing per line but its index, and only
+// the rows on screen are ever turned into text.
+#include "ui/window/FixedRowView.h"
 
 #include "ui/window/MatchHighlightDelegate.h"
 #include "ui/window/ReportListModel.h"
 
 namespace ecr::ui {
 
-class ReportListCtrl final : public QTableView {
+class ReportListCtrl final : public FixedRowView {
     Q_OBJECT
 
   public:

@@ -8,9 +8,9 @@
 namespace ecr::ui {
 namespace {
 
-// The table view's vertical header keeps an item of its own for every row, hidden or not; an
-// ordering, a filter and the find bar's matches an int each at most.
-constexpr std::size_t kViewBytesPerRow = 8 + 3 * sizeof(int);
+// The view keeps nothing for a row (FixedRowView.h); an ordering, a filter and the find bar's
+// matches an int each at most.
+constexpr std::size_t kViewBytesPerRow = 3 * sizeof(int);
 
 }  // namespace
 
