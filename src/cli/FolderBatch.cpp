@@ -89,8 +89,10 @@ class Batch {
                                                                            : std::string()),
           progress_(StandardErrorIsTerminal() && folders.size() > 1, folders.size()),
           // The folder's options are made where the work runs: the parent copies nothing.
-          children_(options.outputDir.empty() && options.ToStandardOutput(),
-                    [this](std::size_t index) { return RunInFolder(FolderOptions(index)); }) {}
+          children_(
+              options.outputDir.empty() && options.ToStandardOutput(),
+              [this](std::size_t index) { return RunInFolder(FolderOptions(index)); },
+              static_cast<std::size_t>(options.jobs)) {}
 
     ~Batch() {
         for (FolderRun& run : runs_) {

@@ -4,17 +4,16 @@
 // One object lives at a time.
 // On a POSIX system a child's output stays in its pipe while it fits; past half the pipe the
 // parent moves it, and all that follows, into the child's file, so that a file that cannot be
-// written is the parent's to see and to say. The children are forked
-// by a starter, a copy of the parent made with the object, so that the parent's memory, however
-// large it grows, is never copied; each child is still the parent's own, and a work is known to
-// the starter by its index. While the object lives, SIGINT, SIGTERM, SIGHUP and SIGPIPE (each
-// unless the program was started with it ignored), and the pipe of standard output losing its
-// reader, stop the waiting instead of the program. A child leaves the files its parent listed for
-// removal on an interrupt to the parent, and it ends when the parent does, however the parent
-// ends.
-// Windows cannot copy a running process: there a work runs in this process when WaitForOne comes
-// to it, one at a time in the order started, with standard output and error redirected;
-// afterwards both streams and the current folder are as they were.
+// written is the parent's to see and to say. The children are forked by starters, copies of the
+// parent made with the object (one for every few children run at once), so that the parent's
+// memory, however large it grows, is never copied; each child is still the parent's own, and a
+// work is known to its starter by its index. While the object lives, SIGINT, SIGTERM, SIGHUP and
+// SIGPIPE (each unless the program was started with it ignored), and the pipe of standard output
+// losing its reader, stop the waiting instead of the program. A child leaves the files its parent
+// listed for removal on an interrupt to the parent, and it ends when the parent does, however the
+// parent ends. Windows cannot copy a running process: there a work runs in this process when
+// WaitForOne comes to it, one at a time in the order started, with standard output and error
+// redirected; afterwards both streams and the current folder are as they were.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -43,8 +42,10 @@ class ChildProcesses {
   public:
     // `watchStandardOutput`: standard output is where the parent writes, and its pipe closing
     // stops the waiting as SIGPIPE would. `work` is what a child runs, by the index it was
-    // started with, and what it uses is as it was when the object was made.
-    ChildProcesses(bool watchStandardOutput, std::function<int(std::size_t)> work);
+    // started with, and what it uses is as it was when the object was made. `together`: the most
+    // children the caller runs at once, for which the children are made ready.
+    ChildProcesses(bool watchStandardOutput, std::function<int(std::size_t)> work,
+                   std::size_t together = 1);
     // Ends every child still running and waits for it; the signals are handled as before.
     ~ChildProcesses();
     ChildProcesses(const ChildProcesses&) = delete;
@@ -55,11 +56,11 @@ class ChildProcesses {
     // its id, or -1 with errno set when it cannot be started (a failure to fork it may come
     // later, as its end).
     long Start(std::size_t index, const std::string& output);
-    // Whether the starter has ended, when none can be started any more (never on Windows).
+    // Whether a starter has ended, when none can be started any more (never on Windows).
     bool StarterEnded() const;
     // Waits for a child to end: how it ended, its output left in its pipe only when
     // `mayKeepPipe` (else it is moved to its file first). Returns at once, with id -1, once the
-    // parent has been told to stop, when no child is left, or when the starter has gone.
+    // parent has been told to stop, when no child is left, or when a starter has gone.
     ChildEnd WaitForOne(bool mayKeepPipe = false);
     // Ends every child still running, by SIGTERM, and waits for it; none is reported.
     void EndAll();

@@ -118,7 +118,8 @@ struct ChildProcesses::State {
     long lastId = 0;
 };
 
-ChildProcesses::ChildProcesses(bool /*watchStandardOutput*/, std::function<int(std::size_t)> work)
+ChildProcesses::ChildProcesses(bool /*watchStandardOutput*/, std::function<int(std::size_t)> work,
+                               std::size_t /*together*/)
     : state_(std::make_unique<State>()) {
     state_->work = std::move(work);
 }
