@@ -258,7 +258,7 @@ class Batch {
 
     void ClosePipe(FolderRun& run) {
         if (run.end.pipe >= 0) {
-            CloseFile(run.end.pipe);
+            children_.Release(run.end.pipe);
             run.end.pipe = -1;
             --keptPipes_;
         }

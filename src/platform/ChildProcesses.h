@@ -34,7 +34,7 @@ struct ChildEnd {
     int code = 0;
     std::string errors;  // what it wrote to standard error
     // Where its standard output waits when it all fitted in its pipe, at the pipe's end: the
-    // caller's to read and close. -1: it is in the child's file, if kept at all.
+    // caller's to read and give to Release. -1: it is in the child's file, if kept at all.
     int pipe = -1;
 };
 
@@ -62,6 +62,8 @@ class ChildProcesses {
     // `mayKeepPipe` (else it is moved to its file first). Returns at once, with id -1, once the
     // parent has been told to stop, when no child is left, or when a starter has gone.
     ChildEnd WaitForOne(bool mayKeepPipe = false);
+    // Closes the pipe of a ChildEnd, read or not; on a POSIX system a starter frees it.
+    void Release(int pipe);
     // Ends every child still running, by SIGTERM, and waits for it; none is reported.
     void EndAll();
 

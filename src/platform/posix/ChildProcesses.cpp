@@ -119,6 +119,78 @@ struct Request {
     long id = 0;
 };
 
+// The most descriptors a request hands back to its starter.
+constexpr std::size_t kMostHandedBack = 8;
+
+// The message a request travels in, with the descriptors the parent is done with: the starter
+// closes them, so that freeing their pipes and files is its work, not the parent's.
+struct RequestMessage {
+    RequestMessage() {
+        message.msg_iov = &part;
+        message.msg_iovlen = 1;
+        message.msg_control = control.data();
+        message.msg_controllen = control.size();
+    }
+    RequestMessage(const RequestMessage&) = delete;
+    RequestMessage& operator=(const RequestMessage&) = delete;
+
+    Request request;
+    iovec part{&request, sizeof request};
+    alignas(cmsghdr) std::array<char, CMSG_SPACE(kMostHandedBack * sizeof(int))> control{};
+    msghdr message{};
+};
+
+// Sends `request` with up to kMostHandedBack of `handedBack`: how many went with it; nothing
+// when the starter has gone.
+std::optional<std::size_t> SendRequest(int socket, const Request& request,
+                                       const std::vector<int>& handedBack) {
+    RequestMessage sent;
+    sent.request = request;
+    const std::size_t count = std::min(handedBack.size(), kMostHandedBack);
+    if (count > 0) {
+        cmsghdr* header = CMSG_FIRSTHDR(&sent.message);
+        header->cmsg_level = SOL_SOCKET;
+        header->cmsg_type = SCM_RIGHTS;
+        header->cmsg_len = CMSG_LEN(count * sizeof(int));
+        std::memcpy(CMSG_DATA(header), handedBack.data(), count * sizeof(int));
+        sent.message.msg_controllen = CMSG_SPACE(count * sizeof(int));
+    } else {
+        sent.message.msg_control = nullptr;
+        sent.message.msg_controllen = 0;
+    }
+    ssize_t n = 0;
+    do {
+        n = ::sendmsg(socket, &sent.message, MSG_NOSIGNAL);
+    } while (n < 0 && errno == EINTR);
+    if (n != static_cast<ssize_t>(sizeof request)) {
+        return std::nullopt;
+    }
+    return count;
+}
+
+// The starter's side of SendRequest, the descriptors handed back closed: false once the parent
+// has gone or closed the socket.
+bool ReceiveRequest(int socket, Request& request) {
+    RequestMessage received;
+    ssize_t n = 0;
+    do {
+        n = ::recvmsg(socket, &received.message, MSG_CMSG_CLOEXEC);
+    } while (n < 0 && errno == EINTR);
+    const cmsghdr* header = CMSG_FIRSTHDR(&received.message);
+    if (n > 0 && header != nullptr && header->cmsg_level == SOL_SOCKET &&
+        header->cmsg_type == SCM_RIGHTS) {
+        std::array<int, kMostHandedBack> fds{};
+        const std::size_t count =
+            std::min<std::size_t>((header->cmsg_len - CMSG_LEN(0)) / sizeof(int), fds.size());
+        std::memcpy(fds.data(), CMSG_DATA(header), count * sizeof(int));
+        for (std::size_t i = 0; i < count; ++i) {
+            ::close(fds[i]);
+        }
+    }
+    request = received.request;
+    return n == static_cast<ssize_t>(sizeof request);
+}
+
 // A starter's answer: the child's id, its pid or the errno of the failure to start it negated,
 // and the size of its output pipe. With a pid come the child's descriptors, in this order, the
 // last where the system gives one.
@@ -222,6 +294,7 @@ struct ChildProcesses::State {
         pid_t pid = -1;
         std::size_t unanswered = 0;  // requests it has not answered yet
         std::size_t children = 0;    // of its children, those not yet waited for
+        std::vector<int> spent;      // descriptors to hand back to it with the next request
     };
 
     std::vector<Child> children;
@@ -255,15 +328,7 @@ struct ChildProcesses::State {
         if (::getppid() != parent) {
             ::_exit(0);
         }
-        for (;;) {
-            Request request;
-            ssize_t n = 0;
-            do {
-                n = ::recv(socket, &request, sizeof request, 0);
-            } while (n < 0 && errno == EINTR);
-            if (n != sizeof request) {
-                break;
-            }
+        for (Request request; ReceiveRequest(socket, request);) {
             std::array<int, kAnswerFds> fds = {-1, -1, -1};
             const Answer answer = Fork(request, socket, parent, mask, fds);
             const bool sent = SendAnswer(socket, answer, fds);
@@ -330,7 +395,9 @@ struct ChildProcesses::State {
                 ::close(ends[0]);
                 return;
             }
-            starters.push_back({ends[0], pid});
+            Starter& starter = starters.emplace_back();
+            starter.socket = ends[0];
+            starter.pid = pid;
         }
     }
 
@@ -363,18 +430,31 @@ struct ChildProcesses::State {
     // Asks the starter for the child `id` running the work `index`; its answer comes later.
     // False, the starter waited for, when it has gone.
     bool AskStarter(Starter& starter, std::size_t index, long id) {
-        const Request request{index, id};
-        ssize_t n = 0;
-        do {
-            n = ::send(starter.socket, &request, sizeof request, MSG_NOSIGNAL);
-        } while (n < 0 && errno == EINTR);
-        if (n == sizeof request) {
-            ++starter.unanswered;
-            ++starter.children;
-            return true;
+        const std::optional<std::size_t> handedBack =
+            SendRequest(starter.socket, {index, id}, starter.spent);
+        if (!handedBack) {
+            EndStarter(starter);
+            return false;
         }
-        EndStarter(starter);
-        return false;
+        // The starter holds them now: closing them here only lets go of them.
+        for (std::size_t i = 0; i < *handedBack; ++i) {
+            ::close(starter.spent[i]);
+        }
+        starter.spent.erase(starter.spent.begin(),
+                            starter.spent.begin() + static_cast<std::ptrdiff_t>(*handedBack));
+        ++starter.unanswered;
+        ++starter.children;
+        return true;
+    }
+
+    // Lets go of `fd`: by handing it back to `starter` with its next request, or at once when
+    // that starter has gone.
+    static void HandBack(Starter& starter, int& fd) {
+        if (fd >= 0 && starter.socket >= 0) {
+            starter.spent.push_back(fd);
+            fd = -1;
+        }
+        CloseIfOpen(fd);
     }
 
     // Takes an answer of `starter`, waiting for one when `wait`: false when none is there yet,
@@ -427,6 +507,10 @@ struct ChildProcesses::State {
     }
 
     static void EndStarter(Starter& starter) noexcept {
+        for (int& fd : starter.spent) {
+            CloseIfOpen(fd);
+        }
+        starter.spent.clear();
         CloseIfOpen(starter.socket);
         if (starter.pid > 0) {
             int status = 0;
@@ -522,8 +606,8 @@ struct ChildProcesses::State {
         }
     }
 
-    // What the ended child wrote to standard error; its file closed.
-    std::string TakeErrors(Child& child) {
+    // What the ended child wrote to standard error.
+    std::string TakeErrors(const Child& child) {
         std::string text;
         std::int64_t offset = 0;
         for (std::optional<std::size_t> got;
@@ -532,7 +616,6 @@ struct ChildProcesses::State {
              offset += static_cast<std::int64_t>(*got)) {
             text.append(Block(), *got);
         }
-        CloseIfOpen(child.errors);
         return text;
     }
 
@@ -602,7 +685,8 @@ struct ChildProcesses::State {
             Read(child);  // the child has gone: the pipe ends
         }
         end.errors = TakeErrors(child);
-        CloseIfOpen(child.exit);
+        HandBack(starters[child.starter], child.errors);
+        HandBack(starters[child.starter], child.exit);
         if (child.file >= 0 && ::close(child.file) != 0 && child.lost == 0) {
             child.lost = errno;
         }
@@ -814,6 +898,16 @@ ChildEnd ChildProcesses::WaitForOne(bool mayKeepPipe) {
             }
         }
     }
+}
+
+void ChildProcesses::Release(int pipe) {
+    for (State::Starter& starter : state_->starters) {
+        if (starter.socket >= 0) {
+            State::HandBack(starter, pipe);
+            return;
+        }
+    }
+    CloseIfOpen(pipe);
 }
 
 void ChildProcesses::EndAll() {

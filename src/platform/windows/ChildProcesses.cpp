@@ -14,6 +14,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/System.h"
 #include "platform/Utf8Path.h"
 #include "platform/WorkStatus.h"
 #include "platform/windows/WideText.h"
@@ -149,6 +150,10 @@ ChildEnd ChildProcesses::WaitForOne(bool /*mayKeepPipe*/) {
     end.code = RunRedirected(next, errors);
     end.errors = ReadAndRemove(errors);
     return end;
+}
+
+void ChildProcesses::Release(int pipe) {
+    CloseFile(pipe);  // never one of a ChildEnd here: every output is in its file
 }
 
 void ChildProcesses::EndAll() {
