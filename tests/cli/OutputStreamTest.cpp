@@ -1,13 +1,16 @@
-// The stream a batch joins its folders' files into: bytes pending and whole files appended come
-// out in their order, byte for byte, whatever takes them (a pipe, a plain file, a file opened to
-// append, an -o file), whether the system copies the files or this process does.
+// The stream a batch joins its folders' outputs into: bytes pending, whole files and ended pipes
+// appended come out in their order, byte for byte, whatever takes them (a pipe, a plain file, a
+// file opened to append, an -o file), whether the system copies or moves them or this process
+// does.
 #include "cli/OutputStream.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "platform/System.h"
 #include "support/OutputReaders.h"
 #include "support/TempFolder.h"
 
@@ -109,6 +112,68 @@ TEST(OutputStream, AppendedFilesFollowThePendingBytesOntoStandardOutput) {
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         EXPECT_EQ(fds[0] >= 0 ? written : test::FileBytes(path), files.Expected());
+    }
+}
+
+// Pipes that have ended, appended between pending bytes and a file, onto standard output: a pipe
+// of the system's usual size (their pages moved there), a pipe of one page (their bytes copied,
+// so that its page fills), or a plain file.
+TEST(OutputStream, AppendedPipesKeepTheirPlaceOntoStandardOutput) {
+    const test::TempFolder out;
+    const std::string file = out.Write("last.out", PatternedBytes(4099, 3));
+    const std::vector<std::string> piped = {PatternedBytes(3000, 4), "", PatternedBytes(40000, 5)};
+    const std::string expected =
+        "folder,file\r\n" + piped[0] + "between\r\n" + piped[1] + piped[2] + test::FileBytes(file);
+    struct Case {
+        const char* name;
+        int pipeSize;  // 0: the system's own; -1: a plain file
+    };
+    for (const Case& c :
+         {Case{"a pipe", 0}, Case{"a pipe of one page", 4096}, Case{"a plain file", -1}}) {
+        SCOPED_TRACE(c.name);
+        const std::string path = out.File(c.name);
+        int fds[2] = {-1, -1};
+        if (c.pipeSize < 0) {
+            fds[1] = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ASSERT_GE(fds[1], 0);
+        } else {
+            ASSERT_EQ(::pipe(fds), 0);
+            ASSERT_TRUE(c.pipeSize == 0 || ::fcntl(fds[1], F_SETPIPE_SZ, c.pipeSize) == c.pipeSize);
+        }
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(fds[1], STDOUT_FILENO);
+            std::vector<int> ended;
+            for (const std::string& bytes : piped) {
+                int ends[2];
+                if (::pipe(ends) != 0 || !WriteWhole(ends[1], bytes)) {
+                    ::_exit(2);
+                }
+                ::close(ends[1]);
+                ended.push_back(ends[0]);
+            }
+            OutputStream stream("");
+            stream.Pending() = "folder,file\r\n";
+            bool read = stream.AppendPipe(ended[0]);
+            stream.Pending() += "between\r\n";
+            read = read && stream.AppendPipe(ended[1]) && stream.AppendPipe(ended[2]) &&
+                   stream.AppendFile(file);
+            ::_exit(read && stream.Finish().ok() ? 0 : 1);
+        }
+        ::close(fds[1]);
+        std::string written;
+        if (fds[0] >= 0) {
+            char block[65536];
+            for (ssize_t n; (n = ::read(fds[0], block, sizeof block)) > 0;) {
+                written.append(block, static_cast<std::size_t>(n));
+            }
+            ::close(fds[0]);
+        }
+        int status = -1;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_TRUE((fds[0] >= 0 ? written : test::FileBytes(path)) == expected);
     }
 }
 #endif

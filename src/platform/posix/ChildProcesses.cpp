@@ -849,8 +849,10 @@ ChildEnd ChildProcesses::WaitForOne(bool mayKeepPipe) {
         polled.push_back({state.wake[0], POLLIN, 0});
         // A pipe whose reader has gone shows an error to its writer, without a write.
         polled.push_back({state.watchOutput ? STDOUT_FILENO : -1, 0, 0});
+        // A starter's socket tells of its end even when no answer is awaited.
         for (const State::Starter& starter : state.starters) {
-            polled.push_back({starter.unanswered > 0 ? starter.socket : -1, POLLIN, 0});
+            polled.push_back(
+                {starter.socket, static_cast<short>(starter.unanswered > 0 ? POLLIN : 0), 0});
         }
         const std::size_t first = polled.size();
         bool looked = false;  // whether a child is to be looked at before long
@@ -892,9 +894,11 @@ ChildEnd ChildProcesses::WaitForOne(bool mayKeepPipe) {
         // Every answer waiting is taken at once.
         for (std::size_t s = 0; s < state.starters.size(); ++s) {
             State::Starter& starter = state.starters[s];
-            if (polled[2 + s].revents != 0) {
-                while (starter.unanswered > 0 && state.TakeAnswer(starter, false)) {
-                }
+            if (polled[2 + s].revents != 0 && starter.unanswered == 0) {
+                State::EndStarter(starter);
+            }
+            while (polled[2 + s].revents != 0 && starter.unanswered > 0 &&
+                   state.TakeAnswer(starter, false)) {
             }
         }
     }
