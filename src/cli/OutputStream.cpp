@@ -156,12 +156,13 @@ bool OutputStream::MovesPipePages() {
 
 bool OutputStream::AppendPipe(int pipe) {
     // What the system cannot move, from the first failure on, is read and written, which names
-    // the side that failed.
+    // the side that failed; no pipe is moved after.
     for (int target = MovesPipePages() ? Descriptor() : -1; target >= 0;) {
         const std::optional<std::size_t> moved = MoveSomeFromPipe(pipe, target, kBlockBytes);
         if (moved && *moved == 0) {
             return true;
         }
+        movesPipePages_ = moved.has_value();
         target = moved ? target : -1;
     }
     for (;;) {

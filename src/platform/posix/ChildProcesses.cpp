@@ -37,8 +37,9 @@ constexpr std::size_t kPipeBytes = std::size_t{1} << 20;
 // How often the pipes that keep the output of running children are looked at, so that one
 // filling up goes to its file before its child waits on it for long.
 constexpr std::chrono::milliseconds kFullPipeCheck{2};
-// The children one starter forks for as many running at once: one forks a child in about a
-// tenth of the time a folder's child runs, and the starters fork side by side.
+// Of the children run at once, how many one starter forks: a fork takes a good part of the time
+// a short child runs (its page tables and mappings are copied), so a few starters fork side by
+// side.
 constexpr std::size_t kChildrenPerStarter = 4;
 
 // What the handler leaves for the waiting: the first stop signal, and a byte in the pipe that
