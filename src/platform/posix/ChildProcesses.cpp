@@ -114,56 +114,87 @@ pid_t ForkSibling(int& pidfd) {
     return pid;
 }
 
-// A request to a starter: the work to run and the id its answer names the child by.
+// A message over a starter's socket: `Body` and up to `kFds` descriptors.
+template <typename Body, std::size_t kFds>
+class Message {
+  public:
+    Message() {
+        message_.msg_iov = &part_;
+        message_.msg_iovlen = 1;
+        message_.msg_control = control_.data();
+        message_.msg_controllen = control_.size();
+    }
+    Message(const Message&) = delete;
+    Message& operator=(const Message&) = delete;
+
+    // Sends the body with the first `count` of `fds`: false when the other side has gone.
+    bool Send(int socket, const int* fds, std::size_t count) {
+        if (count > 0) {
+            cmsghdr* header = CMSG_FIRSTHDR(&message_);
+            header->cmsg_level = SOL_SOCKET;
+            header->cmsg_type = SCM_RIGHTS;
+            header->cmsg_len = CMSG_LEN(count * sizeof(int));
+            std::memcpy(CMSG_DATA(header), fds, count * sizeof(int));
+            message_.msg_controllen = CMSG_SPACE(count * sizeof(int));
+        } else {
+            message_.msg_control = nullptr;
+            message_.msg_controllen = 0;
+        }
+        ssize_t n = 0;
+        do {
+            n = ::sendmsg(socket, &message_, MSG_NOSIGNAL);
+        } while (n < 0 && errno == EINTR);
+        return n == static_cast<ssize_t>(sizeof body);
+    }
+
+    // Receives the body, waiting for one when `wait`: 1 with one, 0 when none is there yet, -1
+    // when the other side has gone. `fds` are the descriptors that came with it, -1 past them (a
+    // process that can take no more gets fewer). Only calls a signal handler may make.
+    int Receive(int socket, bool wait, std::array<int, kFds>& fds) noexcept {
+        ssize_t n = 0;
+        do {
+            n = ::recvmsg(socket, &message_, MSG_CMSG_CLOEXEC | (wait ? 0 : MSG_DONTWAIT));
+        } while (n < 0 && errno == EINTR);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            return 0;
+        }
+        fds.fill(-1);
+        const cmsghdr* header = CMSG_FIRSTHDR(&message_);
+        if (n > 0 && header != nullptr && header->cmsg_level == SOL_SOCKET &&
+            header->cmsg_type == SCM_RIGHTS) {
+            const std::size_t count =
+                std::min<std::size_t>((header->cmsg_len - CMSG_LEN(0)) / sizeof(int), kFds);
+            std::memcpy(fds.data(), CMSG_DATA(header), count * sizeof(int));
+        }
+        return n == static_cast<ssize_t>(sizeof body) ? 1 : -1;
+    }
+
+    Body body{};
+
+  private:
+    iovec part_{&body, sizeof body};
+    alignas(cmsghdr) std::array<char, CMSG_SPACE(kFds * sizeof(int))> control_{};
+    msghdr message_{};
+};
+
+// A request to a starter: the work to run and the id its answer names the child by. It comes
+// with up to kMostHandedBack descriptors the parent is done with: the starter closes them, so
+// that freeing their pipes and files is its work, not the parent's.
 struct Request {
     std::size_t index = 0;
     long id = 0;
 };
-
-// The most descriptors a request hands back to its starter.
 constexpr std::size_t kMostHandedBack = 8;
+using RequestMessage = Message<Request, kMostHandedBack>;
 
-// The message a request travels in, with the descriptors the parent is done with: the starter
-// closes them, so that freeing their pipes and files is its work, not the parent's.
-struct RequestMessage {
-    RequestMessage() {
-        message.msg_iov = &part;
-        message.msg_iovlen = 1;
-        message.msg_control = control.data();
-        message.msg_controllen = control.size();
-    }
-    RequestMessage(const RequestMessage&) = delete;
-    RequestMessage& operator=(const RequestMessage&) = delete;
-
-    Request request;
-    iovec part{&request, sizeof request};
-    alignas(cmsghdr) std::array<char, CMSG_SPACE(kMostHandedBack * sizeof(int))> control{};
-    msghdr message{};
-};
-
-// Sends `request` with up to kMostHandedBack of `handedBack`: how many went with it; nothing
-// when the starter has gone.
+// Sends `request` with as many of `handedBack` as go with one: how many went; nothing when the
+// starter has gone.
 std::optional<std::size_t> SendRequest(int socket, const Request& request,
                                        const std::vector<int>& handedBack) {
     RequestMessage sent;
-    sent.request = request;
+    sent.body = request;
     const std::size_t count = std::min(handedBack.size(), kMostHandedBack);
-    if (count > 0) {
-        cmsghdr* header = CMSG_FIRSTHDR(&sent.message);
-        header->cmsg_level = SOL_SOCKET;
-        header->cmsg_type = SCM_RIGHTS;
-        header->cmsg_len = CMSG_LEN(count * sizeof(int));
-        std::memcpy(CMSG_DATA(header), handedBack.data(), count * sizeof(int));
-        sent.message.msg_controllen = CMSG_SPACE(count * sizeof(int));
-    } else {
-        sent.message.msg_control = nullptr;
-        sent.message.msg_controllen = 0;
-    }
-    ssize_t n = 0;
-    do {
-        n = ::sendmsg(socket, &sent.message, MSG_NOSIGNAL);
-    } while (n < 0 && errno == EINTR);
-    if (n != static_cast<ssize_t>(sizeof request)) {
+    if (!sent.Send(socket, handedBack.data(), count)) {
         return std::nullopt;
     }
     return count;
@@ -173,23 +204,13 @@ std::optional<std::size_t> SendRequest(int socket, const Request& request,
 // has gone or closed the socket.
 bool ReceiveRequest(int socket, Request& request) {
     RequestMessage received;
-    ssize_t n = 0;
-    do {
-        n = ::recvmsg(socket, &received.message, MSG_CMSG_CLOEXEC);
-    } while (n < 0 && errno == EINTR);
-    const cmsghdr* header = CMSG_FIRSTHDR(&received.message);
-    if (n > 0 && header != nullptr && header->cmsg_level == SOL_SOCKET &&
-        header->cmsg_type == SCM_RIGHTS) {
-        std::array<int, kMostHandedBack> fds{};
-        const std::size_t count =
-            std::min<std::size_t>((header->cmsg_len - CMSG_LEN(0)) / sizeof(int), fds.size());
-        std::memcpy(fds.data(), CMSG_DATA(header), count * sizeof(int));
-        for (std::size_t i = 0; i < count; ++i) {
-            ::close(fds[i]);
-        }
+    std::array<int, kMostHandedBack> fds{};
+    const int got = received.Receive(socket, true, fds);
+    for (int& fd : fds) {
+        CloseIfOpen(fd);
     }
-    request = received.request;
-    return n == static_cast<ssize_t>(sizeof request);
+    request = received.body;
+    return got > 0;
 }
 
 // A starter's answer: the child's id, its pid or the errno of the failure to start it negated,
@@ -201,69 +222,22 @@ struct Answer {
     int pipeSize = 0;
 };
 enum AnswerFd { kOutputFd, kErrorsFd, kExitFd, kAnswerFds };
-
-// The message an answer travels in, with room for its descriptors.
-struct AnswerMessage {
-    AnswerMessage() {
-        message.msg_iov = &part;
-        message.msg_iovlen = 1;
-        message.msg_control = control.data();
-        message.msg_controllen = control.size();
-    }
-    AnswerMessage(const AnswerMessage&) = delete;
-    AnswerMessage& operator=(const AnswerMessage&) = delete;
-
-    Answer answer;
-    iovec part{&answer, sizeof answer};
-    alignas(cmsghdr) std::array<char, CMSG_SPACE(kAnswerFds * sizeof(int))> control{};
-    msghdr message{};
-};
+using AnswerMessage = Message<Answer, kAnswerFds>;
 
 bool SendAnswer(int socket, const Answer& answer, const std::array<int, kAnswerFds>& fds) {
     AnswerMessage sent;
-    sent.answer = answer;
-    if (answer.pid > 0) {
-        const std::size_t count = fds[kExitFd] >= 0 ? kAnswerFds : kExitFd;
-        cmsghdr* header = CMSG_FIRSTHDR(&sent.message);
-        header->cmsg_level = SOL_SOCKET;
-        header->cmsg_type = SCM_RIGHTS;
-        header->cmsg_len = CMSG_LEN(count * sizeof(int));
-        std::memcpy(CMSG_DATA(header), fds.data(), count * sizeof(int));
-        sent.message.msg_controllen = CMSG_SPACE(count * sizeof(int));
-    } else {
-        sent.message.msg_control = nullptr;
-        sent.message.msg_controllen = 0;
-    }
-    ssize_t n = 0;
-    do {
-        n = ::sendmsg(socket, &sent.message, MSG_NOSIGNAL);
-    } while (n < 0 && errno == EINTR);
-    return n == static_cast<ssize_t>(sizeof answer);
+    sent.body = answer;
+    const std::size_t count = answer.pid <= 0 ? 0 : fds[kExitFd] >= 0 ? kAnswerFds : kExitFd;
+    return sent.Send(socket, fds.data(), count);
 }
 
-// The parent's side of SendAnswer, waiting for one when `wait`: 1 with an answer, 0 when none is
-// there yet, -1 when the starter has gone. `fds` are -1 where the answer came without them (or
-// this process could take no more). Only calls a signal handler may make.
+// The parent's side of SendAnswer, as Message::Receive. Only calls a signal handler may make.
 int ReceiveAnswer(int socket, bool wait, Answer& answer,
                   std::array<int, kAnswerFds>& fds) noexcept {
     AnswerMessage received;
-    ssize_t n = 0;
-    do {
-        n = ::recvmsg(socket, &received.message, MSG_CMSG_CLOEXEC | (wait ? 0 : MSG_DONTWAIT));
-    } while (n < 0 && errno == EINTR);
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-        return 0;
-    }
-    fds.fill(-1);
-    const cmsghdr* header = CMSG_FIRSTHDR(&received.message);
-    if (n > 0 && header != nullptr && header->cmsg_level == SOL_SOCKET &&
-        header->cmsg_type == SCM_RIGHTS) {
-        const std::size_t count =
-            std::min<std::size_t>((header->cmsg_len - CMSG_LEN(0)) / sizeof(int), kAnswerFds);
-        std::memcpy(fds.data(), CMSG_DATA(header), count * sizeof(int));
-    }
-    answer = received.answer;
-    return n == static_cast<ssize_t>(sizeof answer) && answer.id != 0 ? 1 : -1;
+    const int got = received.Receive(socket, wait, fds);
+    answer = received.body;
+    return got > 0 && answer.id == 0 ? -1 : got;
 }
 
 }  // namespace
