@@ -400,6 +400,37 @@ TEST(ChildProcesses, AStarterGoneStopsTheStarts) {
     EXPECT_EQ(ended, ids);
 }
 
+// A parent that can open no more descriptors cannot take a child's pipe and files: the child is
+// ended unheard and told as one that could not be started, and none is left behind.
+TEST(ChildProcesses, AChildWhosePipeCannotBeTakenIsUnstarted) {
+    const test::TempFolder folder;
+    const int status = test::RunInChild([&] {
+        ChildProcesses children(false, [](std::size_t) { return 0; });
+        // Every descriptor this process may open is taken but one: a child's pipe comes, its
+        // files do not.
+        const rlimit limit{OpenDescriptors() + 8, OpenDescriptors() + 8};
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+        std::vector<int> taken;
+        for (int fd; (fd = ::dup(STDIN_FILENO)) >= 0;) {
+            taken.push_back(fd);
+        }
+        ::close(taken.back());
+        taken.pop_back();
+        const long id = children.Start(0, folder.File("0.out"));
+        const ChildEnd end = children.WaitForOne();
+        for (const int fd : taken) {
+            ::close(fd);
+        }
+        if (id < 0) {
+            return 1;
+        }
+        const bool unstarted = end.ending == ChildEnding::Unstarted && end.code == EMFILE;
+        return (unstarted ? 0 : 2) | (children.WaitForOne().id < 0 ? 0 : 4) |
+               (ForkedChildren().size() == 1 ? 0 : 8);
+    });
+    EXPECT_EQ(status, 0) << "1 not started, 2 not unstarted, 4 another end, 8 a child left";
+}
+
 // A child told to stop removes its own files, never those its parent listed.
 TEST(ChildProcesses, AStoppedChildLeavesItsParentsFiles) {
     test::TempFolder folder;
