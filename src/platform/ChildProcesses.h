@@ -11,9 +11,10 @@
 // SIGPIPE (each unless the program was started with it ignored), and the pipe of standard output
 // losing its reader, stop the waiting instead of the program. A child leaves the files its parent
 // listed for removal on an interrupt to the parent, and it ends when the parent does, however the
-// parent ends. Windows cannot copy a running process: there a work runs in this process when
-// WaitForOne comes to it, one at a time in the order started, with standard output and error
-// redirected; afterwards both streams and the current folder are as they were.
+// parent ends.
+// Windows cannot copy a running process: there a work runs in this process when WaitForOne comes
+// to it, one at a time in the order started, with standard output and error redirected;
+// afterwards both streams and the current folder are as they were.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -43,7 +44,7 @@ class ChildProcesses {
     // `watchStandardOutput`: standard output is where the parent writes, and its pipe closing
     // stops the waiting as SIGPIPE would. `work` is what a child runs, by the index it was
     // started with, and what it uses is as it was when the object was made. `together`: the most
-    // children the caller runs at once, for which the children are made ready.
+    // children the caller runs at once, for which enough starters are made.
     ChildProcesses(bool watchStandardOutput, std::function<int(std::size_t)> work,
                    std::size_t together = 1);
     // Ends every child still running and waits for it; the signals are handled as before.
