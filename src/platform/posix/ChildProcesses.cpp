@@ -41,6 +41,10 @@ constexpr std::chrono::milliseconds kFullPipeCheck{2};
 // a short child runs (its page tables and mappings are copied), so a few starters fork side by
 // side.
 constexpr std::size_t kChildrenPerStarter = 4;
+// How many running children whose ends wake the parent's waiting let it take the starters'
+// answers as it wakes for those ends: an answer comes well before its child ends, and one of
+// these ends before long.
+constexpr std::ptrdiff_t kHeardForAnswers = 2;
 
 // What the handler leaves for the waiting: the first stop signal, and a byte in the pipe that
 // wakes the poll.
@@ -824,13 +828,20 @@ ChildEnd ChildProcesses::WaitForOne(bool mayKeepPipe) {
         polled.push_back({state.wake[0], POLLIN, 0});
         // A pipe whose reader has gone shows an error to its writer, without a write.
         polled.push_back({state.watchOutput ? STDOUT_FILENO : -1, 0, 0});
-        // A starter's socket tells of its end even when no answer is awaited.
+        // While a few children run whose ends wake the waiting, the starters' answers are taken
+        // each time it wakes, rather than waking it themselves: fewer wakes. A starter's socket
+        // tells of its end either way.
+        const auto heard = std::count_if(
+            state.children.begin(), state.children.end(),
+            [](const State::Child& child) { return child.exit >= 0 && !child.exited; });
+        const bool awaitAnswers = heard < kHeardForAnswers;
+        bool looked = false;  // whether a child or an answer is to be looked at before long
         for (const State::Starter& starter : state.starters) {
-            polled.push_back(
-                {starter.socket, static_cast<short>(starter.unanswered > 0 ? POLLIN : 0), 0});
+            const bool awaited = awaitAnswers && starter.unanswered > 0;
+            looked = looked || (!awaitAnswers && starter.unanswered > 0);
+            polled.push_back({starter.socket, static_cast<short>(awaited ? POLLIN : 0), 0});
         }
         const std::size_t first = polled.size();
-        bool looked = false;  // whether a child is to be looked at before long
         for (const State::Child& child : state.children) {
             looked =
                 looked || (child.inPipe && child.output >= 0) || (child.pid > 0 && child.exit < 0);
@@ -872,7 +883,7 @@ ChildEnd ChildProcesses::WaitForOne(bool mayKeepPipe) {
             if (polled[2 + s].revents != 0 && starter.unanswered == 0) {
                 State::EndStarter(starter);
             }
-            while (polled[2 + s].revents != 0 && starter.unanswered > 0 &&
+            while ((!awaitAnswers || polled[2 + s].revents != 0) && starter.unanswered > 0 &&
                    state.TakeAnswer(starter, false)) {
             }
         }
