@@ -89,8 +89,10 @@ class Batch {
                                                                            : std::string()),
           progress_(StandardErrorIsTerminal() && folders.size() > 1, folders.size()),
           // The folder's options are made where the work runs: the parent copies nothing.
-          children_(options.outputDir.empty() && options.ToStandardOutput(),
-                    [this](std::size_t index) { return RunInFolder(FolderOptions(index)); }) {}
+          children_(
+              options.outputDir.empty() && options.ToStandardOutput(),
+              [this](std::size_t index) { return RunInFolder(FolderOptions(index)); },
+              static_cast<std::size_t>(options.jobs)) {}
 
     ~Batch() {
         for (FolderRun& run : runs_) {
@@ -256,7 +258,7 @@ class Batch {
 
     void ClosePipe(FolderRun& run) {
         if (run.end.pipe >= 0) {
-            CloseFile(run.end.pipe);
+            children_.Release(run.end.pipe);
             run.end.pipe = -1;
             --keptPipes_;
         }

@@ -143,7 +143,28 @@ bool OutputStream::AppendFile(const std::string& path) {
     return read;
 }
 
+bool OutputStream::MovesPipePages() {
+    if (!movesPipePages_) {
+        // A pipe smaller than the system's usual one takes copies, so that each of its few pages
+        // fills; a page moved from another pipe may hold a few bytes only.
+        constexpr std::size_t kFewPages = std::size_t{64} << 10;
+        const std::optional<std::size_t> capacity = PipeCapacity(fileno(stdout));
+        movesPipePages_ = path_.empty() && capacity.value_or(kFewPages) >= kFewPages;
+    }
+    return *movesPipePages_;
+}
+
 bool OutputStream::AppendPipe(int pipe) {
+    // What the system cannot move, from the first failure on, is read and written, which names
+    // the side that failed; no pipe is moved after.
+    for (int target = MovesPipePages() ? Descriptor() : -1; target >= 0;) {
+        const std::optional<std::size_t> moved = MoveSomeFromPipe(pipe, target, kBlockBytes);
+        if (moved && *moved == 0) {
+            return true;
+        }
+        movesPipePages_ = moved.has_value();
+        target = moved ? target : -1;
+    }
     for (;;) {
         const std::optional<std::size_t> got = ReadSome(pipe, Block(), kBlockBytes);
         if (!got || *got == 0) {

@@ -37,8 +37,9 @@ class OutputStream {
     // this process, else a block at a time. False when the file cannot be read; a write that
     // fails makes Failed() as any other.
     [[nodiscard]] bool AppendFile(const std::string& path);
-    // Appends what can be read from `pipe` until its end, a block at a time through the pending
-    // bytes. False on a read error.
+    // Appends what can be read from `pipe` until its end: onto standard output its pages are
+    // moved by the system where it can, the bytes never entering this process, else they go a
+    // block at a time through the pending bytes. False on a read error.
     [[nodiscard]] bool AppendPipe(int pipe);
 
     // Writes what is pending and, for -o, puts the file in place; a failure, its names' control
@@ -68,6 +69,8 @@ class OutputStream {
     // After a failed write to standard output: ends the program when the pipe's reader has gone,
     // else keeps the reason.
     void StandardOutputFailed();
+    // Whether AppendPipe moves a pipe's pages onto the target rather than copies its bytes.
+    bool MovesPipePages();
 
     std::string path_;
     std::optional<AtomicFile> file_;
@@ -75,6 +78,7 @@ class OutputStream {
     // Where AppendFile reads a block when the system cannot copy, and AppendPipe every block: one
     // for every file, made at its first use and never cleared.
     std::unique_ptr<char[]> block_;
+    std::optional<bool> movesPipePages_;  // known at the first AppendPipe
     Status status_;
 };
 

@@ -4,14 +4,14 @@
 // One object lives at a time.
 // On a POSIX system a child's output stays in its pipe while it fits; past half the pipe the
 // parent moves it, and all that follows, into the child's file, so that a file that cannot be
-// written is the parent's to see and to say. The children are forked
-// by a starter, a copy of the parent made with the object, so that the parent's memory, however
-// large it grows, is never copied; each child is still the parent's own, and a work is known to
-// the starter by its index. While the object lives, SIGINT, SIGTERM, SIGHUP and SIGPIPE (each
-// unless the program was started with it ignored), and the pipe of standard output losing its
-// reader, stop the waiting instead of the program. A child leaves the files its parent listed for
-// removal on an interrupt to the parent, and it ends when the parent does, however the parent
-// ends.
+// written is the parent's to see and to say. The children are forked by starters, copies of the
+// parent made with the object (one for every few children run at once), so that the parent's
+// memory, however large it grows, is never copied; each child is still the parent's own, and a
+// work is known to its starter by its index. While the object lives, SIGINT, SIGTERM, SIGHUP and
+// SIGPIPE (each unless the program was started with it ignored), and the pipe of standard output
+// losing its reader, stop the waiting instead of the program. A child leaves the files its parent
+// listed for removal on an interrupt to the parent, and it ends when the parent does, however the
+// parent ends.
 // Windows cannot copy a running process: there a work runs in this process when WaitForOne comes
 // to it, one at a time in the order started, with standard output and error redirected;
 // afterwards both streams and the current folder are as they were.
@@ -35,7 +35,7 @@ struct ChildEnd {
     int code = 0;
     std::string errors;  // what it wrote to standard error
     // Where its standard output waits when it all fitted in its pipe, at the pipe's end: the
-    // caller's to read and close. -1: it is in the child's file, if kept at all.
+    // caller's to read and give to Release. -1: it is in the child's file, if kept at all.
     int pipe = -1;
 };
 
@@ -43,8 +43,10 @@ class ChildProcesses {
   public:
     // `watchStandardOutput`: standard output is where the parent writes, and its pipe closing
     // stops the waiting as SIGPIPE would. `work` is what a child runs, by the index it was
-    // started with, and what it uses is as it was when the object was made.
-    ChildProcesses(bool watchStandardOutput, std::function<int(std::size_t)> work);
+    // started with, and what it uses is as it was when the object was made. `together`: the most
+    // children the caller runs at once, for which enough starters are made.
+    ChildProcesses(bool watchStandardOutput, std::function<int(std::size_t)> work,
+                   std::size_t together = 1);
     // Ends every child still running and waits for it; the signals are handled as before.
     ~ChildProcesses();
     ChildProcesses(const ChildProcesses&) = delete;
@@ -55,12 +57,14 @@ class ChildProcesses {
     // its id, or -1 with errno set when it cannot be started (a failure to fork it may come
     // later, as its end).
     long Start(std::size_t index, const std::string& output);
-    // Whether the starter has ended, when none can be started any more (never on Windows).
+    // Whether a starter has ended, when none can be started any more (never on Windows).
     bool StarterEnded() const;
     // Waits for a child to end: how it ended, its output left in its pipe only when
     // `mayKeepPipe` (else it is moved to its file first). Returns at once, with id -1, once the
-    // parent has been told to stop, when no child is left, or when the starter has gone.
+    // parent has been told to stop, when no child is left, or when a starter has gone.
     ChildEnd WaitForOne(bool mayKeepPipe = false);
+    // Closes the pipe of a ChildEnd, read or not; on a POSIX system a starter frees it.
+    void Release(int pipe);
     // Ends every child still running, by SIGTERM, and waits for it; none is reported.
     void EndAll();
 

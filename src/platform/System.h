@@ -66,6 +66,12 @@ std::int64_t SizeOfOpenFile(int fd);
 // goes on reading and writing, which names the side that failed.
 std::optional<std::size_t> CopySomeInSystem(int source, std::int64_t offset, int target,
                                             std::size_t length);
+// Up to `length` bytes of the pipe `source` moved onto `target` by the system itself, the pages
+// of the pipe never passing through the process (on Linux splice): the number moved, 0 at the
+// end of the pipe. Nothing, with errno set, as CopySomeInSystem.
+std::optional<std::size_t> MoveSomeFromPipe(int source, int target, std::size_t length);
+// The bytes the pipe `fd` holds at most; nothing when it is no pipe or the system cannot tell.
+std::optional<std::size_t> PipeCapacity(int fd);
 void CloseFile(int fd);
 
 // Makes the folder `path`, open to its owner alone where the system has such rights. False when

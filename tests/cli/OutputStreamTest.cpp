@@ -1,13 +1,18 @@
-// The stream a batch joins its folders' files into: bytes pending and whole files appended come
-// out in their order, byte for byte, whatever takes them (a pipe, a plain file, a file opened to
-// append, an -o file), whether the system copies the files or this process does.
+// The stream a batch joins its folders' outputs into: bytes pending, whole files and ended pipes
+// appended come out in their order, byte for byte, whatever takes them (a pipe, a plain file, a
+// file opened to append, an -o file), whether the system copies or moves them or this process
+// does.
 #include "cli/OutputStream.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/System.h"
 #include "support/OutputReaders.h"
 #include "support/TempFolder.h"
 
@@ -69,46 +74,99 @@ TEST(OutputStream, AppendedFilesFollowThePendingBytesIntoAnOutputFile) {
 }
 
 #ifndef _WIN32
+// Where standard output goes: a pipe read as it is written (of the system's own size, or of
+// `pipeSize` bytes), or the file `path` opened with `fileFlags`.
+struct StandardOutput {
+    const char* name;
+    bool pipe;
+    int pipeSize;  // 0: the system's own
+    int fileFlags;
+};
+
+// What `write`, run in a child of its own, puts onto `output`; nothing when it returns false.
+std::optional<std::string> Written(const StandardOutput& output, const std::string& path,
+                                   const std::function<bool()>& write) {
+    int fds[2] = {-1, -1};
+    if (output.pipe) {
+        if (::pipe(fds) != 0 ||
+            (output.pipeSize > 0 && ::fcntl(fds[1], F_SETPIPE_SZ, output.pipeSize) < 0)) {
+            return std::nullopt;
+        }
+    } else if ((fds[1] = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | output.fileFlags,
+                                0600)) < 0) {
+        return std::nullopt;
+    }
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(fds[1], STDOUT_FILENO);
+        ::_exit(write() ? 0 : 1);
+    }
+    ::close(fds[1]);
+    std::string written;
+    if (fds[0] >= 0) {
+        char block[65536];
+        for (ssize_t n; (n = ::read(fds[0], block, sizeof block)) > 0;) {
+            written.append(block, static_cast<std::size_t>(n));
+        }
+        ::close(fds[0]);
+    }
+    int status = -1;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
+    return output.pipe ? written : test::FileBytes(path);
+}
+
 // Standard output a pipe, read as it is written, or a file, plain or opened to append (where
 // the system copies nothing and the bytes go through this process).
 TEST(OutputStream, AppendedFilesFollowThePendingBytesOntoStandardOutput) {
     const Appended files;
     test::TempFolder out;
-    struct Case {
-        const char* name;
-        int appendFlag;  // -1: a pipe
-    };
-    for (const Case& c :
-         {Case{"a pipe", -1}, Case{"a plain file", 0}, Case{"a file opened to append", O_APPEND}}) {
-        SCOPED_TRACE(c.name);
-        const std::string path = out.File(c.name);
-        int fds[2] = {-1, -1};
-        if (c.appendFlag < 0) {
-            ASSERT_EQ(::pipe(fds), 0);
-        } else {
-            fds[1] = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | c.appendFlag, 0600);
-            ASSERT_GE(fds[1], 0);
-        }
-        std::fflush(nullptr);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::dup2(fds[1], STDOUT_FILENO);
+    for (const StandardOutput& output :
+         {StandardOutput{"a pipe", true, 0, 0}, StandardOutput{"a plain file", false, 0, 0},
+          StandardOutput{"a file opened to append", false, 0, O_APPEND}}) {
+        SCOPED_TRACE(output.name);
+        const std::optional<std::string> written = Written(output, out.File(output.name), [&] {
             OutputStream stream("");
-            ::_exit(files.WriteInto(stream) ? 0 : 1);
-        }
-        ::close(fds[1]);
-        std::string written;
-        if (fds[0] >= 0) {
-            char block[65536];
-            for (ssize_t n; (n = ::read(fds[0], block, sizeof block)) > 0;) {
-                written.append(block, static_cast<std::size_t>(n));
+            return files.WriteInto(stream);
+        });
+        EXPECT_EQ(written, files.Expected());
+    }
+}
+
+// Pipes that have ended, appended between pending bytes and a file, onto standard output: a pipe
+// of the system's usual size (their pages moved there), a pipe of one page (their bytes copied,
+// so that its page fills), or a plain file.
+TEST(OutputStream, AppendedPipesKeepTheirPlaceOntoStandardOutput) {
+    const test::TempFolder out;
+    const std::string file = out.Write("last.out", PatternedBytes(4099, 3));
+    const std::vector<std::string> piped = {PatternedBytes(3000, 4), "", PatternedBytes(40000, 5)};
+    const std::string expected =
+        "folder,file\r\n" + piped[0] + "between\r\n" + piped[1] + piped[2] + test::FileBytes(file);
+    for (const StandardOutput& output :
+         {StandardOutput{"a pipe", true, 0, 0}, StandardOutput{"a pipe of one page", true, 4096, 0},
+          StandardOutput{"a plain file", false, 0, 0}}) {
+        SCOPED_TRACE(output.name);
+        const std::optional<std::string> written = Written(output, out.File(output.name), [&] {
+            std::vector<int> ended;
+            for (const std::string& bytes : piped) {
+                int ends[2];
+                if (::pipe(ends) != 0 || !WriteWhole(ends[1], bytes)) {
+                    return false;
+                }
+                ::close(ends[1]);
+                ended.push_back(ends[0]);
             }
-            ::close(fds[0]);
-        }
-        int status = -1;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-        EXPECT_EQ(fds[0] >= 0 ? written : test::FileBytes(path), files.Expected());
+            OutputStream stream("");
+            stream.Pending() = "folder,file\r\n";
+            bool read = stream.AppendPipe(ended[0]);
+            stream.Pending() += "between\r\n";
+            read = read && stream.AppendPipe(ended[1]) && stream.AppendPipe(ended[2]) &&
+                   stream.AppendFile(file);
+            return read && stream.Finish().ok();
+        });
+        EXPECT_TRUE(written == expected);
     }
 }
 #endif

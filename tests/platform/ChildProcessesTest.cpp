@@ -296,6 +296,141 @@ TEST(ChildProcesses, AnOutputThatFitsWaitsInItsPipeAndALargerOneInItsFile) {
     }
 }
 
+// The descriptors this process has open.
+std::size_t OpenDescriptors() {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator("/proc/self/fd")) {
+        ++count;
+    }
+    return count;
+}
+
+// The processes this one has forked, by their ids.
+std::vector<pid_t> ForkedChildren() {
+    std::ifstream listed("/proc/self/task/" + std::to_string(::getpid()) + "/children");
+    std::vector<pid_t> children;
+    for (pid_t child; listed >> child;) {
+        children.push_back(child);
+    }
+    return children;
+}
+
+// Many children run at once, forked by several starters, a few more than they run together:
+// each output whole, kept in its pipe and given back, and once all have ended this process holds
+// no descriptor more than before.
+TEST(ChildProcesses, ManyChildrenAtOnceGiveBackEveryDescriptor) {
+    const test::TempFolder folder;
+    const std::size_t before = OpenDescriptors();
+    {
+        ChildProcesses children(
+            false,
+            [](std::size_t index) {
+                std::printf("child %zu\n", index);
+                if (index % 3 == 0) {
+                    std::fprintf(stderr, "note %zu\n", index);
+                }
+                return static_cast<int>(index % 2);
+            },
+            12);
+        std::map<long, std::size_t> started;
+        std::size_t next = 0;
+        std::size_t ended = 0;
+        for (; next < 12; ++next) {
+            started[children.Start(next, folder.File(std::to_string(next) + ".out"))] = next;
+        }
+        for (ChildEnd end; (end = children.WaitForOne(true)).id > 0; ++ended) {
+            const std::size_t i = started.at(end.id);
+            SCOPED_TRACE(i);
+            EXPECT_EQ(end.ending, ChildEnding::Exited);
+            EXPECT_EQ(end.code, static_cast<int>(i % 2));
+            EXPECT_EQ(end.errors, i % 3 == 0 ? "note " + std::to_string(i) + "\n" : "");
+            ASSERT_GE(end.pipe, 0);
+            std::string output(64, '\0');
+            const std::optional<std::size_t> got = ReadSome(end.pipe, output.data(), output.size());
+            EXPECT_EQ(output.substr(0, got.value_or(0)), "child " + std::to_string(i) + "\n");
+            children.Release(end.pipe);
+            if (next < 40) {
+                started[children.Start(next, folder.File(std::to_string(next) + ".out"))] = next;
+                ++next;
+            }
+        }
+        EXPECT_EQ(ended, 40u);
+    }
+    EXPECT_EQ(OpenDescriptors(), before);
+    EXPECT_EQ(test::FileNamesIn(folder.Path()), std::vector<std::string>{});
+}
+
+// One starter of several dies: it is seen gone while the children started are waited for, a
+// child of the starter gone as any other, and no child is started from then on.
+TEST(ChildProcesses, AStarterGoneStopsTheStarts) {
+    const std::vector<pid_t> others = ForkedChildren();
+    ChildProcesses children(
+        false,
+        [](std::size_t index) {
+            ::usleep(static_cast<useconds_t>(index) * 50'000);
+            return 0;
+        },
+        8);
+    std::vector<pid_t> starters;
+    for (const pid_t child : ForkedChildren()) {
+        if (std::find(others.begin(), others.end(), child) == others.end()) {
+            starters.push_back(child);
+        }
+    }
+    ASSERT_GE(starters.size(), 2u);
+    const test::TempFolder folder;
+    std::vector<long> ids;
+    for (std::size_t i = 0; i < 4; ++i) {
+        ids.push_back(children.Start(i, folder.File(std::to_string(i) + ".out")));
+        ASSERT_GT(ids.back(), 0);
+    }
+    // Every child is known by its pid before the starter goes.
+    const ChildEnd first = children.WaitForOne();
+    EXPECT_EQ(first.id, ids[0]);
+    ASSERT_EQ(::kill(starters.back(), SIGKILL), 0);
+    std::vector<long> ended = {first.id};
+    for (ChildEnd end; (end = children.WaitForOne()).id > 0;) {
+        EXPECT_EQ(end.ending, ChildEnding::Exited);
+        ended.push_back(end.id);
+    }
+    EXPECT_TRUE(children.StarterEnded());
+    EXPECT_LT(children.Start(9, folder.File("9.out")), 0);
+    std::sort(ended.begin(), ended.end());
+    EXPECT_EQ(ended, ids);
+}
+
+// A parent that can open no more descriptors cannot take a child's pipe and files: the child is
+// ended unheard and told as one that could not be started, and none is left behind.
+TEST(ChildProcesses, AChildWhosePipeCannotBeTakenIsUnstarted) {
+    const test::TempFolder folder;
+    const int status = test::RunInChild([&] {
+        ChildProcesses children(false, [](std::size_t) { return 0; });
+        // Every descriptor this process may open is taken but one: a child's pipe comes, its
+        // files do not.
+        const rlimit limit{OpenDescriptors() + 8, OpenDescriptors() + 8};
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+        std::vector<int> taken;
+        for (int fd; (fd = ::dup(STDIN_FILENO)) >= 0;) {
+            taken.push_back(fd);
+        }
+        ::close(taken.back());
+        taken.pop_back();
+        const long id = children.Start(0, folder.File("0.out"));
+        const ChildEnd end = children.WaitForOne();
+        for (const int fd : taken) {
+            ::close(fd);
+        }
+        if (id < 0) {
+            return 1;
+        }
+        const bool unstarted = end.ending == ChildEnding::Unstarted && end.code == EMFILE;
+        return (unstarted ? 0 : 2) | (children.WaitForOne().id < 0 ? 0 : 4) |
+               (ForkedChildren().size() == 1 ? 0 : 8);
+    });
+    EXPECT_EQ(status, 0) << "1 not started, 2 not unstarted, 4 another end, 8 a child left";
+}
+
 // A child told to stop removes its own files, never those its parent listed.
 TEST(ChildProcesses, AStoppedChildLeavesItsParentsFiles) {
     test::TempFolder folder;

@@ -1,8 +1,10 @@
 #include "platform/ChildProcesses.h"
 
 #include <fcntl.h>
+#include <linux/sched.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -10,13 +12,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/InterruptCleanup.h"
@@ -32,6 +37,14 @@ constexpr std::size_t kPipeBytes = std::size_t{1} << 20;
 // How often the pipes that keep the output of running children are looked at, so that one
 // filling up goes to its file before its child waits on it for long.
 constexpr std::chrono::milliseconds kFullPipeCheck{2};
+// Of the children run at once, how many one starter forks: a fork takes a good part of the time
+// a short child runs (its page tables and mappings are copied), so a few starters fork side by
+// side.
+constexpr std::size_t kChildrenPerStarter = 4;
+// How many running children whose ends wake the parent's waiting let it take the starters'
+// answers as it wakes for those ends: an answer comes well before its child ends, and one of
+// these ends before long.
+constexpr std::ptrdiff_t kHeardForAnswers = 2;
 
 // What the handler leaves for the waiting: the first stop signal, and a byte in the pipe that
 // wakes the poll.
@@ -83,60 +96,152 @@ pid_t WaitForExit(pid_t pid, int& status) {
 }
 
 // A copy of this process that is a child of this process's parent, as if the parent had forked
-// it: the parent waits for it, and it ends with the parent.
-pid_t ForkSibling() {
-    return static_cast<pid_t>(::syscall(SYS_clone, CLONE_PARENT | SIGCHLD, 0, 0, 0, 0));
+// it: the parent waits for it, and it ends with the parent. `pidfd` is set to a descriptor that
+// becomes readable once it has exited, -1 where the system gives none.
+pid_t ForkSibling(int& pidfd) {
+    pidfd = -1;
+#if defined(SYS_clone3) && defined(CLONE_PIDFD)
+    clone_args args{};
+    args.flags = CLONE_PARENT | CLONE_PIDFD;
+    args.pidfd = reinterpret_cast<std::uintptr_t>(&pidfd);
+    // exit_signal stays 0: a sibling ends with the signal this process ends with, SIGCHLD.
+    const auto cloned = static_cast<pid_t>(::syscall(SYS_clone3, &args, sizeof args));
+    if (cloned >= 0 || (errno != ENOSYS && errno != EPERM)) {
+        return cloned;
+    }
+#endif
+    // A system without clone3, or that refuses it: the descriptor is asked for afterwards.
+    const auto pid = static_cast<pid_t>(::syscall(SYS_clone, CLONE_PARENT | SIGCHLD, 0, 0, 0, 0));
+    if (pid > 0) {
+        pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    }
+    return pid;
 }
 
-// A request to the starter: the index of a work, and the child's standard output and error.
-struct Request {
-    Request() {
-        message.msg_iov = &part;
-        message.msg_iovlen = 1;
-        message.msg_control = control.data();
-        message.msg_controllen = control.size();
+// A message over a starter's socket: `Body` and up to `kFds` descriptors.
+template <typename Body, std::size_t kFds>
+class Message {
+  public:
+    Message() {
+        message_.msg_iov = &part_;
+        message_.msg_iovlen = 1;
+        message_.msg_control = control_.data();
+        message_.msg_controllen = control_.size();
     }
-    Request(const Request&) = delete;
-    Request& operator=(const Request&) = delete;
+    Message(const Message&) = delete;
+    Message& operator=(const Message&) = delete;
 
-    std::size_t index = 0;
-    iovec part{&index, sizeof index};
-    alignas(cmsghdr) std::array<char, CMSG_SPACE(2 * sizeof(int))> control{};
-    msghdr message{};
+    // Sends the body with the first `count` of `fds`: false when the other side has gone.
+    bool Send(int socket, const int* fds, std::size_t count) {
+        if (count > 0) {
+            cmsghdr* header = CMSG_FIRSTHDR(&message_);
+            header->cmsg_level = SOL_SOCKET;
+            header->cmsg_type = SCM_RIGHTS;
+            header->cmsg_len = CMSG_LEN(count * sizeof(int));
+            std::memcpy(CMSG_DATA(header), fds, count * sizeof(int));
+            message_.msg_controllen = CMSG_SPACE(count * sizeof(int));
+        } else {
+            message_.msg_control = nullptr;
+            message_.msg_controllen = 0;
+        }
+        ssize_t n = 0;
+        do {
+            n = ::sendmsg(socket, &message_, MSG_NOSIGNAL);
+        } while (n < 0 && errno == EINTR);
+        return n == static_cast<ssize_t>(sizeof body);
+    }
+
+    // Receives the body, waiting for one when `wait`: 1 with one, 0 when none is there yet, -1
+    // when the other side has gone. `fds` are the descriptors that came with it, -1 past them (a
+    // process that can take no more gets fewer). Only calls a signal handler may make.
+    int Receive(int socket, bool wait, std::array<int, kFds>& fds) noexcept {
+        ssize_t n = 0;
+        do {
+            n = ::recvmsg(socket, &message_, MSG_CMSG_CLOEXEC | (wait ? 0 : MSG_DONTWAIT));
+        } while (n < 0 && errno == EINTR);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            return 0;
+        }
+        fds.fill(-1);
+        const cmsghdr* header = CMSG_FIRSTHDR(&message_);
+        if (n > 0 && header != nullptr && header->cmsg_level == SOL_SOCKET &&
+            header->cmsg_type == SCM_RIGHTS) {
+            const std::size_t count =
+                std::min<std::size_t>((header->cmsg_len - CMSG_LEN(0)) / sizeof(int), kFds);
+            std::memcpy(fds.data(), CMSG_DATA(header), count * sizeof(int));
+        }
+        return n == static_cast<ssize_t>(sizeof body) ? 1 : -1;
+    }
+
+    Body body{};
+
+  private:
+    iovec part_{&body, sizeof body};
+    alignas(cmsghdr) std::array<char, CMSG_SPACE(kFds * sizeof(int))> control_{};
+    msghdr message_{};
 };
 
-bool SendRequest(int socket, std::size_t index, int output, int errors) {
-    Request request;
-    request.index = index;
-    cmsghdr* header = CMSG_FIRSTHDR(&request.message);
-    header->cmsg_level = SOL_SOCKET;
-    header->cmsg_type = SCM_RIGHTS;
-    header->cmsg_len = CMSG_LEN(2 * sizeof(int));
-    const std::array<int, 2> fds = {output, errors};
-    std::memcpy(CMSG_DATA(header), fds.data(), sizeof fds);
-    ssize_t sent = 0;
-    do {
-        sent = ::sendmsg(socket, &request.message, MSG_NOSIGNAL);
-    } while (sent < 0 && errno == EINTR);
-    return sent == static_cast<ssize_t>(sizeof index);
+// A request to a starter: the work to run and the id its answer names the child by. It comes
+// with up to kMostHandedBack descriptors the parent is done with: the starter closes them, so
+// that freeing their pipes and files is its work, not the parent's.
+struct Request {
+    std::size_t index = 0;
+    long id = 0;
+};
+constexpr std::size_t kMostHandedBack = 8;
+using RequestMessage = Message<Request, kMostHandedBack>;
+
+// Sends `request` with as many of `handedBack` as go with one: how many went; nothing when the
+// starter has gone.
+std::optional<std::size_t> SendRequest(int socket, const Request& request,
+                                       const std::vector<int>& handedBack) {
+    RequestMessage sent;
+    sent.body = request;
+    const std::size_t count = std::min(handedBack.size(), kMostHandedBack);
+    if (!sent.Send(socket, handedBack.data(), count)) {
+        return std::nullopt;
+    }
+    return count;
 }
 
-// The starter's side of SendRequest: false once the parent has gone. `fds` are -1 where the
-// request came without them.
-bool ReceiveRequest(int socket, std::size_t& index, std::array<int, 2>& fds) {
-    Request request;
-    ssize_t received = 0;
-    do {
-        received = ::recvmsg(socket, &request.message, MSG_CMSG_CLOEXEC);
-    } while (received < 0 && errno == EINTR);
-    fds = {-1, -1};
-    const cmsghdr* header = CMSG_FIRSTHDR(&request.message);
-    if (received > 0 && header != nullptr && header->cmsg_type == SCM_RIGHTS &&
-        header->cmsg_len == CMSG_LEN(2 * sizeof(int))) {
-        std::memcpy(fds.data(), CMSG_DATA(header), sizeof fds);
+// The starter's side of SendRequest, the descriptors handed back closed: false once the parent
+// has gone or closed the socket.
+bool ReceiveRequest(int socket, Request& request) {
+    RequestMessage received;
+    std::array<int, kMostHandedBack> fds{};
+    const int got = received.Receive(socket, true, fds);
+    for (int& fd : fds) {
+        CloseIfOpen(fd);
     }
-    index = request.index;
-    return received == static_cast<ssize_t>(sizeof index);
+    request = received.body;
+    return got > 0;
+}
+
+// A starter's answer: the child's id, its pid or the errno of the failure to start it negated,
+// and the size of its output pipe. With a pid come the child's descriptors, in this order, the
+// last where the system gives one.
+struct Answer {
+    long id = 0;
+    long pid = 0;
+    int pipeSize = 0;
+};
+enum AnswerFd { kOutputFd, kErrorsFd, kExitFd, kAnswerFds };
+using AnswerMessage = Message<Answer, kAnswerFds>;
+
+bool SendAnswer(int socket, const Answer& answer, const std::array<int, kAnswerFds>& fds) {
+    AnswerMessage sent;
+    sent.body = answer;
+    const std::size_t count = answer.pid <= 0 ? 0 : fds[kExitFd] >= 0 ? kAnswerFds : kExitFd;
+    return sent.Send(socket, fds.data(), count);
+}
+
+// The parent's side of SendAnswer, as Message::Receive. Only calls a signal handler may make.
+int ReceiveAnswer(int socket, bool wait, Answer& answer,
+                  std::array<int, kAnswerFds>& fds) noexcept {
+    AnswerMessage received;
+    const int got = received.Receive(socket, wait, fds);
+    answer = received.body;
+    return got > 0 && answer.id == 0 ? -1 : got;
 }
 
 }  // namespace
@@ -144,31 +249,39 @@ bool ReceiveRequest(int socket, std::size_t& index, std::array<int, 2>& fds) {
 struct ChildProcesses::State {
     struct Child {
         long id = 0;
-        pid_t pid = 0;      // 0 until the starter has answered
-        int unstarted = 0;  // the errno of the starter's failure to fork it
-        int output = -1;    // the pipes' ends the parent reads
-        int errors = -1;
+        std::size_t starter = 0;  // which starter forks it
+        pid_t pid = 0;            // 0 until the starter has answered
+        int unstarted = 0;        // the errno of the starter's failure to start it
+        int output = -1;          // the end of its output pipe that the parent reads
+        int errors = -1;          // the file that takes its standard error
+        int exit = -1;            // readable once it has exited; -1 where the system gives none
+        bool exited = false;      // seen so, to be waited for
         // Whether its output stays in its pipe, read only once it has ended; else it goes into
         // its file, made when the pipe first fills.
         bool inPipe = true;
-        int pipeSize = 0;  // known once the child has written: it sizes the pipe before
+        int pipeSize = 0;
         std::string path;  // of its file
         int file = -1;
         int lost = 0;  // the errno of the failure that lost its output
-        std::string errorText;
-        int exit = -1;  // once both pipes are closed: readable when it has exited
+    };
+
+    // A copy of the parent made before it grew, which forks children for it, so that the
+    // parent's own memory is never copied. There are a few when many children run at once, as
+    // one forks only so many a second.
+    struct Starter {
+        int socket = -1;  // -1 once it has gone
+        pid_t pid = -1;
+        std::size_t unanswered = 0;  // requests it has not answered yet
+        std::size_t children = 0;    // of its children, those not yet waited for
+        std::vector<int> spent;      // descriptors to hand back to it with the next request
     };
 
     std::vector<Child> children;
     std::function<int(std::size_t)> work;
-    // The starter: a copy of the parent made before it grew, which forks each child for it, so
-    // that the parent's own memory is never copied; the socket to it and its id.
-    int starter = -1;
-    pid_t starterId = -1;
-    std::size_t unanswered = 0;  // requests the starter has not answered yet
+    std::vector<Starter> starters;
     long lastId = 0;
-    // Where the pipes are read: one block for every child, made at its first use and never
-    // cleared, so that a child's copy of the parent shares its pages untouched.
+    // Where the pipes and the error files are read: one block for every child, made at its first
+    // use and never cleared, so that a child's copy of the parent shares its pages untouched.
     std::unique_ptr<char[]> block;
     // Whether the output files take what a pipe holds moved in by the system (splice), the bytes
     // never entering the parent; where they do not, the pipe is read and the file written.
@@ -180,125 +293,213 @@ struct ChildProcesses::State {
     std::array<bool, kStopSignals.size()> caught{};
     bool watchOutput = false;
 
-    // The starter, with the stop signals held back: a child of the parent for every request, until
-    // the parent goes or closes the socket. Each request is answered with the child's id, or
-    // with the errno of the failure negated.
+    // A starter, with the stop signals held back: a child of the parent for every request, until
+    // the parent goes or closes the socket. The child's pipe and error file are made here, so
+    // that the parent makes none.
     [[noreturn]] void RunStarter(int socket, pid_t parent, const sigset_t& mask) {
         ForgetListedPaths();
         CloseIfOpen(wake[0]);
         CloseIfOpen(wake[1]);
+        for (Starter& other : starters) {
+            CloseIfOpen(other.socket);  // so that each starter sees its own socket close
+        }
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent) {
             ::_exit(0);
         }
-        std::size_t index = 0;
-        std::array<int, 2> fds{};
-        while (ReceiveRequest(socket, index, fds)) {
-            long answer = -EBADF;
-            if (fds[0] >= 0) {
-                const pid_t pid = ForkSibling();
-                if (pid == 0) {
-                    ::close(socket);
-                    RunChild(index, parent, mask, fds[0], fds[1]);
-                }
-                answer = pid < 0 ? -errno : pid;
+        for (Request request; ReceiveRequest(socket, request);) {
+            std::array<int, kAnswerFds> fds = {-1, -1, -1};
+            const Answer answer = Fork(request, socket, parent, mask, fds);
+            const bool sent = SendAnswer(socket, answer, fds);
+            for (int& fd : fds) {
+                CloseIfOpen(fd);
             }
-            CloseIfOpen(fds[0]);
-            CloseIfOpen(fds[1]);
-            if (::send(socket, &answer, sizeof answer, MSG_NOSIGNAL) != sizeof answer) {
+            if (!sent) {
                 break;
             }
         }
         ::_exit(0);
     }
 
-    // Makes the starter; where it cannot be made, no child can be started.
-    void MakeStarter() {
-        std::array<int, 2> ends = {-1, -1};
-        if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) != 0) {
-            return;
+    // The starter's child for `request`, its descriptors for the parent in `fds`.
+    Answer Fork(const Request& request, int socket, pid_t parent, const sigset_t& mask,
+                std::array<int, kAnswerFds>& fds) {
+        Answer answer;
+        answer.id = request.id;
+        std::array<int, 2> output = {-1, -1};
+        if ((fds[kErrorsFd] = ::memfd_create("errors", MFD_CLOEXEC)) < 0 ||
+            ::pipe2(output.data(), O_CLOEXEC) != 0) {
+            answer.pid = -errno;
+            return answer;
         }
-        std::fflush(nullptr);
-        // The stop signals stay held back in the starter: the parent ends the children.
-        const sigset_t set = StopSignalSet();
-        sigset_t mask;
-        ::sigprocmask(SIG_BLOCK, &set, &mask);
-        const pid_t parent = ::getpid();
-        const pid_t pid = ::fork();
+#ifdef F_SETPIPE_SZ
+        // A block of its output at a time rather than the system's 64 KiB: a sixteenth of the
+        // switches between the two (a system that refuses keeps its size).
+        ::fcntl(output[1], F_SETPIPE_SZ, static_cast<int>(kPipeBytes));
+#endif
+        answer.pipeSize = ::fcntl(output[0], F_GETPIPE_SZ);
+        fds[kOutputFd] = output[0];
+        const pid_t pid = ForkSibling(fds[kExitFd]);
         if (pid == 0) {
-            ::close(ends[0]);
-            RunStarter(ends[1], parent, mask);
+            ::close(socket);
+            ::close(output[0]);
+            RunChild(request.index, parent, mask, output[1], fds[kErrorsFd]);
         }
-        ::sigprocmask(SIG_SETMASK, &mask, nullptr);
-        ::close(ends[1]);
-        if (pid < 0) {
-            ::close(ends[0]);
-            return;
-        }
-        starter = ends[0];
-        starterId = pid;
+        answer.pid = pid < 0 ? -errno : pid;
+        ::close(output[1]);
+        return answer;
     }
 
-    // Asks the starter for a child running the work `index`; its answer comes later, in the
-    // order asked. False, the starter waited for, when it has gone: none is started from then on.
-    bool AskStarter(std::size_t index, int output, int errors) {
-        if (starter >= 0 && SendRequest(starter, index, output, errors)) {
-            ++unanswered;
-            return true;
+    // Makes `count` starters; where none can be made, no child can be started.
+    void MakeStarters(std::size_t count) {
+        for (std::size_t made = 0; made < count; ++made) {
+            std::array<int, 2> ends = {-1, -1};
+            if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) != 0) {
+                return;
+            }
+            std::fflush(nullptr);
+            // The stop signals stay held back in the starter: the parent ends the children.
+            const sigset_t set = StopSignalSet();
+            sigset_t mask;
+            ::sigprocmask(SIG_BLOCK, &set, &mask);
+            const pid_t parent = ::getpid();
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::close(ends[0]);
+                RunStarter(ends[1], parent, mask);
+            }
+            ::sigprocmask(SIG_SETMASK, &mask, nullptr);
+            ::close(ends[1]);
+            if (pid < 0) {
+                ::close(ends[0]);
+                return;
+            }
+            Starter& starter = starters.emplace_back();
+            starter.socket = ends[0];
+            starter.pid = pid;
         }
-        EndStarter();
-        return false;
     }
 
-    // Takes an answer of the starter, waiting for one when `wait`: false when none is there
-    // yet, or the starter has gone. Only calls a signal handler may make.
-    bool TakeAnswer(bool wait) noexcept {
-        long answer = 0;
-        ssize_t n = 0;
-        do {
-            n = ::recv(starter, &answer, sizeof answer, wait ? 0 : MSG_DONTWAIT);
-        } while (n < 0 && errno == EINTR);
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            return false;
-        }
-        if (n != sizeof answer || answer == 0) {
-            EndStarter();
-            return false;
-        }
-        --unanswered;
-        for (Child& child : children) {
-            if (child.pid == 0 && child.unstarted == 0) {
-                if (answer < 0) {
-                    child.unstarted = static_cast<int>(-answer);
-                } else {
-                    child.pid = static_cast<pid_t>(answer);
-                }
-                if (child.lost != 0 && child.pid > 0) {
-                    ::kill(child.pid, SIGKILL);
-                }
-                break;
+    // The starter with the fewest children, -1 when one has gone: none is started from then on.
+    int LeastBusyStarter() const {
+        int least = -1;
+        for (std::size_t i = 0; i < starters.size(); ++i) {
+            if (starters[i].socket < 0) {
+                return -1;
+            }
+            if (least < 0 ||
+                starters[i].children < starters[static_cast<std::size_t>(least)].children) {
+                least = static_cast<int>(i);
             }
         }
+        return least;
+    }
+
+    bool AnyStarterGone() const {
+        return starters.empty() || LeastBusyStarter() < 0;
+    }
+
+    // Whether a starter has gone before it answered every request.
+    bool OwingStarterGone() const {
+        return std::any_of(starters.begin(), starters.end(), [](const Starter& starter) {
+            return starter.socket < 0 && starter.unanswered > 0;
+        });
+    }
+
+    // Asks the starter for the child `id` running the work `index`; its answer comes later.
+    // False, the starter waited for, when it has gone.
+    bool AskStarter(Starter& starter, std::size_t index, long id) {
+        const std::optional<std::size_t> handedBack =
+            SendRequest(starter.socket, {index, id}, starter.spent);
+        if (!handedBack) {
+            EndStarter(starter);
+            return false;
+        }
+        // The starter holds them now: closing them here only lets go of them.
+        for (std::size_t i = 0; i < *handedBack; ++i) {
+            ::close(starter.spent[i]);
+        }
+        starter.spent.erase(starter.spent.begin(),
+                            starter.spent.begin() + static_cast<std::ptrdiff_t>(*handedBack));
+        ++starter.unanswered;
+        ++starter.children;
+        return true;
+    }
+
+    // Lets go of `fd`: by handing it back to `starter` with its next request, or at once when
+    // that starter has gone.
+    static void HandBack(Starter& starter, int& fd) {
+        if (fd >= 0 && starter.socket >= 0) {
+            starter.spent.push_back(fd);
+            fd = -1;
+        }
+        CloseIfOpen(fd);
+    }
+
+    // Takes an answer of `starter`, waiting for one when `wait`: false when none is there yet,
+    // or the starter has gone. Only calls a signal handler may make.
+    bool TakeAnswer(Starter& starter, bool wait) noexcept {
+        Answer answer;
+        std::array<int, kAnswerFds> fds{};
+        const int got = ReceiveAnswer(starter.socket, wait, answer, fds);
+        if (got <= 0) {
+            if (got < 0) {
+                EndStarter(starter);
+            }
+            return false;
+        }
+        --starter.unanswered;
+        Child* child = nullptr;
+        for (Child& one : children) {
+            child = one.id == answer.id ? &one : child;
+        }
+        if (child != nullptr && answer.pid > 0 && (fds[kOutputFd] < 0 || fds[kErrorsFd] < 0)) {
+            // This process could take no more descriptors: the child cannot be heard.
+            ::kill(static_cast<pid_t>(answer.pid), SIGKILL);
+            int status = 0;
+            WaitForExit(static_cast<pid_t>(answer.pid), status);
+            answer.pid = -EMFILE;
+        }
+        if (child == nullptr || answer.pid < 0) {
+            for (int& fd : fds) {
+                CloseIfOpen(fd);
+            }
+            if (child != nullptr) {
+                child->unstarted = static_cast<int>(-answer.pid);
+            }
+            return true;
+        }
+        child->pid = static_cast<pid_t>(answer.pid);
+        child->output = fds[kOutputFd];
+        child->errors = fds[kErrorsFd];
+        child->exit = fds[kExitFd];
+        child->pipeSize = answer.pipeSize;
         return true;
     }
 
     // Every answer still to come, so that each child started is known by its id.
     void TakeEveryAnswer() noexcept {
-        while (unanswered > 0 && starter >= 0 && TakeAnswer(true)) {
+        for (Starter& starter : starters) {
+            while (starter.unanswered > 0 && starter.socket >= 0 && TakeAnswer(starter, true)) {
+            }
         }
     }
 
-    void EndStarter() noexcept {
-        CloseIfOpen(starter);
-        if (starterId > 0) {
+    static void EndStarter(Starter& starter) noexcept {
+        for (int& fd : starter.spent) {
+            CloseIfOpen(fd);
+        }
+        starter.spent.clear();
+        CloseIfOpen(starter.socket);
+        if (starter.pid > 0) {
             int status = 0;
-            WaitForExit(starterId, status);
-            starterId = -1;
+            WaitForExit(starter.pid, status);
+            starter.pid = -1;
         }
     }
 
     // What the child does before its work: the handlers of the parent undone, its streams into
-    // the pipes.
+    // its pipe and its error file.
     [[noreturn]] void RunChild(std::size_t index, pid_t parent, const sigset_t& mask, int output,
                                int errors) {
         for (std::size_t i = 0; i < kStopSignals.size(); ++i) {
@@ -306,12 +507,6 @@ struct ChildProcesses::State {
                 ::sigaction(kStopSignals[i], &before[i], nullptr);
             }
         }
-#ifdef F_SETPIPE_SZ
-        // A block of its output at a time rather than the system's 64 KiB: a sixteenth of the
-        // switches between the two (a system that refuses keeps its size). The parent reads
-        // each pipe only once the poll has found something in it.
-        ::fcntl(output, F_SETPIPE_SZ, static_cast<int>(kPipeBytes));
-#endif
         ::dup2(output, STDOUT_FILENO);
         ::dup2(errors, STDERR_FILENO);
         ::close(output);
@@ -338,6 +533,13 @@ struct ChildProcesses::State {
         ::_exit(status);
     }
 
+    char* Block() {
+        if (!block) {
+            block = std::make_unique_for_overwrite<char[]>(kPipeBytes);
+        }
+        return block.get();
+    }
+
     // Moves what is there in the output pipe of `child` into its file; false when the files take
     // no such move and the pipe is to be read instead. The pipe is closed at its end.
     bool Move(Child& child) {
@@ -360,31 +562,40 @@ struct ChildProcesses::State {
 #endif
     }
 
-    // Takes what is there from one of the pipes of `child`; the pipe is closed at its end.
-    void Read(Child& child, int& pipe) {
-        if (&pipe == &child.output && child.lost == 0 && movesOutput && Move(child)) {
+    // Takes what is there from the output pipe of `child` into its file; the pipe is closed at
+    // its end.
+    void Read(Child& child) {
+        if (child.lost == 0 && movesOutput && Move(child)) {
             return;
         }
-        if (!block) {
-            block = std::make_unique_for_overwrite<char[]>(kPipeBytes);
-        }
-        const ssize_t n = ::read(pipe, block.get(), kPipeBytes);
+        const ssize_t n = ::read(child.output, Block(), kPipeBytes);
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
             return;
         }
         if (n <= 0) {
-            if (n < 0 && &pipe == &child.output) {
+            if (n < 0) {
                 Lose(child, errno);
             }
-            CloseIfOpen(pipe);
+            CloseIfOpen(child.output);
             return;
         }
-        const std::string_view bytes(block.get(), static_cast<std::size_t>(n));
-        if (&pipe == &child.errors) {
-            child.errorText.append(bytes);
-        } else if (child.lost == 0 && !WriteWhole(child.file, bytes)) {
+        if (child.lost == 0 &&
+            !WriteWhole(child.file, std::string_view(Block(), static_cast<std::size_t>(n)))) {
             Lose(child, errno);
         }
+    }
+
+    // What the ended child wrote to standard error.
+    std::string TakeErrors(const Child& child) {
+        std::string text;
+        std::int64_t offset = 0;
+        for (std::optional<std::size_t> got;
+             child.errors >= 0 && (got = ReadSomeAt(child.errors, Block(), kPipeBytes, offset)) &&
+             *got > 0;
+             offset += static_cast<std::int64_t>(*got)) {
+            text.append(Block(), *got);
+        }
+        return text;
     }
 
     // The child's output cannot be kept: the child is ended, what it writes from now on read and
@@ -393,7 +604,7 @@ struct ChildProcesses::State {
         if (child.lost == 0) {
             child.lost = error;
             if (child.pid > 0) {
-                ::kill(child.pid, SIGKILL);  // else once the starter has answered
+                ::kill(child.pid, SIGKILL);
             }
             if (child.file >= 0 && ::ftruncate(child.file, 0) != 0) {
                 // the room comes back when the file is removed
@@ -403,13 +614,10 @@ struct ChildProcesses::State {
 
     // Whether the output pipe of `child` is half full or more: its output goes to its file then,
     // before the child waits for room.
-    static bool PipeFull(Child& child) {
+    static bool PipeFull(const Child& child) {
         int held = 0;
         if (::ioctl(child.output, FIONREAD, &held) != 0) {
             return true;
-        }
-        if (held > 0 && child.pipeSize == 0) {
-            child.pipeSize = ::fcntl(child.output, F_GETPIPE_SZ);
         }
         return held > 0 && (child.pipeSize <= 0 || held >= child.pipeSize / 2);
     }
@@ -421,23 +629,19 @@ struct ChildProcesses::State {
         if (child.file < 0) {
             Lose(child, errno);
         }
-        Read(child, child.output);
+        Read(child);
     }
 
-    // Whether the child, both its pipes closed, has exited or is to be waited for now: one that
-    // has closed its streams may take a while yet to end, and the others' pipes are read
-    // meanwhile.
+    // Whether the child has exited, to be waited for now. Where the system gives no descriptor
+    // for its exit, it is asked each time.
     static bool HasExited(Child& child) {
-        siginfo_t info{};
-        const int checked =
-            ::waitid(P_PID, static_cast<id_t>(child.pid), &info, WEXITED | WNOHANG | WNOWAIT);
-        if (checked != 0 || info.si_pid != 0) {
-            return true;
+        if (child.pid > 0 && !child.exited && child.exit < 0) {
+            siginfo_t info{};
+            const int checked =
+                ::waitid(P_PID, static_cast<id_t>(child.pid), &info, WEXITED | WNOHANG | WNOWAIT);
+            child.exited = checked != 0 || info.si_pid != 0;
         }
-        if (child.exit < 0) {
-            child.exit = static_cast<int>(::syscall(SYS_pidfd_open, child.pid, 0));
-        }
-        return child.exit < 0;  // where the system cannot tell, it is waited for
+        return child.exited;
     }
 
     // How the child ended; its output left in its pipe, for the caller, when `keepPipe` and it
@@ -448,9 +652,6 @@ struct ChildProcesses::State {
         if (child.unstarted == 0) {
             WaitForExit(child.pid, status);
         }
-        if (child.unstarted != 0) {
-            CloseIfOpen(child.output);
-        }
         ChildEnd end;
         if (child.inPipe && child.lost == 0 && child.unstarted == 0 && keepPipe) {
             end.pipe = child.output;
@@ -460,15 +661,15 @@ struct ChildProcesses::State {
             Spill(child);
         }
         while (child.output >= 0) {
-            Read(child, child.output);  // the child has gone: the pipe ends
+            Read(child);  // the child has gone: the pipe ends
         }
-        CloseIfOpen(child.errors);
-        CloseIfOpen(child.exit);
+        end.errors = TakeErrors(child);
+        HandBack(starters[child.starter], child.errors);
+        HandBack(starters[child.starter], child.exit);
         if (child.file >= 0 && ::close(child.file) != 0 && child.lost == 0) {
             child.lost = errno;
         }
         end.id = child.id;
-        end.errors = std::move(child.errorText);
         if (child.unstarted != 0) {
             end.ending = ChildEnding::Unstarted;
             end.code = child.unstarted;
@@ -481,6 +682,7 @@ struct ChildProcesses::State {
         } else {
             end.code = WIFEXITED(status) ? WEXITSTATUS(status) : 1;
         }
+        --starters[child.starter].children;
         children.erase(children.begin() + static_cast<std::ptrdiff_t>(index));
         return end;
     }
@@ -538,7 +740,8 @@ void EndChildrenAndStop(int signal) noexcept {
 
 }  // namespace
 
-ChildProcesses::ChildProcesses(bool watchStandardOutput, std::function<int(std::size_t)> work)
+ChildProcesses::ChildProcesses(bool watchStandardOutput, std::function<int(std::size_t)> work,
+                               std::size_t together)
     : state_(std::make_unique<State>()) {
     State& state = *state_;
     state.work = std::move(work);
@@ -562,7 +765,8 @@ ChildProcesses::ChildProcesses(bool watchStandardOutput, std::function<int(std::
         }
         state.caught[i] = ::sigaction(kStopSignals[i], &action, nullptr) == 0;
     }
-    state.MakeStarter();
+    state.MakeStarters((std::max<std::size_t>(together, 1) + kChildrenPerStarter - 1) /
+                       kChildrenPerStarter);
 }
 
 ChildProcesses::~ChildProcesses() {
@@ -573,7 +777,9 @@ ChildProcesses::~ChildProcesses() {
             ::sigaction(kStopSignals[i], &state.before[i], nullptr);
         }
     }
-    state.EndStarter();
+    for (State::Starter& starter : state.starters) {
+        State::EndStarter(starter);
+    }
     wakeWriter = -1;
     handledState = nullptr;
     CloseIfOpen(state.wake[0]);
@@ -582,36 +788,23 @@ ChildProcesses::~ChildProcesses() {
 
 long ChildProcesses::Start(std::size_t index, const std::string& output) {
     State& state = *state_;
-    std::array<int, 2> out = {-1, -1};
-    std::array<int, 2> err = {-1, -1};
-    if (::pipe2(out.data(), O_CLOEXEC) != 0 || ::pipe2(err.data(), O_CLOEXEC) != 0) {
-        const int error = errno;
-        for (int fd : {out[0], out[1], err[0], err[1]}) {
-            CloseIfOpen(fd);
-        }
-        errno = error;
-        return -1;
-    }
-    const bool asked = state.AskStarter(index, out[1], err[1]);
-    ::close(out[1]);
-    ::close(err[1]);
-    if (!asked) {
-        for (int fd : {out[0], err[0]}) {
-            ::close(fd);
-        }
+    const int chosen = state.LeastBusyStarter();
+    const long id = state.lastId + 1;
+    if (chosen < 0 ||
+        !state.AskStarter(state.starters[static_cast<std::size_t>(chosen)], index, id)) {
         errno = ECHILD;
         return -1;
     }
+    state.lastId = id;
     State::Child& child = state.children.emplace_back();
-    child.id = ++state.lastId;
-    child.output = out[0];
-    child.errors = err[0];
+    child.id = id;
+    child.starter = static_cast<std::size_t>(chosen);
     child.path = output;
     return child.id;
 }
 
 bool ChildProcesses::StarterEnded() const {
-    return state_->starter < 0;
+    return state_->AnyStarterGone();
 }
 
 ChildEnd ChildProcesses::WaitForOne(bool mayKeepPipe) {
@@ -621,29 +814,41 @@ ChildEnd ChildProcesses::WaitForOne(bool mayKeepPipe) {
         if (stopSignal != 0) {
             return {};
         }
+        // Every child seen to end at the last look is taken before the next.
         for (std::size_t i = 0; i < state.children.size(); ++i) {
             State::Child& child = state.children[i];
-            if (child.unstarted != 0 || (child.pid > 0 && (child.inPipe || child.output < 0) &&
-                                         child.errors < 0 && State::HasExited(child))) {
+            if (child.unstarted != 0 || State::HasExited(child)) {
                 return state.Reap(i, mayKeepPipe);
             }
         }
-        if (state.children.empty() || (state.unanswered > 0 && state.starter < 0)) {
+        if (state.children.empty() || state.OwingStarterGone()) {
             return {};
         }
         polled.clear();
         polled.push_back({state.wake[0], POLLIN, 0});
         // A pipe whose reader has gone shows an error to its writer, without a write.
         polled.push_back({state.watchOutput ? STDOUT_FILENO : -1, 0, 0});
-        polled.push_back({state.unanswered > 0 ? state.starter : -1, POLLIN, 0});
-        bool anyInPipe = false;
-        for (const State::Child& child : state.children) {
-            anyInPipe = anyInPipe || child.inPipe;
-            polled.push_back({child.inPipe ? -1 : child.output, POLLIN, 0});
-            polled.push_back({child.errors, POLLIN, 0});
-            polled.push_back({child.exit, POLLIN, 0});
+        // While a few children run whose ends wake the waiting, the starters' answers are taken
+        // each time it wakes, rather than waking it themselves: fewer wakes. A starter's socket
+        // tells of its end either way.
+        const auto heard = std::count_if(
+            state.children.begin(), state.children.end(),
+            [](const State::Child& child) { return child.exit >= 0 && !child.exited; });
+        const bool awaitAnswers = heard < kHeardForAnswers;
+        bool looked = false;  // whether a child or an answer is to be looked at before long
+        for (const State::Starter& starter : state.starters) {
+            const bool awaited = awaitAnswers && starter.unanswered > 0;
+            looked = looked || (!awaitAnswers && starter.unanswered > 0);
+            polled.push_back({starter.socket, static_cast<short>(awaited ? POLLIN : 0), 0});
         }
-        const int timeout = anyInPipe ? static_cast<int>(kFullPipeCheck.count()) : -1;
+        const std::size_t first = polled.size();
+        for (const State::Child& child : state.children) {
+            looked =
+                looked || (child.inPipe && child.output >= 0) || (child.pid > 0 && child.exit < 0);
+            polled.push_back({child.inPipe ? -1 : child.output, POLLIN, 0});
+            polled.push_back({child.exited ? -1 : child.exit, POLLIN, 0});
+        }
+        const int timeout = looked ? static_cast<int>(kFullPipeCheck.count()) : -1;
         if (::poll(polled.data(), polled.size(), timeout) < 0) {
             if (errno == EINTR) {
                 continue;
@@ -659,26 +864,40 @@ ChildEnd ChildProcesses::WaitForOne(bool mayKeepPipe) {
             stopSignal = SIGPIPE;
             continue;
         }
-        if (polled[2].revents != 0) {
-            while (state.unanswered > 0 && state.TakeAnswer(false)) {
-            }
-        }
         const auto now = std::chrono::steady_clock::now();
         const bool checkPipes = now - state.pipesChecked >= kFullPipeCheck;
         state.pipesChecked = checkPipes ? now : state.pipesChecked;
         for (std::size_t i = 0; i < state.children.size(); ++i) {
             State::Child& child = state.children[i];
-            if (polled[3 + 3 * i].revents != 0) {
-                state.Read(child, child.output);
+            if (polled[first + 2 * i].revents != 0) {
+                state.Read(child);
             }
-            if (polled[4 + 3 * i].revents != 0) {
-                state.Read(child, child.errors);
-            }
-            if (checkPipes && child.inPipe && State::PipeFull(child)) {
+            child.exited = child.exited || polled[first + 2 * i + 1].revents != 0;
+            if (checkPipes && child.inPipe && child.output >= 0 && State::PipeFull(child)) {
                 state.Spill(child);
             }
         }
+        // Every answer waiting is taken at once.
+        for (std::size_t s = 0; s < state.starters.size(); ++s) {
+            State::Starter& starter = state.starters[s];
+            if (polled[2 + s].revents != 0 && starter.unanswered == 0) {
+                State::EndStarter(starter);
+            }
+            while ((!awaitAnswers || polled[2 + s].revents != 0) && starter.unanswered > 0 &&
+                   state.TakeAnswer(starter, false)) {
+            }
+        }
     }
+}
+
+void ChildProcesses::Release(int pipe) {
+    for (State::Starter& starter : state_->starters) {
+        if (starter.socket >= 0) {
+            State::HandBack(starter, pipe);
+            return;
+        }
+    }
+    CloseIfOpen(pipe);
 }
 
 void ChildProcesses::EndAll() {
@@ -694,7 +913,10 @@ void ChildProcesses::EndAll() {
         CloseIfOpen(child.exit);
     }
     state.children.clear();
-    state.unanswered = 0;
+    for (State::Starter& starter : state.starters) {
+        starter.unanswered = 0;
+        starter.children = 0;
+    }
 }
 
 ChildProcesses::OutputWrite::OutputWrite() {

@@ -161,6 +161,40 @@ std::optional<std::size_t> CopySomeInSystem(int source, std::int64_t offset, int
 #endif
 }
 
+std::optional<std::size_t> MoveSomeFromPipe(int source, int target, std::size_t length) {
+#ifdef __linux__
+    for (;;) {
+        const ssize_t n = ::splice(source, nullptr, target, nullptr, length, SPLICE_F_MOVE);
+        if (n >= 0) {
+            return static_cast<std::size_t>(n);
+        }
+        if (errno != EINTR) {
+            return std::nullopt;
+        }
+    }
+#else
+    static_cast<void>(source);
+    static_cast<void>(target);
+    static_cast<void>(length);
+    errno = ENOSYS;
+    return std::nullopt;
+#endif
+}
+
+std::optional<std::size_t> PipeCapacity(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISFIFO(info.st_mode)) {
+        return std::nullopt;
+    }
+#ifdef F_GETPIPE_SZ
+    const int size = ::fcntl(fd, F_GETPIPE_SZ);
+    if (size > 0) {
+        return static_cast<std::size_t>(size);
+    }
+#endif
+    return std::nullopt;
+}
+
 void CloseFile(int fd) {
     ::close(fd);
 }

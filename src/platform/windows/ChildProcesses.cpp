@@ -14,6 +14,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/System.h"
 #include "platform/Utf8Path.h"
 #include "platform/WorkStatus.h"
 #include "platform/windows/WideText.h"
@@ -118,7 +119,8 @@ struct ChildProcesses::State {
     long lastId = 0;
 };
 
-ChildProcesses::ChildProcesses(bool /*watchStandardOutput*/, std::function<int(std::size_t)> work)
+ChildProcesses::ChildProcesses(bool /*watchStandardOutput*/, std::function<int(std::size_t)> work,
+                               std::size_t /*together*/)
     : state_(std::make_unique<State>()) {
     state_->work = std::move(work);
 }
@@ -148,6 +150,10 @@ ChildEnd ChildProcesses::WaitForOne(bool /*mayKeepPipe*/) {
     end.code = RunRedirected(next, errors);
     end.errors = ReadAndRemove(errors);
     return end;
+}
+
+void ChildProcesses::Release(int pipe) {
+    CloseFile(pipe);  // never one of a ChildEnd here: every output is in its file
 }
 
 void ChildProcesses::EndAll() {

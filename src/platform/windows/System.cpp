@@ -194,6 +194,16 @@ bool WriteWhole(int fd, std::string_view bytes) {
     return true;
 }
 
+std::optional<std::size_t> MoveSomeFromPipe(int /*source*/, int /*target*/,
+                                            std::size_t /*length*/) {
+    errno = ENOSYS;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> PipeCapacity(int /*fd*/) {
+    return std::nullopt;
+}
+
 std::optional<std::size_t> CopySomeInSystem(int /*source*/, std::int64_t /*offset*/, int /*target*/,
                                             std::size_t /*length*/) {
     errno = ENOSYS;  // the C library's descriptors have no such call
