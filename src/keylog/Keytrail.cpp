@@ -12,9 +12,6 @@
 #include "register/UsualFiles.h"
 
 namespace ecr::keylog {
-namespace {
-
-// The first of the two files that opens, and its name.
 std::optional<RegisterFile> OpenKeyTrail(std::string& name) {
     for (const char* candidate : kKeyTrailNames) {
         if (auto file = RegisterFile::Open(candidate)) {
@@ -25,8 +22,6 @@ std::optional<RegisterFile> OpenKeyTrail(std::string& name) {
     name = kKeyTrailNames[0];
     return std::nullopt;
 }
-
-}  // namespace
 
 bool VisitKeytrail(const RecordSizes& sizes, int languageIndex, const KeyRowVisit& visit,
                    const Progress& progress) {

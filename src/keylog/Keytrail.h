@@ -3,6 +3,7 @@
 // the current folder, one row per entry, numbered from 1.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "core/ReportLines.h"
 #include "keylog/KeyCode.h"
 #include "keylog/RecordSizes.h"
+#include "platform/RegisterFile.h"
 
 namespace ecr::keylog {
 
@@ -29,6 +31,10 @@ using KeyRowVisit = std::function<bool(std::string_view file, std::uint64_t row,
                                        const KeyEntry& entry, const std::string& text)>;
 [[nodiscard]] bool VisitKeytrail(const RecordSizes& sizes, int languageIndex,
                                  const KeyRowVisit& visit, const Progress& progress = {});
+
+// The first of the two key-trail files that opens, its name in `name`; nothing when neither does
+// (`name` is then "keytrail.pgm").
+std::optional<RegisterFile> OpenKeyTrail(std::string& name);
 
 // The name of the file LoadKeytrail reads now: the first of the two that opens, "keytrail.pgm"
 // when neither does.
