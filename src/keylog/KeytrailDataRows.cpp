@@ -1,12 +1,20 @@
 #include "keylog/KeytrailDataRows.h"
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "keylog/EventText.h"
+#include "keylog/KeyTrailDecoder.h"
+#include "keylog/KeyTrailReader.h"
+#include "keylog/KeyTrailTexts.h"
 #include "keylog/Keytrail.h"
 #include "platform/Format.h"
+#include "register/RecordRowsInParts.h"
 
 namespace ecr::keylog {
 namespace {
@@ -89,26 +97,64 @@ std::string_view DecimalText(Number value, char (&digits)[Room]) {
     return std::string_view(digits, static_cast<std::size_t>(written.ptr - digits));
 }
 
+// The rows of a chunk of entries, on one thread: each thread looks the keys' texts up in texts of
+// its own.
+class EntryRowMaker {
+  public:
+    EntryRowMaker(std::string_view file, const KeyTrailTexts& texts) : file_(file), texts_(texts) {}
+
+    void Append(std::span<const std::uint8_t> entries, std::int64_t rowsBefore, DataRows& rows) {
+        KeyTrailDecoder decoder(entries);
+        KeyEntry entry;
+        char numberDigits[20];
+        char codeDigits[5];
+        for (std::int64_t row = rowsBefore + 1; decoder.Next(entry); ++row) {
+            const EntryFields fields = FieldsOf(entry);
+            const std::array<std::string_view, kKeytrailDataColumns.size()> values = {
+                file_,
+                DecimalText(row, numberDigits),
+                KindName(entry.code),
+                texts_.DescribeKeyCode(entry),
+                DecimalText(entry.code, codeDigits),
+                fields.clerk,
+                fields.operand,
+                fields.dateTime,
+                fields.mode};
+            rows.AppendRow(values);
+        }
+    }
+
+  private:
+    std::string_view file_;
+    KeyTrailTexts texts_;
+};
+
+// The bytes of entries a chunk holds, some 4,000 entries: enough to make a worker's hand-over
+// rare, few enough that the rows of the chunks in flight hold a few MiB.
+constexpr std::size_t kChunkBytes = std::size_t{1} << 13;
+
 }  // namespace
 
 bool FillKeytrailDataRows(const RecordSizes& sizes, int languageIndex, DataRows& rows,
                           const Progress& progress) {
-    return VisitKeytrail(
-        sizes, languageIndex,
-        [&](std::string_view file, std::uint64_t row, const KeyEntry& entry,
-            const std::string& text) {
-            const EntryFields fields = FieldsOf(entry);
-            char numberDigits[20];
-            char codeDigits[5];
-            const std::string_view number = DecimalText(row, numberDigits);
-            const std::string_view code = DecimalText(entry.code, codeDigits);
-            const std::array<std::string_view, kKeytrailDataColumns.size()> values = {
-                file,         number,         KindName(entry.code), text,       code,
-                fields.clerk, fields.operand, fields.dateTime,      fields.mode};
-            rows.AppendRow(values);
-            return true;
+    std::string name;
+    std::optional<RegisterFile> file = OpenKeyTrail(name);
+    if (!file) {
+        return false;
+    }
+    const KeyTrailTexts texts(sizes, languageIndex);
+    std::vector<EntryRowMaker> makers(std::max(1u, rows.PartThreads()), EntryRowMaker(name, texts));
+    KeyTrailReader reader(*file, progress);
+    AppendRowsInParts(
+        [&reader](std::size_t mostBytes) {
+            RecordPiece piece;
+            piece.bytes = reader.NextEntries(mostBytes, piece.rows);
+            return piece;
         },
-        progress);
+        kChunkBytes, rows,
+        [&makers](std::span<const std::uint8_t> entries, std::int64_t rowsBefore, DataRows& part,
+                  unsigned worker) { makers[worker].Append(entries, rowsBefore, part); });
+    return !reader.Failed();
 }
 
 }  // namespace ecr::keylog

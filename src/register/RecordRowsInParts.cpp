@@ -1,5 +1,6 @@
 #include "register/RecordRowsInParts.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -130,31 +131,41 @@ class PartPool {
 
 }  // namespace
 
-void AppendRecordRowsInParts(WholeRecordReader& reader, std::size_t recordSize, DataRows& rows,
-                             const ChunkRowCount& count, const ChunkRows& make) {
+void AppendRowsInParts(const NextRecordPiece& next, std::size_t chunkBytes, DataRows& rows,
+                       const ChunkRows& make) {
     std::int64_t rowsBefore = 0;
-    std::span<const std::uint8_t> records = reader.NextRecords(kChunkRecords);
+    RecordPiece piece = next(chunkBytes);
     if (rows.PartThreads() <= 1) {
-        for (; !records.empty(); records = reader.NextRecords(kChunkRecords)) {
-            make(records, rowsBefore, rows, 0);
-            rowsBefore += count(records);
+        for (; !piece.bytes.empty(); piece = next(chunkBytes)) {
+            make(piece.bytes, rowsBefore, rows, 0);
+            rowsBefore += piece.rows;
         }
         return;
     }
     PartPool pool(rows, make);
-    const std::size_t chunkBytes = kChunkRecords * recordSize;
-    while (!records.empty()) {
+    while (!piece.bytes.empty()) {
         Chunk& chunk = pool.Free();
         chunk.rowsBefore = rowsBefore;
         do {
-            rowsBefore += count(records);
-            chunk.records.insert(chunk.records.end(), records.begin(), records.end());
-            const std::size_t room = (chunkBytes - chunk.records.size()) / recordSize;
-            records = reader.NextRecords(room > 0 ? room : kChunkRecords);
-        } while (!records.empty() && chunk.records.size() < chunkBytes);
+            rowsBefore += piece.rows;
+            chunk.records.insert(chunk.records.end(), piece.bytes.begin(), piece.bytes.end());
+            piece = next(chunkBytes - std::min(chunkBytes, chunk.records.size()));
+        } while (!piece.bytes.empty() && chunk.records.size() < chunkBytes);
         pool.Submit(chunk);
     }
     pool.WriteAll();
+}
+
+void AppendRecordRowsInParts(WholeRecordReader& reader, std::size_t recordSize, DataRows& rows,
+                             const ChunkRowCount& count, const ChunkRows& make) {
+    AppendRowsInParts(
+        [&](std::size_t mostBytes) {
+            RecordPiece piece;
+            piece.bytes = reader.NextRecords(std::max<std::size_t>(1, mostBytes / recordSize));
+            piece.rows = count(piece.bytes);
+            return piece;
+        },
+        kChunkRecords * recordSize, rows, make);
 }
 
 }  // namespace ecr
