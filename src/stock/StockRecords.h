@@ -2,6 +2,7 @@
 // The records of a PLU stock report file, decoded as the report shows them. A record is the
 // 9-byte PLU code, the 20-byte descriptor when the register writes it, and the 4-byte count in
 // hundredths; the file holds records from its first byte on, a short last record is ignored.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "core/Progress.h"
 #include "core/ReportSettings.h"
 #include "core/UserMessages.h"
+#include "platform/RegisterFile.h"
 #include "register/PluDescriptorLookup.h"
 
 namespace ecr::stock {
@@ -46,12 +48,45 @@ struct StockScan {
 // The scan of the report `settings` name, `zeroSkip` being the screen's or the workbook's switch.
 StockScan StockScanOf(const ReportSettings& settings, int zeroSkip);
 
+// The report file of a scan, opened, and the size of its records in the layout ChooseStockLayout
+// gives.
+struct OpenedStockReport {
+    RegisterFile file;
+    int recordSize = kStockRecordSize;
+};
+
+// Opens `scan.reportFile`. Nothing when it cannot be opened, or when neither layout reads it,
+// after the message "FILE FORMAT ERROR : <report file>".
+[[nodiscard]] std::optional<OpenedStockReport> OpenStockReport(const StockScan& scan,
+                                                               UserMessages& messages);
+
+// Decodes the records of one report file as shown, one thread each; descriptors of records
+// without one come from its copy of the lookup it is given.
+class StockRecordDecoder {
+  public:
+    StockRecordDecoder(int recordSize, int zeroSkip, PluDescriptorLookup descriptors);
+
+    // Whether a record is shown: one whose count is 0 is not while zeroSkip is 1.
+    [[nodiscard]] bool Shown(const std::uint8_t* record) const;
+    // The record as shown, when it is; its texts are valid until the next call.
+    [[nodiscard]] bool Decode(const std::uint8_t* record, StockEntry& entry);
+
+  private:
+    std::optional<int> Count(const std::uint8_t* record) const;
+
+    bool withDescriptor_;
+    std::size_t countOffset_;
+    int zeroSkip_;
+    PluDescriptorLookup descriptors_;
+    std::array<char, 2 * kPluCodeSize + 2> codeText_{};
+};
+
 // Visits every record of `scan.reportFile` in file order, in the layout ChooseStockLayout
 // gives; descriptors of records without one come from `descriptors`. `progress` is told the
 // bytes read after every block and may stop the scan there. False, with nothing visited, when
 // the file cannot be opened, or when neither layout reads it, after the message
 // "FILE FORMAT ERROR : <report file>". A visit that is false ends the scan there.
-[[nodiscard]] bool ScanStockRecords(const StockScan& scan, PluDescriptorLookup& descriptors,
+[[nodiscard]] bool ScanStockRecords(const StockScan& scan, const PluDescriptorLookup& descriptors,
                                     UserMessages& messages,
                                     const std::function<bool(const StockEntry&)>& visit,
                                     const Progress& progress = {});
