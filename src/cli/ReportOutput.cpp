@@ -94,7 +94,7 @@ unsigned RowThreads(const CliOptions& options) {
 ReportOutput::ReportOutput(const CliOptions& options, int columns)
     : options_(options),
       stream_(StreamPath(options)),
-      streamed_(columns, options.format->row, stream_),
+      streamed_(columns, options.format->row, stream_, RowThreads(options)),
       pages_(PagesFor(options, columns, stream_)),
       lines_(pages_                              ? static_cast<ReportLines&>(*pages_)
              : options.format->WritesFromFiles() ? static_cast<ReportLines&>(dropped_)

@@ -109,7 +109,10 @@ bool FillJournalDataRows(JournalState& state, const TypeFilter& filter, DataRows
             return count;
         },
         [&](std::span<const std::uint8_t> records, std::int64_t rowsBefore, DataRows& part,
-            unsigned worker) { makers[worker].Append(records, rowsBefore, part); });
+            unsigned worker) {
+            makers[worker].Append(records, rowsBefore, part);
+            return true;
+        });
     if (listed > 0) {
         bool wide = false;
         state.currentLine.length = TranslateJournalField(reinterpret_cast<const char*>(last.data()),

@@ -153,7 +153,10 @@ bool FillKeytrailDataRows(const RecordSizes& sizes, int languageIndex, DataRows&
         },
         kChunkBytes, rows,
         [&makers](std::span<const std::uint8_t> entries, std::int64_t rowsBefore, DataRows& part,
-                  unsigned worker) { makers[worker].Append(entries, rowsBefore, part); });
+                  unsigned worker) {
+            makers[worker].Append(entries, rowsBefore, part);
+            return true;
+        });
     return !reader.Failed();
 }
 

@@ -80,7 +80,10 @@ bool FillStockDataRows(const ReportSettings& settings, const StockReportState& s
             return shown;
         },
         [&makers](std::span<const std::uint8_t> records, std::int64_t, DataRows& part,
-                  unsigned worker) { makers[worker].Append(records, part); });
+                  unsigned worker) {
+            makers[worker].Append(records, part);
+            return true;
+        });
     return true;
 }
 
