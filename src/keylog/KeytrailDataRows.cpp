@@ -10,11 +10,9 @@
 
 #include "keylog/EventText.h"
 #include "keylog/KeyTrailDecoder.h"
-#include "keylog/KeyTrailReader.h"
 #include "keylog/KeyTrailTexts.h"
 #include "keylog/Keytrail.h"
 #include "platform/Format.h"
-#include "register/RecordRowsInParts.h"
 
 namespace ecr::keylog {
 namespace {
@@ -129,10 +127,6 @@ class EntryRowMaker {
     KeyTrailTexts texts_;
 };
 
-// The bytes of entries a chunk holds, some 4,000 entries: enough to make a worker's hand-over
-// rare, few enough that the rows of the chunks in flight hold a few MiB.
-constexpr std::size_t kChunkBytes = std::size_t{1} << 13;
-
 }  // namespace
 
 bool FillKeytrailDataRows(const RecordSizes& sizes, int languageIndex, DataRows& rows,
@@ -144,20 +138,14 @@ bool FillKeytrailDataRows(const RecordSizes& sizes, int languageIndex, DataRows&
     }
     const KeyTrailTexts texts(sizes, languageIndex);
     std::vector<EntryRowMaker> makers(std::max(1u, rows.PartThreads()), EntryRowMaker(name, texts));
-    KeyTrailReader reader(*file, progress);
-    AppendRowsInParts(
-        [&reader](std::size_t mostBytes) {
-            RecordPiece piece;
-            piece.bytes = reader.NextEntries(mostBytes, piece.rows);
-            return piece;
-        },
-        kChunkBytes, rows,
+    return AppendKeyTrailRows<DataRows>(
+        *file, rows,
         [&makers](std::span<const std::uint8_t> entries, std::int64_t rowsBefore, DataRows& part,
                   unsigned worker) {
             makers[worker].Append(entries, rowsBefore, part);
             return true;
-        });
-    return !reader.Failed();
+        },
+        progress);
 }
 
 }  // namespace ecr::keylog

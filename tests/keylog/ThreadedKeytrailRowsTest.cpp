@@ -1,7 +1,8 @@
 // The key trail's data rows made on several threads, a chunk of entries each: entries of one, two
 // and three words run across the chunks' ends and across the end of the reader's first block of
 // 1 MiB, and a date is cut off by the end of the file. The rows of one thread are the list's
-// rows with their fields, and those of several threads are the rows of one.
+// rows with their fields, and those of several threads are the rows of one; so are the list's
+// rows, whole or ended by a row it refuses.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -106,6 +107,24 @@ TEST_F(ThreadedKeytrailRows, AFillStoppedAfterTheFirstBlockGivesWhatOneThreadGiv
     EXPECT_EQ(Field(one.back(), 2), "function_key");
     EXPECT_EQ(one.size(), kBlockBytes / 18 * 5 + 1);
     EXPECT_EQ(RowsOn(4, StopAfter(kBlockBytes + 1)), one);
+}
+
+TEST_F(ThreadedKeytrailRows, TheListOnSeveralThreadsIsTheListOnOne) {
+    test::RecordedLines one;
+    ASSERT_TRUE(LoadKeytrail(kSizes, 0, one));
+    test::RecordedLinesInParts many(4);
+    EXPECT_TRUE(LoadKeytrail(kSizes, 0, many));
+    EXPECT_EQ(many.lines, one.lines);
+}
+
+TEST_F(ThreadedKeytrailRows, ARefusedRowEndsTheListOnEveryThreadCount) {
+    // Key 150 comes first in round 150, after 149 rounds of five entries.
+    for (const unsigned threads : {1u, 4u}) {
+        test::RecordedLinesInParts lines(threads, "[F] KEY CODE 150");
+        EXPECT_FALSE(LoadKeytrail(kSizes, 0, lines));
+        ASSERT_EQ(lines.lines.size(), 149u * 5) << threads << " threads";
+        EXPECT_EQ(lines.lines.back(), "745\tERROR - [48]");
+    }
 }
 
 }  // namespace
