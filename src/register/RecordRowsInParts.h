@@ -16,6 +16,10 @@
 
 namespace ecr {
 
+// The alignment of what each worker keeps for itself (its texts, its decoder): cache lines of its
+// own, so that one worker's writes do not stall the others.
+inline constexpr std::size_t kWorkerAlignment = 64;
+
 // The rows `records` (whole records, in file order) make; called on the reading thread, chunk by
 // chunk in file order.
 using ChunkRowCount = std::function<std::int64_t(std::span<const std::uint8_t> records)>;

@@ -1,11 +1,14 @@
 #include "stock/StockRecords.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/Cp1252.h"
 #include "platform/Format.h"
 #include "platform/RegisterFile.h"
+#include "register/RecordRowsInParts.h"
 #include "register/WholeRecords.h"
 #include "stock/StockDigits.h"
 #include "stock/StockLayout.h"
@@ -32,7 +35,8 @@ std::optional<OpenedStockReport> OpenStockReport(const StockScan& scan, UserMess
 
 StockRecordDecoder::StockRecordDecoder(int recordSize, int zeroSkip,
                                        PluDescriptorLookup descriptors)
-    : withDescriptor_(recordSize == kStockRecordWithDescriptorSize),
+    : recordSize_(static_cast<std::size_t>(recordSize)),
+      withDescriptor_(recordSize == kStockRecordWithDescriptorSize),
       countOffset_(withDescriptor_ ? kPluCodeSize + kPluDescriptorSize : kPluCodeSize),
       zeroSkip_(zeroSkip),
       descriptors_(std::move(descriptors)) {}
@@ -45,9 +49,13 @@ std::optional<int> StockRecordDecoder::Count(const std::uint8_t* record) const {
     return StockCount(countField);
 }
 
-bool StockRecordDecoder::Shown(const std::uint8_t* record) const {
-    const std::optional<int> count = Count(record);
-    return !(count && *count == 0 && zeroSkip_ == 1);
+std::int64_t StockRecordDecoder::ShownCount(std::span<const std::uint8_t> records) const {
+    std::int64_t shown = 0;
+    for (std::size_t at = 0; at < records.size(); at += recordSize_) {
+        const std::optional<int> count = Count(records.data() + at);
+        shown += count && *count == 0 && zeroSkip_ == 1 ? 0 : 1;
+    }
+    return shown;
 }
 
 bool StockRecordDecoder::Decode(const std::uint8_t* record, StockEntry& entry) {
@@ -62,6 +70,45 @@ bool StockRecordDecoder::Decode(const std::uint8_t* record, StockEntry& entry) {
                            : descriptors_.LookUpPluDescriptor(record);
     return true;
 }
+
+template <typename Rows>
+bool AppendStockRowsInParts(const StockScan& scan, const PluDescriptorLookup& descriptors,
+                            UserMessages& messages, Rows& rows,
+                            const std::type_identity_t<StockRowAppend<Rows>>& append,
+                            const Progress& progress) {
+    std::optional<OpenedStockReport> report = OpenStockReport(scan, messages);
+    if (!report) {
+        return false;
+    }
+    const auto recordSize = static_cast<std::size_t>(report->recordSize);
+    std::vector<StockRecordDecoder> decoders(
+        std::max(1u, rows.PartThreads()),
+        StockRecordDecoder(report->recordSize, scan.zeroSkip, descriptors));
+    WholeRecordReader reader(report->file, recordSize, progress);
+    static_cast<void>(AppendRecordRowsInParts<Rows>(
+        reader, recordSize, rows,
+        // Counting reads none of what a worker's decoding changes.
+        [&decoders](std::span<const std::uint8_t> records) {
+            return decoders.front().ShownCount(records);
+        },
+        [&](std::span<const std::uint8_t> records, std::int64_t, Rows& part, unsigned worker) {
+            StockEntry entry;
+            for (std::size_t at = 0; at < records.size(); at += recordSize) {
+                if (decoders[worker].Decode(records.data() + at, entry) &&
+                    !append(entry, part, worker)) {
+                    return false;
+                }
+            }
+            return true;
+        }));
+    return true;
+}
+
+template bool AppendStockRowsInParts(const StockScan&, const PluDescriptorLookup&, UserMessages&,
+                                     DataRows&, const StockRowAppend<DataRows>&, const Progress&);
+template bool AppendStockRowsInParts(const StockScan&, const PluDescriptorLookup&, UserMessages&,
+                                     ReportLines&, const StockRowAppend<ReportLines>&,
+                                     const Progress&);
 
 bool ScanStockRecords(const StockScan& scan, const PluDescriptorLookup& descriptors,
                       UserMessages& messages, const std::function<bool(const StockEntry&)>& visit,
