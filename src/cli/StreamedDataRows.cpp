@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "register/RecordRowsInParts.h"
+
 namespace ecr::cli {
 
 std::vector<DataColumn> ToolDataColumns(std::span<const DataColumn> reportColumns) {
@@ -34,7 +36,7 @@ void AppendAfterFolder(DataRowWriter& writer, std::vector<std::string_view>& row
 }  // namespace
 
 // Rows written as the stream writes them, with a writer of their own, into bytes of their own.
-class StreamedDataRows::Part final : public DataRowsPart {
+class alignas(kWorkerAlignment) StreamedDataRows::Part final : public DataRowsPart {
   public:
     explicit Part(const StreamedDataRows& whole)
         : writer_(whole.format_.rows(whole.columns_)), row_(whole.fields_) {}

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "register/RecordRowsInParts.h"
+
 namespace ecr::cli {
 namespace {
 
@@ -27,7 +29,7 @@ void WriteNumberedRow(RowFormat format, int columns, std::string& out, std::stri
 }  // namespace
 
 // Rows written as the stream writes them, into bytes of their own.
-class StreamedLines::Part final : public ReportLinesPart {
+class alignas(kWorkerAlignment) StreamedLines::Part final : public ReportLinesPart {
   public:
     explicit Part(const StreamedLines& whole) : columns_(whole.columns_), format_(whole.format_) {}
 

@@ -49,7 +49,7 @@ class TypeNumbers {
 
 // The rows of the listed records of a chunk, on one thread: the texts of the row number and the
 // types count up from the row before, so each thread has its own.
-class ListedRowMaker {
+class alignas(kWorkerAlignment) ListedRowMaker {
   public:
     ListedRowMaker(std::string_view name, const TypeFilter& filter)
         : name_(name), filter_(filter) {}

@@ -23,7 +23,7 @@ constexpr std::size_t kChunkBytes = std::size_t{1} << 13;
 
 // The list's rows of a chunk of entries, on one thread: each thread makes the texts with texts
 // of its own.
-class ListRowMaker {
+class alignas(kWorkerAlignment) ListRowMaker {
   public:
     explicit ListRowMaker(const KeyTrailTexts& texts) : texts_(texts) {}
 

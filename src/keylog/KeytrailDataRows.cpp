@@ -97,7 +97,7 @@ std::string_view DecimalText(Number value, char (&digits)[Room]) {
 
 // The rows of a chunk of entries, on one thread: each thread looks the keys' texts up in texts of
 // its own.
-class EntryRowMaker {
+class alignas(kWorkerAlignment) EntryRowMaker {
   public:
     EntryRowMaker(std::string_view file, const KeyTrailTexts& texts) : file_(file), texts_(texts) {}
 
