@@ -1,7 +1,8 @@
 // The stock report's data rows made on several threads, a chunk of records each, in both layouts:
 // records with the count 0 (left out), with no number in the count field, named from the PLU
 // program or not, over several chunks and not a whole number of them. The rows are those of one
-// thread, whole and stopped after the first block read.
+// thread, whole and stopped after the first block read; so are the report's lines, whole and
+// ended by a line the list refuses.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,7 +11,9 @@
 
 #include "StockFixtures.h"
 #include "stock/StockDataRows.h"
+#include "stock/StockReport.h"
 #include "support/RecordedDataRows.h"
+#include "support/RecordedLines.h"
 #include "support/RecordedMessages.h"
 #include "support/TempFolder.h"
 
@@ -19,6 +22,8 @@ namespace {
 
 constexpr int kRecords = 5 * 16'384 + 77;
 constexpr int kPluRecordSize = 29;
+// A prime above the record count: every record has a code of its own.
+constexpr std::uint64_t kCodes = 99'991;
 
 // Record `i`: every seventh counts 0, every eleventh holds no number in its count field.
 std::initializer_list<int> CountBytesOf(int i) {
@@ -31,7 +36,7 @@ std::initializer_list<int> CountBytesOf(int i) {
 sample::Bytes StockFile(bool withDescriptors) {
     sample::Bytes bytes;
     for (int i = 0; i < kRecords; ++i) {
-        const std::uint64_t plu = 1000 + static_cast<std::uint64_t>(i) * 37 % 5000;
+        const std::uint64_t plu = 1000 + static_cast<std::uint64_t>(i) * 37 % kCodes;
         test::AppendField(bytes, withDescriptors
                                      ? test::StockRecordWithDescriptor(
                                            plu, "ITEM" + std::to_string(i % 90), CountBytesOf(i))
@@ -44,7 +49,7 @@ sample::Bytes StockFile(bool withDescriptors) {
 // Every third PLU of the stock file is in the program.
 sample::Bytes PluProgram() {
     sample::Bytes bytes;
-    for (std::uint64_t plu = 1000; plu < 6000; plu += 3) {
+    for (std::uint64_t plu = 1000; plu < 1000 + kCodes; plu += 3) {
         test::AppendField(bytes, test::PluRecord(plu, "P" + std::to_string(plu), kPluRecordSize));
     }
     return bytes;
@@ -100,6 +105,23 @@ TEST_P(ThreadedStockRows, AFillStoppedAfterTheFirstBlockGivesWhatOneThreadGives)
     ASSERT_GT(one.size(), 0u);
     ASSERT_LT(one.size(), RowsOn(1).size());
     EXPECT_EQ(RowsOn(4, StopAfter(kFirstBlock + 1)), one);
+}
+
+TEST_P(ThreadedStockRows, TheReportsLinesOnSeveralThreadsAreThoseOfOne) {
+    test::RecordedLines one;
+    test::RecordedMessages messages;
+    ASSERT_TRUE(RebuildStockReport(settings_, state_, one, messages));
+    ASSERT_GT(one.lines.size(), static_cast<std::size_t>(kRecords) / 2);
+    test::RecordedLinesInParts many(4);
+    EXPECT_TRUE(RebuildStockReport(settings_, state_, many, messages));
+    EXPECT_EQ(many.lines, one.lines);
+    // A list that refuses a line in the fourth chunk keeps the lines before it.
+    const std::size_t refused = 3 * 16'384 + 100;
+    test::RecordedLinesInParts full(4, one.lines[refused]);
+    EXPECT_TRUE(RebuildStockReport(settings_, state_, full, messages));
+    EXPECT_EQ(full.lines, std::vector<std::string>(one.lines.begin(),
+                                                   one.lines.begin() + static_cast<long>(refused)));
+    EXPECT_TRUE(messages.texts.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ThreadedStockRows, testing::Bool(),
