@@ -2,8 +2,8 @@
 
 #include <array>
 #include <span>
-#include <string>
 
+#include "cli/PartBytes.h"
 #include "register/RecordRowsInParts.h"
 
 namespace ecr::cli {
@@ -34,29 +34,21 @@ class alignas(kWorkerAlignment) StreamedLines::Part final : public ReportLinesPa
     explicit Part(const StreamedLines& whole) : columns_(whole.columns_), format_(whole.format_) {}
 
     bool AppendLine(std::string_view text) override {
-        WriteRow(format_, columns_, bytes_, text, {});
-        ++count_;
+        WriteRow(format_, columns_, made.bytes, text, {});
+        ++made.rows;
         return true;
     }
     bool AppendRow(std::string_view number, std::string_view text) override {
-        WriteNumberedRow(format_, columns_, bytes_, number, text);
-        ++count_;
+        WriteNumberedRow(format_, columns_, made.bytes, number, text);
+        ++made.rows;
         return true;
     }
 
-    // Hands the bytes and the count of the rows to `out` and `count`, and starts empty again.
-    void MoveTo(OutputStream& out, std::size_t& count) {
-        out.Append(bytes_);
-        count += count_;
-        bytes_.clear();
-        count_ = 0;
-    }
+    PartBytes made;
 
   private:
     int columns_;
     RowFormat format_;
-    std::string bytes_;
-    std::size_t count_ = 0;
 };
 
 StreamedLines::StreamedLines(int columns, RowFormat format, OutputStream& out, unsigned threads)
@@ -81,7 +73,7 @@ std::unique_ptr<ReportLinesPart> StreamedLines::NewPart() {
 }
 
 void StreamedLines::AppendPart(ReportLinesPart& part) {
-    static_cast<Part&>(part).MoveTo(out_, count_);
+    static_cast<Part&>(part).made.MoveTo(out_, count_);
 }
 
 }  // namespace ecr::cli
