@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <optional>
 #include <span>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,29 +19,9 @@ namespace {
 // rare, few enough that the rows of the chunks in flight hold a few MiB.
 constexpr std::size_t kChunkBytes = std::size_t{1} << 13;
 
-// The list's rows of a chunk of entries, on one thread: each thread makes the texts with texts
-// of its own.
-class alignas(kWorkerAlignment) ListRowMaker {
-  public:
-    explicit ListRowMaker(const KeyTrailTexts& texts) : texts_(texts) {}
-
-    bool Append(std::span<const std::uint8_t> entries, std::int64_t rowsBefore,
-                ReportLines& lines) {
-        KeyTrailDecoder decoder(entries);
-        KeyEntry entry;
-        for (std::int64_t row = rowsBefore + 1; decoder.Next(entry); ++row) {
-            const auto end = std::to_chars(number_, number_ + sizeof number_, row).ptr;
-            if (!lines.AppendRow(std::string_view(number_, static_cast<std::size_t>(end - number_)),
-                                 texts_.DescribeKeyCode(entry))) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-  private:
-    KeyTrailTexts texts_;
-    char number_[24];
+// The texts of one thread's entries.
+struct alignas(kWorkerAlignment) WorkerTexts {
+    KeyTrailTexts texts;
 };
 
 }  // namespace
@@ -60,38 +38,54 @@ std::optional<RegisterFile> OpenKeyTrail(std::string& name) {
 }
 
 template <typename Rows>
-bool AppendKeyTrailRows(RegisterFile& file, Rows& rows,
-                        const std::type_identity_t<ChunkRows<Rows>>& make,
+bool AppendKeytrailRows(const RecordSizes& sizes, int languageIndex, Rows& rows,
+                        const std::type_identity_t<KeyRowAppend<Rows>>& append,
                         const Progress& progress) {
-    KeyTrailReader reader(file, progress);
+    std::string name;
+    std::optional<RegisterFile> file = OpenKeyTrail(name);
+    if (!file) {
+        return false;
+    }
+    std::vector<WorkerTexts> workers(std::max(1u, rows.PartThreads()),
+                                     WorkerTexts{KeyTrailTexts(sizes, languageIndex)});
+    KeyTrailReader reader(*file, progress);
     const bool taken = AppendRowsInParts<Rows>(
         [&reader](std::size_t mostBytes) {
             RecordPiece piece;
             piece.bytes = reader.NextEntries(mostBytes, piece.rows);
             return piece;
         },
-        kChunkBytes, rows, make);
+        kChunkBytes, rows,
+        [&](std::span<const std::uint8_t> entries, std::int64_t rowsBefore, Rows& part,
+            unsigned worker) {
+            KeyTrailDecoder decoder(entries);
+            KeyEntry entry;
+            for (std::int64_t row = rowsBefore + 1; decoder.Next(entry); ++row) {
+                if (!append(name, row, entry, workers[worker].texts.DescribeKeyCode(entry), part)) {
+                    return false;
+                }
+            }
+            return true;
+        });
     return taken && !reader.Failed();
 }
 
-template bool AppendKeyTrailRows(RegisterFile&, DataRows&, const ChunkRows<DataRows>&,
+template bool AppendKeytrailRows(const RecordSizes&, int, DataRows&, const KeyRowAppend<DataRows>&,
                                  const Progress&);
-template bool AppendKeyTrailRows(RegisterFile&, ReportLines&, const ChunkRows<ReportLines>&,
-                                 const Progress&);
+template bool AppendKeytrailRows(const RecordSizes&, int, ReportLines&,
+                                 const KeyRowAppend<ReportLines>&, const Progress&);
 
 bool LoadKeytrail(const RecordSizes& sizes, int languageIndex, ReportLines& lines,
                   const Progress& progress) {
-    std::string name;
-    std::optional<RegisterFile> file = OpenKeyTrail(name);
-    if (!file) {
-        return false;
-    }
-    const KeyTrailTexts texts(sizes, languageIndex);
-    std::vector<ListRowMaker> makers(std::max(1u, lines.PartThreads()), ListRowMaker(texts));
-    return AppendKeyTrailRows<ReportLines>(
-        *file, lines,
-        [&makers](std::span<const std::uint8_t> entries, std::int64_t rowsBefore, ReportLines& part,
-                  unsigned worker) { return makers[worker].Append(entries, rowsBefore, part); },
+    return AppendKeytrailRows<ReportLines>(
+        sizes, languageIndex, lines,
+        [](std::string_view, std::int64_t row, const KeyEntry&, const std::string& text,
+           ReportLines& part) {
+            char number[24];
+            const auto end = std::to_chars(number, number + sizeof number, row).ptr;
+            return part.AppendRow(std::string_view(number, static_cast<std::size_t>(end - number)),
+                                  text);
+        },
         progress);
 }
 

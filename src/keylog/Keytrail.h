@@ -1,12 +1,17 @@
 #pragma once
 // The register's key and event log: the key-trail file "keytrail.pgm" (or "keytrail_.rep") of
 // the current folder, one row per entry, numbered from 1.
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
+#include "core/DataRows.h"
 #include "core/Progress.h"
 #include "core/ReportLines.h"
+#include "keylog/KeyCode.h"
 #include "keylog/RecordSizes.h"
 #include "platform/RegisterFile.h"
 #include "register/RecordRowsInParts.h"
@@ -23,18 +28,23 @@ namespace ecr::keylog {
 [[nodiscard]] bool LoadKeytrail(const RecordSizes& sizes, int languageIndex, ReportLines& lines,
                                 const Progress& progress = {});
 
-// The walk behind LoadKeytrail: reads `file` (a key trail) and has `make` append the rows of its
-// entries to `rows` in chunks, as AppendRowsInParts. The same results as LoadKeytrail once the
-// file is open.
+// The walk behind LoadKeytrail: has `append` append to `rows` the rows of every entry, given the
+// name of the file read (as KeyTrailFileName), the row number, the entry and its text, in chunks
+// of entries made on rows.PartThreads() threads in file order (AppendRowsInParts); `rows` is the
+// part a thread fills. `append` is false when the rows refused one. The results of LoadKeytrail.
 template <typename Rows>
-[[nodiscard]] bool AppendKeyTrailRows(RegisterFile& file, Rows& rows,
-                                      const std::type_identity_t<ChunkRows<Rows>>& make,
+using KeyRowAppend =
+    std::function<bool(std::string_view file, std::int64_t row, const KeyEntry& entry,
+                       const std::string& text, Rows& rows)>;
+template <typename Rows>
+[[nodiscard]] bool AppendKeytrailRows(const RecordSizes& sizes, int languageIndex, Rows& rows,
+                                      const std::type_identity_t<KeyRowAppend<Rows>>& append,
                                       const Progress& progress);
 
-extern template bool AppendKeyTrailRows(RegisterFile&, DataRows&, const ChunkRows<DataRows>&,
-                                        const Progress&);
-extern template bool AppendKeyTrailRows(RegisterFile&, ReportLines&, const ChunkRows<ReportLines>&,
-                                        const Progress&);
+extern template bool AppendKeytrailRows(const RecordSizes&, int, DataRows&,
+                                        const KeyRowAppend<DataRows>&, const Progress&);
+extern template bool AppendKeytrailRows(const RecordSizes&, int, ReportLines&,
+                                        const KeyRowAppend<ReportLines>&, const Progress&);
 
 // The first of the two key-trail files that opens, its name in `name`; nothing when neither does
 // (`name` is then "keytrail.pgm").

@@ -1,16 +1,10 @@
 #include "keylog/KeytrailDataRows.h"
 
-#include <algorithm>
 #include <charconv>
-#include <optional>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "keylog/EventText.h"
-#include "keylog/KeyTrailDecoder.h"
-#include "keylog/KeyTrailTexts.h"
 #include "keylog/Keytrail.h"
 #include "platform/Format.h"
 
@@ -95,54 +89,28 @@ std::string_view DecimalText(Number value, char (&digits)[Room]) {
     return std::string_view(digits, static_cast<std::size_t>(written.ptr - digits));
 }
 
-// The rows of a chunk of entries, on one thread: each thread looks the keys' texts up in texts of
-// its own.
-class alignas(kWorkerAlignment) EntryRowMaker {
-  public:
-    EntryRowMaker(std::string_view file, const KeyTrailTexts& texts) : file_(file), texts_(texts) {}
+}  // namespace
 
-    void Append(std::span<const std::uint8_t> entries, std::int64_t rowsBefore, DataRows& rows) {
-        KeyTrailDecoder decoder(entries);
-        KeyEntry entry;
-        char numberDigits[20];
-        char codeDigits[5];
-        for (std::int64_t row = rowsBefore + 1; decoder.Next(entry); ++row) {
+bool FillKeytrailDataRows(const RecordSizes& sizes, int languageIndex, DataRows& rows,
+                          const Progress& progress) {
+    return AppendKeytrailRows<DataRows>(
+        sizes, languageIndex, rows,
+        [](std::string_view file, std::int64_t row, const KeyEntry& entry, const std::string& text,
+           DataRows& part) {
             const EntryFields fields = FieldsOf(entry);
+            char numberDigits[20];
+            char codeDigits[5];
             const std::array<std::string_view, kKeytrailDataColumns.size()> values = {
-                file_,
+                file,
                 DecimalText(row, numberDigits),
                 KindName(entry.code),
-                texts_.DescribeKeyCode(entry),
+                text,
                 DecimalText(entry.code, codeDigits),
                 fields.clerk,
                 fields.operand,
                 fields.dateTime,
                 fields.mode};
-            rows.AppendRow(values);
-        }
-    }
-
-  private:
-    std::string_view file_;
-    KeyTrailTexts texts_;
-};
-
-}  // namespace
-
-bool FillKeytrailDataRows(const RecordSizes& sizes, int languageIndex, DataRows& rows,
-                          const Progress& progress) {
-    std::string name;
-    std::optional<RegisterFile> file = OpenKeyTrail(name);
-    if (!file) {
-        return false;
-    }
-    const KeyTrailTexts texts(sizes, languageIndex);
-    std::vector<EntryRowMaker> makers(std::max(1u, rows.PartThreads()), EntryRowMaker(name, texts));
-    return AppendKeyTrailRows<DataRows>(
-        *file, rows,
-        [&makers](std::span<const std::uint8_t> entries, std::int64_t rowsBefore, DataRows& part,
-                  unsigned worker) {
-            makers[worker].Append(entries, rowsBefore, part);
+            part.AppendRow(values);
             return true;
         },
         progress);
