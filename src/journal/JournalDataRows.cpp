@@ -78,6 +78,9 @@ class alignas(kWorkerAlignment) ListedRowMaker {
     RowNumberText number_;
 };
 
+// Records a chunk of rows holds (RecordRowsInParts).
+constexpr std::size_t kChunkRecords = std::size_t{1} << 14;
+
 }  // namespace
 
 bool FillJournalDataRows(JournalState& state, const TypeFilter& filter, DataRows& rows,
@@ -96,7 +99,7 @@ bool FillJournalDataRows(JournalState& state, const TypeFilter& filter, DataRows
     std::int64_t listed = 0;
     WholeRecordReader reader(*file, kJournalRecordSize, progress);
     AppendRecordRowsInParts(
-        reader, kJournalRecordSize, rows,
+        reader, kJournalRecordSize, kChunkRecords, rows,
         [&](std::span<const std::uint8_t> records) {
             std::int64_t count = 0;
             for (std::size_t at = 0; at < records.size(); at += kJournalRecordSize) {

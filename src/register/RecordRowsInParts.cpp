@@ -14,10 +14,6 @@
 namespace ecr {
 namespace {
 
-// Records a chunk holds: enough to make a worker's hand-over rare, few enough that the chunks in
-// flight hold a few MiB.
-constexpr std::size_t kChunkRecords = std::size_t{1} << 14;
-
 template <typename Rows>
 struct Chunk {
     std::vector<std::uint8_t> records;
@@ -171,8 +167,8 @@ bool AppendRowsInParts(const NextRecordPiece& next, std::size_t chunkBytes, Rows
 }
 
 template <typename Rows>
-bool AppendRecordRowsInParts(WholeRecordReader& reader, std::size_t recordSize, Rows& rows,
-                             const ChunkRowCount& count,
+bool AppendRecordRowsInParts(WholeRecordReader& reader, std::size_t recordSize,
+                             std::size_t chunkRecords, Rows& rows, const ChunkRowCount& count,
                              const std::type_identity_t<ChunkRows<Rows>>& make) {
     return AppendRowsInParts<Rows>(
         [&](std::size_t mostBytes) {
@@ -181,16 +177,16 @@ bool AppendRecordRowsInParts(WholeRecordReader& reader, std::size_t recordSize, 
             piece.rows = count(piece.bytes);
             return piece;
         },
-        kChunkRecords * recordSize, rows, make);
+        chunkRecords * recordSize, rows, make);
 }
 
 template bool AppendRowsInParts(const NextRecordPiece&, std::size_t, DataRows&,
                                 const ChunkRows<DataRows>&);
 template bool AppendRowsInParts(const NextRecordPiece&, std::size_t, ReportLines&,
                                 const ChunkRows<ReportLines>&);
-template bool AppendRecordRowsInParts(WholeRecordReader&, std::size_t, DataRows&,
+template bool AppendRecordRowsInParts(WholeRecordReader&, std::size_t, std::size_t, DataRows&,
                                       const ChunkRowCount&, const ChunkRows<DataRows>&);
-template bool AppendRecordRowsInParts(WholeRecordReader&, std::size_t, ReportLines&,
+template bool AppendRecordRowsInParts(WholeRecordReader&, std::size_t, std::size_t, ReportLines&,
                                       const ChunkRowCount&, const ChunkRows<ReportLines>&);
 
 }  // namespace ecr

@@ -48,19 +48,22 @@ bool AppendRowsInParts(const NextRecordPiece& next, std::size_t chunkBytes, Rows
                        const std::type_identity_t<ChunkRows<Rows>>& make);
 
 // Reads every record of `reader` (records of `recordSize` bytes) and appends their rows to `rows`
-// as AppendRowsInParts.
+// as AppendRowsInParts, `chunkRecords` records a chunk: enough to make a worker's hand-over rare,
+// few enough that the rows of the chunks in flight hold a few MiB.
 template <typename Rows>
-bool AppendRecordRowsInParts(WholeRecordReader& reader, std::size_t recordSize, Rows& rows,
-                             const ChunkRowCount& count,
+bool AppendRecordRowsInParts(WholeRecordReader& reader, std::size_t recordSize,
+                             std::size_t chunkRecords, Rows& rows, const ChunkRowCount& count,
                              const std::type_identity_t<ChunkRows<Rows>>& make);
 
 extern template bool AppendRowsInParts(const NextRecordPiece&, std::size_t, DataRows&,
                                        const ChunkRows<DataRows>&);
 extern template bool AppendRowsInParts(const NextRecordPiece&, std::size_t, ReportLines&,
                                        const ChunkRows<ReportLines>&);
-extern template bool AppendRecordRowsInParts(WholeRecordReader&, std::size_t, DataRows&,
-                                             const ChunkRowCount&, const ChunkRows<DataRows>&);
-extern template bool AppendRecordRowsInParts(WholeRecordReader&, std::size_t, ReportLines&,
-                                             const ChunkRowCount&, const ChunkRows<ReportLines>&);
+extern template bool AppendRecordRowsInParts(WholeRecordReader&, std::size_t, std::size_t,
+                                             DataRows&, const ChunkRowCount&,
+                                             const ChunkRows<DataRows>&);
+extern template bool AppendRecordRowsInParts(WholeRecordReader&, std::size_t, std::size_t,
+                                             ReportLines&, const ChunkRowCount&,
+                                             const ChunkRows<ReportLines>&);
 
 }  // namespace ecr

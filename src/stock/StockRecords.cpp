@@ -14,6 +14,13 @@
 #include "stock/StockLayout.h"
 
 namespace ecr::stock {
+namespace {
+
+// Records a chunk of rows holds (RecordRowsInParts): a record of 13 bytes makes a row of up to
+// some 200, so that a chunk holds less than the journal's.
+constexpr std::size_t kChunkRecords = std::size_t{1} << 11;
+
+}  // namespace
 StockScan StockScanOf(const ReportSettings& settings, int zeroSkip) {
     return {settings.reportFile, settings.hasDescriptor, settings.hasDescriptorChosen, zeroSkip};
 }
@@ -86,7 +93,7 @@ bool AppendStockRowsInParts(const StockScan& scan, const PluDescriptorLookup& de
         StockRecordDecoder(report->recordSize, scan.zeroSkip, descriptors));
     WholeRecordReader reader(report->file, recordSize, progress);
     static_cast<void>(AppendRecordRowsInParts<Rows>(
-        reader, recordSize, rows,
+        reader, recordSize, kChunkRecords, rows,
         // Counting reads none of what a worker's decoding changes.
         [&decoders](std::span<const std::uint8_t> records) {
             return decoders.front().ShownCount(records);

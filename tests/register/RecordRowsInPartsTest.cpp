@@ -19,7 +19,8 @@ namespace ecr {
 namespace {
 
 constexpr std::size_t kRecordSize = 4;
-constexpr std::uint32_t kRecords = 5 * 16'384 + 3;
+constexpr std::size_t kChunkRecords = 1000;
+constexpr std::uint32_t kRecords = 5 * 1000 + 3;
 
 // Records holding their own index, little-endian, and a short last record.
 sample::Bytes NumberedRecords() {
@@ -45,7 +46,7 @@ Made RowsOn(const std::string& path, unsigned threads, const std::string& refuse
     test::RecordedLinesInParts lines(threads, refused);
     Made made;
     made.taken = AppendRecordRowsInParts<ReportLines>(
-        reader, kRecordSize, lines,
+        reader, kRecordSize, kChunkRecords, lines,
         [](std::span<const std::uint8_t> records) {
             return static_cast<std::int64_t>(records.size() / kRecordSize);
         },
@@ -71,7 +72,7 @@ TEST(RecordRowsInParts, FollowInFileOrderUntilARowIsRefused) {
         const char* refused;
         std::uint32_t rows;  // the rows kept
     };
-    for (const Case c : {Case{"none", kRecords}, Case{"R40000", 40'000}, Case{"R0", 0}}) {
+    for (const Case c : {Case{"none", kRecords}, Case{"R4000", 4'000}, Case{"R0", 0}}) {
         std::vector<std::string> expected;
         for (std::uint32_t i = 0; i < c.rows; ++i) {
             expected.push_back(std::to_string(i + 1) + "\tR" + std::to_string(i));
