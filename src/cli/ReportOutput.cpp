@@ -140,6 +140,9 @@ int ReportOutput::WriteDataRows(Report& report, StderrMessages& messages) {
             Format("ecrreport: not enough memory for the whole report: it ends after row %zu",
                    rows.Count()));
     }
+    if (!filled && !rowsUnread_.empty()) {
+        messages.ShowMessage(rowsUnread_);
+    }
     const bool written = TellFailure(stream_.Finish());
     return messages.Shown() || !filled || !written ? 1 : 0;
 }
