@@ -7,9 +7,11 @@
 // fails its benchmark.
 //
 // BM_Ratios sets the formats beside cat and dd of the register file each report reads (the
-// journal, the key trail, the stock report), all of them run in turn in every iteration, so that
-// each ratio is measured in one run on a machine in one state: the counters are the least time of
-// each (cat_s, dd_s, lines_s, ...) and lines_per_cat, lines_per_dd, text_per_cat, csv_per_lines and
+// journal, the key trail, the stock report), and beside cat of a file as large as the report's
+// "lines" output (cat_out, of a copy of that output written once beside the sample folders), all
+// of them run in turn in every iteration, so that each ratio is measured in one run on a machine
+// in one state: the counters are the least time of each (cat_s, dd_s, cat_out_s, lines_s, ...) and
+// lines_per_cat, lines_per_dd, lines_per_cat_out, text_per_cat, csv_per_lines and
 // jsonl_per_lines, each the ratio of the two least times.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -82,6 +84,9 @@ class SampleFolders {
         }
         return folder;
     }
+
+    // A file of its own in the private folder, not yet written.
+    std::string ScratchFile(const std::string& name) const { return (root_ / name).string(); }
 
     const std::vector<std::string>& Batch() {
         if (batch_.empty()) {
@@ -198,9 +203,17 @@ struct RatioReport {
 void BM_Ratios(benchmark::State& state, RatioReport report) {
     const std::string folder = Samples().AtScale(report.scale);
     const std::string file = folder + "/" + report.file;
+    const std::string linesCopy = Samples().ScratchFile(std::string(report.program) + ".lines");
+    if (!RunIntoPipe(
+             {ECRREPORT, report.program, "-C", folder, "--format", "lines", "-o", linesCopy})
+             .succeeded) {
+        state.SkipWithError("the lines output could not be written");
+        return;
+    }
     std::vector<std::pair<std::string, std::vector<std::string>>> commands = {
         {"cat", {"cat", file}},
         {"dd", {"dd", "if=" + file, "bs=1M", "status=none"}},
+        {"cat_out", {"cat", linesCopy}},
     };
     for (const char* format : {"lines", "text", "csv", "jsonl"}) {
         if (std::string_view(format) != "text" || report.hasText) {
@@ -235,6 +248,7 @@ void BM_Ratios(benchmark::State& state, RatioReport report) {
     };
     ratio("lines", "cat");
     ratio("lines", "dd");
+    ratio("lines", "cat_out");
     ratio("text", "cat");
     ratio("csv", "lines");
     ratio("jsonl", "lines");

@@ -13,7 +13,7 @@ struct CliOptions {
     std::string program;               // hourgrid, shelfcount, tapescope, keytrail
     std::string folder;                // -C; empty: the current folder
     std::vector<std::string> folders;  // FOLDER...: more register folders, after -C's
-    // -j: folders read at a time, or the threads of one folder's data rows; at least 1; 0: the
+    // -j: folders read at a time, or the threads of one folder's rows; at least 1; 0: the
     // processor count
     int jobs = 0;
     std::string outputDir;  // --output-dir: a file per folder

@@ -71,8 +71,8 @@ void AddCommonOptions(CLI::App& command, CliOptions& o, const std::vector<std::s
                     "their rows into one stream, the other formats need --output-dir")
         ->type_name("DIR");
     command.add_option("-j,--jobs", o.jobs,
-                       "folders read at a time, or threads making one folder's csv or jsonl rows, "
-                       "at least 1 (default: the processor count)");
+                       "folders read at a time, or threads making one folder's rows, at least 1 "
+                       "(default: the processor count)");
     command
         .add_option("--output-dir", o.outputDir,
                     "a file per folder, named after the folder, in DIR")

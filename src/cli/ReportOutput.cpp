@@ -94,7 +94,7 @@ unsigned RowThreads(const CliOptions& options) {
 ReportOutput::ReportOutput(const CliOptions& options, int columns)
     : options_(options),
       stream_(StreamPath(options)),
-      streamed_(columns, options.format->row, stream_),
+      streamed_(columns, options.format->row, stream_, RowThreads(options)),
       pages_(PagesFor(options, columns, stream_)),
       lines_(pages_                              ? static_cast<ReportLines&>(*pages_)
              : options.format->WritesFromFiles() ? static_cast<ReportLines&>(dropped_)
@@ -139,6 +139,9 @@ int ReportOutput::WriteDataRows(Report& report, StderrMessages& messages) {
         messages.ShowMessage(
             Format("ecrreport: not enough memory for the whole report: it ends after row %zu",
                    rows.Count()));
+    }
+    if (!filled && !rowsUnread_.empty()) {
+        messages.ShowMessage(rowsUnread_);
     }
     const bool written = TellFailure(stream_.Finish());
     return messages.Shown() || !filled || !written ? 1 : 0;

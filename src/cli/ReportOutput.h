@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "cli/CliOptions.h"
 #include "cli/OutputStream.h"
@@ -41,6 +42,10 @@ class ReportOutput {
     // output could not be written, else 0.
     int Finish(Report& report, StderrMessages& messages);
 
+    // The message shown when the data rows stop at a register file that cannot be opened or read
+    // on, for a report that says nothing of its own then.
+    void SetRowsUnreadMessage(std::string message) { rowsUnread_ = std::move(message); }
+
   private:
     // "xlsx": the build runs for what it leaves for the workbook; its rows are not kept.
     class DroppedLines final : public ReportLines {
@@ -70,6 +75,7 @@ class ReportOutput {
     DroppedLines dropped_;
     ReportLines& lines_;
     ProgressLine progressLine_;
+    std::string rowsUnread_;
 };
 
 // The settings Hourgrid and Shelfcount share, as the options give them: language, folder,

@@ -60,8 +60,11 @@ int RunShelfcount(const CliOptions& options) {
     StderrMessages messages;
     // A build that stops without a message could not open the report file: the window shows the
     // header part alone and says nothing; the tool says why, and exits with 1 as for any register
-    // file it cannot read.
-    if (!output.Build(stock, messages) && !messages.Shown()) {
+    // file it cannot read. The data rows read the report file themselves, and say why they stop.
+    const bool read = options.format->shape == OutputShape::DataRows
+                          ? RegisterFile::Open(settings.reportFile).has_value()
+                          : output.Build(stock, messages);
+    if (!read && !messages.Shown()) {
         messages.ShowMessage("ecrreport: cannot open the report file " +
                              Utf8ToCp1252(settings.reportFile));
     }

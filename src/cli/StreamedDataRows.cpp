@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "cli/PartBytes.h"
+#include "register/RecordRowsInParts.h"
+
 namespace ecr::cli {
 
 std::vector<DataColumn> ToolDataColumns(std::span<const DataColumn> reportColumns) {
@@ -34,29 +37,21 @@ void AppendAfterFolder(DataRowWriter& writer, std::vector<std::string_view>& row
 }  // namespace
 
 // Rows written as the stream writes them, with a writer of their own, into bytes of their own.
-class StreamedDataRows::Part final : public DataRowsPart {
+class alignas(kWorkerAlignment) StreamedDataRows::Part final : public DataRowsPart {
   public:
     explicit Part(const StreamedDataRows& whole)
         : writer_(whole.format_.rows(whole.columns_)), row_(whole.fields_) {}
 
     void AppendRow(std::span<const std::string_view> fields) override {
-        AppendAfterFolder(*writer_, row_, fields, bytes_);
-        ++count_;
+        AppendAfterFolder(*writer_, row_, fields, made.bytes);
+        ++made.rows;
     }
 
-    // Hands the bytes and the count of the rows to `out` and `count`, and starts empty again.
-    void MoveTo(OutputStream& out, std::size_t& count) {
-        out.Append(bytes_);
-        count += count_;
-        bytes_.clear();
-        count_ = 0;
-    }
+    PartBytes made;
 
   private:
     std::unique_ptr<DataRowWriter> writer_;
     std::vector<std::string_view> row_;
-    std::string bytes_;
-    std::size_t count_ = 0;
 };
 
 StreamedDataRows::StreamedDataRows(std::string_view folder,
@@ -83,7 +78,7 @@ std::unique_ptr<DataRowsPart> StreamedDataRows::NewPart() {
 }
 
 void StreamedDataRows::AppendPart(DataRowsPart& part) {
-    static_cast<Part&>(part).MoveTo(out_, count_);
+    static_cast<Part&>(part).made.MoveTo(out_, count_);
 }
 
 }  // namespace ecr::cli

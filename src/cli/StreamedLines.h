@@ -3,6 +3,7 @@
 // it is appended: memory does not grow with the report. The rows are those a LineStore of the
 // same columns would hold.
 #include <cstddef>
+#include <memory>
 #include <string_view>
 
 #include "cli/OutputStream.h"
@@ -13,7 +14,10 @@ namespace ecr::cli {
 
 class StreamedLines final : public ReportLines {
   public:
-    StreamedLines(int columns, RowFormat format, OutputStream& out);
+    // `threads` (at least 1) may make rows at once, in parts.
+    StreamedLines(int columns, RowFormat format, OutputStream& out, unsigned threads = 1);
+    StreamedLines(const StreamedLines&) = delete;
+    StreamedLines& operator=(const StreamedLines&) = delete;
 
     // What is written stays written: a build clears its lines before its first row, when there
     // is nothing to take back. The caption is no row of the output.
@@ -23,15 +27,20 @@ class StreamedLines final : public ReportLines {
     bool AppendLine(std::string_view text) override;
     bool AppendRow(std::string_view number, std::string_view text) override;
 
+    unsigned PartThreads() const override { return threads_; }
+    std::unique_ptr<ReportLinesPart> NewPart() override;
+    void AppendPart(ReportLinesPart& part) override;
+
     std::size_t Count() const { return count_; }
 
   private:
-    void Write(std::string_view first, std::string_view second);
+    class Part;
 
     int columns_;
     RowFormat format_;
     OutputStream& out_;
     std::size_t count_ = 0;
+    unsigned threads_;
 };
 
 }  // namespace ecr::cli

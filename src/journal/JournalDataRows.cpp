@@ -49,7 +49,7 @@ class TypeNumbers {
 
 // The rows of the listed records of a chunk, on one thread: the texts of the row number and the
 // types count up from the row before, so each thread has its own.
-class ListedRowMaker {
+class alignas(kWorkerAlignment) ListedRowMaker {
   public:
     ListedRowMaker(std::string_view name, const TypeFilter& filter)
         : name_(name), filter_(filter) {}
@@ -78,6 +78,9 @@ class ListedRowMaker {
     RowNumberText number_;
 };
 
+// Records a chunk of rows holds (RecordRowsInParts).
+constexpr std::size_t kChunkRecords = std::size_t{1} << 14;
+
 }  // namespace
 
 bool FillJournalDataRows(JournalState& state, const TypeFilter& filter, DataRows& rows,
@@ -96,7 +99,7 @@ bool FillJournalDataRows(JournalState& state, const TypeFilter& filter, DataRows
     std::int64_t listed = 0;
     WholeRecordReader reader(*file, kJournalRecordSize, progress);
     AppendRecordRowsInParts(
-        reader, kJournalRecordSize, rows,
+        reader, kJournalRecordSize, kChunkRecords, rows,
         [&](std::span<const std::uint8_t> records) {
             std::int64_t count = 0;
             for (std::size_t at = 0; at < records.size(); at += kJournalRecordSize) {
@@ -109,7 +112,10 @@ bool FillJournalDataRows(JournalState& state, const TypeFilter& filter, DataRows
             return count;
         },
         [&](std::span<const std::uint8_t> records, std::int64_t rowsBefore, DataRows& part,
-            unsigned worker) { makers[worker].Append(records, rowsBefore, part); });
+            unsigned worker) {
+            makers[worker].Append(records, rowsBefore, part);
+            return true;
+        });
     if (listed > 0) {
         bool wide = false;
         state.currentLine.length = TranslateJournalField(reinterpret_cast<const char*>(last.data()),

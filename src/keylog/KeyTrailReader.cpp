@@ -20,6 +20,23 @@ KeyTrailReader::KeyTrailReader(RegisterFile& file, Progress progress)
       block_(kCarryRoom + kBlockBytes),
       decoder_({}) {}
 
+std::span<const std::uint8_t> KeyTrailReader::NextEntries(std::size_t mostBytes,
+                                                          std::int64_t& entries) {
+    entries = 0;
+    KeyEntry entry;
+    std::size_t start = decoder_.Position();
+    while (!decoder_.Next(entry)) {
+        if (!Refill()) {
+            return {};
+        }
+        start = decoder_.Position();
+    }
+    for (entries = 1; decoder_.Position() - start < mostBytes && decoder_.Next(entry);) {
+        ++entries;
+    }
+    return {block_.data() + start, decoder_.Position() - start};
+}
+
 bool KeyTrailReader::Refill() {
     if (ended_) {
         return false;

@@ -3,6 +3,7 @@
 // size, the reader holds one block of it.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/Progress.h"
@@ -26,6 +27,11 @@ class KeyTrailReader {
         }
         return true;
     }
+
+    // The bytes of the next whole entries, as many as lie together in one block up to `mostBytes`
+    // (one entry at least), and in `entries` their count; empty after the last whole entry, as
+    // Next. Valid until the next call.
+    std::span<const std::uint8_t> NextEntries(std::size_t mostBytes, std::int64_t& entries);
 
     // Where in the file the entry that Next gives next begins.
     std::int64_t EntryOffset() const {

@@ -2,7 +2,8 @@
 // The text of every key-trail entry: key names from the register's program files in the current
 // folder, and the texts of the system events. Each program file is read once, at the first key
 // that needs it, and each key's text is made once; the texts are those that a fresh lookup in
-// the files for every entry gives.
+// the files for every entry gives. A copy reads the program files anew but shares the reading of
+// the PLU program: copies may make texts on several threads at once, each copy on one.
 #include <string>
 #include <vector>
 

@@ -1,20 +1,31 @@
 #include "keylog/Keytrail.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <optional>
-#include <string_view>
+#include <span>
 #include <utility>
+#include <vector>
 
+#include "keylog/KeyTrailDecoder.h"
 #include "keylog/KeyTrailReader.h"
 #include "keylog/KeyTrailTexts.h"
-#include "platform/RegisterFile.h"
 #include "register/UsualFiles.h"
 
 namespace ecr::keylog {
 namespace {
 
-// The first of the two files that opens, and its name.
+// The bytes of entries a chunk holds, some 4,000 entries: enough to make a worker's hand-over
+// rare, few enough that the rows of the chunks in flight hold a few MiB.
+constexpr std::size_t kChunkBytes = std::size_t{1} << 13;
+
+// The texts of one thread's entries.
+struct alignas(kWorkerAlignment) WorkerTexts {
+    KeyTrailTexts texts;
+};
+
+}  // namespace
+
 std::optional<RegisterFile> OpenKeyTrail(std::string& name) {
     for (const char* candidate : kKeyTrailNames) {
         if (auto file = RegisterFile::Open(candidate)) {
@@ -26,35 +37,54 @@ std::optional<RegisterFile> OpenKeyTrail(std::string& name) {
     return std::nullopt;
 }
 
-}  // namespace
-
-bool VisitKeytrail(const RecordSizes& sizes, int languageIndex, const KeyRowVisit& visit,
-                   const Progress& progress) {
+template <typename Rows>
+bool AppendKeytrailRows(const RecordSizes& sizes, int languageIndex, Rows& rows,
+                        const std::type_identity_t<KeyRowAppend<Rows>>& append,
+                        const Progress& progress) {
     std::string name;
-    auto file = OpenKeyTrail(name);
+    std::optional<RegisterFile> file = OpenKeyTrail(name);
     if (!file) {
         return false;
     }
-    KeyTrailTexts texts(sizes, languageIndex);
+    std::vector<WorkerTexts> workers(std::max(1u, rows.PartThreads()),
+                                     WorkerTexts{KeyTrailTexts(sizes, languageIndex)});
     KeyTrailReader reader(*file, progress);
-    KeyEntry entry;
-    for (std::uint64_t row = 1; reader.Next(entry); ++row) {
-        if (!visit(name, row, entry, texts.DescribeKeyCode(entry))) {
-            return false;
-        }
-    }
-    return !reader.Failed();
+    const bool taken = AppendRowsInParts<Rows>(
+        [&reader](std::size_t mostBytes) {
+            RecordPiece piece;
+            piece.bytes = reader.NextEntries(mostBytes, piece.rows);
+            return piece;
+        },
+        kChunkBytes, rows,
+        [&](std::span<const std::uint8_t> entries, std::int64_t rowsBefore, Rows& part,
+            unsigned worker) {
+            KeyTrailDecoder decoder(entries);
+            KeyEntry entry;
+            for (std::int64_t row = rowsBefore + 1; decoder.Next(entry); ++row) {
+                if (!append(name, row, entry, workers[worker].texts.DescribeKeyCode(entry), part)) {
+                    return false;
+                }
+            }
+            return true;
+        });
+    return taken && !reader.Failed();
 }
+
+template bool AppendKeytrailRows(const RecordSizes&, int, DataRows&, const KeyRowAppend<DataRows>&,
+                                 const Progress&);
+template bool AppendKeytrailRows(const RecordSizes&, int, ReportLines&,
+                                 const KeyRowAppend<ReportLines>&, const Progress&);
 
 bool LoadKeytrail(const RecordSizes& sizes, int languageIndex, ReportLines& lines,
                   const Progress& progress) {
-    char number[24];
-    return VisitKeytrail(
-        sizes, languageIndex,
-        [&](std::string_view, std::uint64_t row, const KeyEntry&, const std::string& text) {
+    return AppendKeytrailRows<ReportLines>(
+        sizes, languageIndex, lines,
+        [](std::string_view, std::int64_t row, const KeyEntry&, const std::string& text,
+           ReportLines& part) {
+            char number[24];
             const auto end = std::to_chars(number, number + sizeof number, row).ptr;
-            return lines.AppendRow(std::string_view(number, static_cast<std::size_t>(end - number)),
-                                   text);
+            return part.AppendRow(std::string_view(number, static_cast<std::size_t>(end - number)),
+                                  text);
         },
         progress);
 }

@@ -93,19 +93,24 @@ std::string_view DecimalText(Number value, char (&digits)[Room]) {
 
 bool FillKeytrailDataRows(const RecordSizes& sizes, int languageIndex, DataRows& rows,
                           const Progress& progress) {
-    return VisitKeytrail(
-        sizes, languageIndex,
-        [&](std::string_view file, std::uint64_t row, const KeyEntry& entry,
-            const std::string& text) {
+    return AppendKeytrailRows<DataRows>(
+        sizes, languageIndex, rows,
+        [](std::string_view file, std::int64_t row, const KeyEntry& entry, const std::string& text,
+           DataRows& part) {
             const EntryFields fields = FieldsOf(entry);
             char numberDigits[20];
             char codeDigits[5];
-            const std::string_view number = DecimalText(row, numberDigits);
-            const std::string_view code = DecimalText(entry.code, codeDigits);
             const std::array<std::string_view, kKeytrailDataColumns.size()> values = {
-                file,         number,         KindName(entry.code), text,       code,
-                fields.clerk, fields.operand, fields.dateTime,      fields.mode};
-            rows.AppendRow(values);
+                file,
+                DecimalText(row, numberDigits),
+                KindName(entry.code),
+                text,
+                DecimalText(entry.code, codeDigits),
+                fields.clerk,
+                fields.operand,
+                fields.dateTime,
+                fields.mode};
+            part.AppendRow(values);
             return true;
         },
         progress);

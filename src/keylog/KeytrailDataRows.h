@@ -29,7 +29,8 @@ inline constexpr std::array<DataColumn, 9> kKeytrailDataColumns = JoinColumns(
         {"mode", FieldType::Text, "the mode: REG, REP, PGM or S (mode_change)"},
     }});
 
-// Appends the rows to `rows`; the result is that of LoadKeytrail.
+// Appends the rows to `rows`, made a chunk of entries at a time on rows.PartThreads() threads,
+// in file order; the result is that of LoadKeytrail.
 [[nodiscard]] bool FillKeytrailDataRows(const RecordSizes& sizes, int languageIndex, DataRows& rows,
                                         const Progress& progress = {});
 

@@ -5,13 +5,17 @@
 namespace ecr {
 
 PluDescriptorLookup::PluDescriptorLookup(std::string descriptorFile, int pluRecordSize)
-    : descriptorFile_(std::move(descriptorFile)), pluRecordSize_(pluRecordSize) {}
+    : shared_(std::make_shared<SharedIndex>()) {
+    shared_->descriptorFile = std::move(descriptorFile);
+    shared_->pluRecordSize = pluRecordSize;
+}
 
 std::optional<std::string_view> PluDescriptorLookup::Find(const std::uint8_t* code) {
-    if (!index_) {
-        index_ = PluIndex::Load(descriptorFile_, pluRecordSize_);
-    }
-    return index_->Find(code);
+    SharedIndex& shared = *shared_;
+    std::call_once(shared.read, [&shared] {
+        shared.index = PluIndex::Load(shared.descriptorFile, shared.pluRecordSize);
+    });
+    return shared.index.Find(code, next_);
 }
 
 }  // namespace ecr

@@ -2,7 +2,12 @@
 // The descriptors of the PLU program for one report build, one export or one key-trail load: the
 // file is read once, at the first lookup, and every lookup then gives what a scan of the file
 // from its start would find. A changed file or a newly chosen one counts from the next build.
+// A copy looks up in the same reading of the file: copies may be used on several threads at
+// once, each copy on one thread at a time.
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,9 +31,16 @@ class PluDescriptorLookup {
     }
 
   private:
-    std::string descriptorFile_;
-    int pluRecordSize_;
-    std::optional<PluIndex> index_;
+    // The file's index, read once by the first of the copies to look up.
+    struct SharedIndex {
+        std::string descriptorFile;
+        int pluRecordSize;
+        std::once_flag read;
+        PluIndex index;
+    };
+
+    std::shared_ptr<SharedIndex> shared_;
+    std::size_t next_ = 0;  // this copy's place in the index (PluIndex::Find)
 };
 
 }  // namespace ecr

@@ -115,10 +115,10 @@ void PluIndex::BuildSlots(std::size_t entries) {
     }
 }
 
-std::optional<std::size_t> PluIndex::Locate(const std::uint8_t* code) const {
-    if (next_ < entries_.size() &&
-        std::memcmp(entries_[next_].code.data(), code, kPluCodeSize) == 0) {
-        return next_;
+std::optional<std::size_t> PluIndex::Locate(const std::uint8_t* code, std::size_t next) const {
+    if (next < entries_.size() &&
+        std::memcmp(entries_[next].code.data(), code, kPluCodeSize) == 0) {
+        return next;
     }
     if (rising_) {
         const auto at =
@@ -138,12 +138,12 @@ std::optional<std::size_t> PluIndex::Locate(const std::uint8_t* code) const {
     return static_cast<std::size_t>((value & kIndexMask) - 1);
 }
 
-std::optional<std::string_view> PluIndex::Find(const std::uint8_t* code) const {
-    const std::optional<std::size_t> at = Locate(code);
+std::optional<std::string_view> PluIndex::Find(const std::uint8_t* code, std::size_t& next) const {
+    const std::optional<std::size_t> at = Locate(code, next);
     if (!at) {
         return std::nullopt;
     }
-    next_ = *at + 1;
+    next = *at + 1;
     const Entry& found = entries_[*at];
     return std::string_view(found.text.data(), found.length);
 }

@@ -46,8 +46,11 @@ class PluIndex {
     static PluIndex Load(const std::string& path, int recordSize);
 
     // The descriptor of the first record whose code equals the 9 bytes at `code` (possibly an
-    // empty text); nothing when no record carries the code.
-    std::optional<std::string_view> Find(const std::uint8_t* code) const;
+    // empty text); nothing when no record carries the code. `next` is the caller's own place
+    // after the code it found last (0 before the first): a report in the program's order finds
+    // its next code there without a search. Several threads may look up at once, each with a
+    // place of its own.
+    std::optional<std::string_view> Find(const std::uint8_t* code, std::size_t& next) const;
 
     // The number of distinct codes.
     std::size_t Size() const { return entries_.size(); }
@@ -65,8 +68,8 @@ class PluIndex {
     void BuildSlots(std::size_t entries);
     // The slot holding `code`, or the free slot where it belongs.
     std::size_t SlotOf(const std::uint8_t* code, std::uint64_t hash) const;
-    // The index of the entry with `code`; nothing when there is none.
-    std::optional<std::size_t> Locate(const std::uint8_t* code) const;
+    // The index of the entry with `code`, tried first at `next`; nothing when there is none.
+    std::optional<std::size_t> Locate(const std::uint8_t* code, std::size_t next) const;
 
     std::vector<Entry> entries_;  // first records of every code, in file order
     // While the codes rise from record to record (a program kept in code order), the entries are
@@ -75,9 +78,6 @@ class PluIndex {
     // Open addressing: the high half of the code's hash and the entry index + 1 in the low half;
     // 0 for a free slot. The hash half spares most visits to entries of other codes.
     std::vector<std::uint64_t> slots_;
-    // The entry after the last one found: a report in the program's order finds its next code
-    // there without a search.
-    mutable std::size_t next_ = 0;
 };
 
 }  // namespace ecr

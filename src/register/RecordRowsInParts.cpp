@@ -1,39 +1,40 @@
 #include "register/RecordRowsInParts.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <exception>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace ecr {
 namespace {
 
-// Records a chunk holds: enough to make a worker's hand-over rare, few enough that the chunks in
-// flight hold a few MiB.
-constexpr std::size_t kChunkRecords = std::size_t{1} << 14;
-
+template <typename Rows>
 struct Chunk {
     std::vector<std::uint8_t> records;
     std::int64_t rowsBefore = 0;
-    std::unique_ptr<DataRowsPart> rows;
+    decltype(std::declval<Rows&>().NewPart()) rows;
     bool made = false;
+    bool refused = false;        // the part refused a row
     std::exception_ptr failure;  // what the making threw, thrown again where the chunk is written
 };
 
+template <typename Rows>
 class PartPool {
   public:
-    PartPool(DataRows& rows, const ChunkRows& make) : rows_(rows), make_(make) {
+    PartPool(Rows& rows, const ChunkRows<Rows>& make) : rows_(rows), make_(make) {
         const unsigned threads = rows.PartThreads();
         for (unsigned worker = 0; worker < threads; ++worker) {
             workers_.emplace_back([this, worker] { Work(worker); });
         }
         // Two chunks a worker: one being made, one waiting to be written or read into.
         chunks_.resize(2 * std::size_t{threads});
-        for (Chunk& chunk : chunks_) {
+        for (Chunk<Rows>& chunk : chunks_) {
             chunk.rows = rows.NewPart();
         }
     }
@@ -51,16 +52,16 @@ class PartPool {
     }
 
     // The chunk to read the next records into, once the one it last held is written.
-    Chunk& Free() {
+    Chunk<Rows>& Free() {
         if (inFlight_ == chunks_.size()) {
             WriteOldest();
         }
-        Chunk& chunk = chunks_[(oldest_ + inFlight_) % chunks_.size()];
+        Chunk<Rows>& chunk = chunks_[(oldest_ + inFlight_) % chunks_.size()];
         chunk.records.clear();
         return chunk;
     }
     // Hands the chunk Free gave, its records read, to the workers.
-    void Submit(Chunk& chunk) {
+    void Submit(Chunk<Rows>& chunk) {
         {
             const std::lock_guard lock(mutex_);
             chunk.made = false;
@@ -74,25 +75,30 @@ class PartPool {
             WriteOldest();
         }
     }
+    // Whether the rows refused a row of a chunk written: the chunks after it are not.
+    bool Refused() const { return refused_; }
 
   private:
     void WriteOldest() {
-        Chunk& chunk = chunks_[oldest_];
+        Chunk<Rows>& chunk = chunks_[oldest_];
         {
             std::unique_lock lock(mutex_);
             made_.wait(lock, [&chunk] { return chunk.made; });
         }
+        oldest_ = (oldest_ + 1) % chunks_.size();
+        --inFlight_;
         if (chunk.failure) {
             std::rethrow_exception(std::exchange(chunk.failure, nullptr));
         }
-        rows_.AppendPart(*chunk.rows);
-        oldest_ = (oldest_ + 1) % chunks_.size();
-        --inFlight_;
+        if (!refused_) {
+            rows_.AppendPart(*chunk.rows);
+            refused_ = chunk.refused;
+        }
     }
 
     void Work(unsigned worker) {
         for (;;) {
-            Chunk* chunk = nullptr;
+            Chunk<Rows>* chunk = nullptr;
             {
                 std::unique_lock lock(mutex_);
                 toMake_.wait(lock, [this] { return ending_ || !queue_.empty(); });
@@ -103,7 +109,7 @@ class PartPool {
                 queue_.pop_front();
             }
             try {
-                make_(chunk->records, chunk->rowsBefore, *chunk->rows, worker);
+                chunk->refused = !make_(chunk->records, chunk->rowsBefore, *chunk->rows, worker);
             } catch (...) {
                 chunk->failure = std::current_exception();
             }
@@ -115,46 +121,72 @@ class PartPool {
         }
     }
 
-    DataRows& rows_;
-    const ChunkRows& make_;
-    std::vector<Chunk> chunks_;  // a ring: inFlight_ chunks from oldest_ on
+    Rows& rows_;
+    const ChunkRows<Rows>& make_;
+    std::vector<Chunk<Rows>> chunks_;  // a ring: inFlight_ chunks from oldest_ on
     std::size_t oldest_ = 0;
     std::size_t inFlight_ = 0;
     std::mutex mutex_;
     std::condition_variable toMake_;
     std::condition_variable made_;
-    std::deque<Chunk*> queue_;
+    std::deque<Chunk<Rows>*> queue_;
     bool ending_ = false;
+    bool refused_ = false;
     std::vector<std::thread> workers_;
 };
 
 }  // namespace
 
-void AppendRecordRowsInParts(WholeRecordReader& reader, std::size_t recordSize, DataRows& rows,
-                             const ChunkRowCount& count, const ChunkRows& make) {
+template <typename Rows>
+bool AppendRowsInParts(const NextRecordPiece& next, std::size_t chunkBytes, Rows& rows,
+                       const std::type_identity_t<ChunkRows<Rows>>& make) {
     std::int64_t rowsBefore = 0;
-    std::span<const std::uint8_t> records = reader.NextRecords(kChunkRecords);
+    RecordPiece piece = next(chunkBytes);
     if (rows.PartThreads() <= 1) {
-        for (; !records.empty(); records = reader.NextRecords(kChunkRecords)) {
-            make(records, rowsBefore, rows, 0);
-            rowsBefore += count(records);
+        for (; !piece.bytes.empty(); piece = next(chunkBytes)) {
+            if (!make(piece.bytes, rowsBefore, rows, 0)) {
+                return false;
+            }
+            rowsBefore += piece.rows;
         }
-        return;
+        return true;
     }
-    PartPool pool(rows, make);
-    const std::size_t chunkBytes = kChunkRecords * recordSize;
-    while (!records.empty()) {
-        Chunk& chunk = pool.Free();
+    PartPool<Rows> pool(rows, make);
+    while (!piece.bytes.empty() && !pool.Refused()) {
+        Chunk<Rows>& chunk = pool.Free();
         chunk.rowsBefore = rowsBefore;
         do {
-            rowsBefore += count(records);
-            chunk.records.insert(chunk.records.end(), records.begin(), records.end());
-            const std::size_t room = (chunkBytes - chunk.records.size()) / recordSize;
-            records = reader.NextRecords(room > 0 ? room : kChunkRecords);
-        } while (!records.empty() && chunk.records.size() < chunkBytes);
+            rowsBefore += piece.rows;
+            chunk.records.insert(chunk.records.end(), piece.bytes.begin(), piece.bytes.end());
+            piece = next(chunkBytes - std::min(chunkBytes, chunk.records.size()));
+        } while (!piece.bytes.empty() && chunk.records.size() < chunkBytes);
         pool.Submit(chunk);
     }
     pool.WriteAll();
+    return !pool.Refused();
 }
+
+template <typename Rows>
+bool AppendRecordRowsInParts(WholeRecordReader& reader, std::size_t recordSize,
+                             std::size_t chunkRecords, Rows& rows, const ChunkRowCount& count,
+                             const std::type_identity_t<ChunkRows<Rows>>& make) {
+    return AppendRowsInParts<Rows>(
+        [&](std::size_t mostBytes) {
+            RecordPiece piece;
+            piece.bytes = reader.NextRecords(std::max<std::size_t>(1, mostBytes / recordSize));
+            piece.rows = count(piece.bytes);
+            return piece;
+        },
+        chunkRecords * recordSize, rows, make);
+}
+
+template bool AppendRowsInParts(const NextRecordPiece&, std::size_t, DataRows&,
+                                const ChunkRows<DataRows>&);
+template bool AppendRowsInParts(const NextRecordPiece&, std::size_t, ReportLines&,
+                                const ChunkRows<ReportLines>&);
+template bool AppendRecordRowsInParts(WholeRecordReader&, std::size_t, std::size_t, DataRows&,
+                                      const ChunkRowCount&, const ChunkRows<DataRows>&);
+template bool AppendRecordRowsInParts(WholeRecordReader&, std::size_t, std::size_t, ReportLines&,
+                                      const ChunkRowCount&, const ChunkRows<ReportLines>&);
 
 }  // namespace ecr

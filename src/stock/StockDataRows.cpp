@@ -1,7 +1,9 @@
 #include "stock/StockDataRows.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "stock/StockDigits.h"
 #include "stock/StockRecords.h"
@@ -11,30 +13,35 @@ namespace {
 
 constexpr std::size_t kPluCodeDigits = 18;
 
+// The texts a thread makes a row's fields in.
+struct alignas(kWorkerAlignment) FieldTexts {
+    std::string code;
+    char count[kCountTextRoom];
+};
+
 }  // namespace
 
 bool FillStockDataRows(const ReportSettings& settings, const StockReportState& state,
                        DataRows& rows, UserMessages& messages, const Progress& progress) {
     const ReportHeaderFields header = ReadReportHeaderFields(settings.reportFile);
     const std::string& file = settings.reportName;
-    PluDescriptorLookup descriptors(settings.descriptorFile, state.pluRecordSize);
-    const StockScan scan = StockScanOf(settings, settings.zeroSkipExcel);
-    std::string code;
-    char countText[kCountTextRoom];
-    return ScanStockRecords(
-        scan, descriptors, messages,
-        [&](const StockEntry& entry) {
-            code.assign(kPluCodeDigits - std::min(entry.codeText.size(), kPluCodeDigits), '0');
-            code += entry.codeText;
+    std::vector<FieldTexts> texts(std::max(1u, rows.PartThreads()));
+    return AppendStockRowsInParts<DataRows>(
+        StockScanOf(settings, settings.zeroSkipExcel),
+        PluDescriptorLookup(settings.descriptorFile, state.pluRecordSize), messages, rows,
+        [&](const StockEntry& entry, DataRows& part, unsigned worker) {
+            FieldTexts& made = texts[worker];
+            made.code.assign(kPluCodeDigits - std::min(entry.codeText.size(), kPluCodeDigits), '0');
+            made.code += entry.codeText;
             const std::array<std::string_view, kStockDataColumns.size()> fields = {
                 file,
                 header.dateTime,
                 header.kind,
                 header.counter,
-                code,
+                made.code,
                 entry.descriptor,
-                entry.count ? CountText(*entry.count, countText) : std::string_view()};
-            rows.AppendRow(fields);
+                entry.count ? CountText(*entry.count, made.count) : std::string_view()};
+            part.AppendRow(fields);
             return true;
         },
         progress);

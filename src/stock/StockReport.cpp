@@ -1,7 +1,9 @@
 #include "stock/StockReport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "core/ReportCaption.h"
 #include "core/ReportTables.h"
@@ -75,16 +77,21 @@ bool RebuildStockReport(const ReportSettings& settings, StockReportState& state,
         return false;
     }
 
-    PluDescriptorLookup descriptors(settings.descriptorFile, state.pluRecordSize);
-    const StockScan scan = StockScanOf(settings, settings.zeroSkipScreen);
-    std::string line;
-    char countText[kCountTextRoom];
-    return ScanStockRecords(
-        scan, descriptors, messages,
-        [&](const StockEntry& entry) {
+    // The lines a thread makes its lines in.
+    struct alignas(kWorkerAlignment) LineTexts {
+        std::string line;
+        char count[kCountTextRoom];
+    };
+    std::vector<LineTexts> texts(std::max(1u, lines.PartThreads()));
+    return AppendStockRowsInParts<ReportLines>(
+        StockScanOf(settings, settings.zeroSkipScreen),
+        PluDescriptorLookup(settings.descriptorFile, state.pluRecordSize), messages, lines,
+        [&texts](const StockEntry& entry, ReportLines& part, unsigned worker) {
+            LineTexts& made = texts[worker];
             ComposeStockLine(entry.codeText, entry.descriptor,
-                             entry.count ? CountText(*entry.count, countText) : kNoCountText, line);
-            return lines.AppendLine(line);
+                             entry.count ? CountText(*entry.count, made.count) : kNoCountText,
+                             made.line);
+            return part.AppendLine(made.line);
         },
         progress);
 }

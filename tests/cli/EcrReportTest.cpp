@@ -66,6 +66,17 @@ TEST_F(EcrReport, AnUnreadableRegisterFileExitsWithOneAfterTheLinesSoFar) {
     EXPECT_EQ(result.output.find("\nTOTAL"), std::string::npos);
 }
 
+// The data rows read the key trail themselves, and say so, as the list does, where they cannot.
+TEST_F(EcrReport, AFolderWithoutAKeyTrailSaysSoInEveryFormat) {
+    std::filesystem::remove(File("keytrail.pgm"));
+    for (const char* format : {"lines", "csv", "jsonl"}) {
+        const test::ProgramResult result = Run({"keytrail", "--format", format});
+        EXPECT_EQ(result.status, 1) << format;
+        EXPECT_EQ(result.errors, "ecrreport: cannot read keytrail.pgm or keytrail_.rep\n")
+            << format;
+    }
+}
+
 TEST_F(EcrReport, ARelativeOutputIsNamedFromWhereTheToolStarted) {
     test::TempFolder start;
     const std::string reportBefore = test::FileBytes(File("GR_TM001.REP"));

@@ -20,7 +20,8 @@ using test::PluRecord;
 
 std::optional<std::string> Find(const PluIndex& index, std::uint64_t plu) {
     const sample::Bytes code = PluCodeOf(plu);
-    const auto found = index.Find(code.data());
+    std::size_t next = 0;
+    const auto found = index.Find(code.data(), next);
     return found ? std::optional<std::string>(std::string(*found)) : std::nullopt;
 }
 
@@ -130,9 +131,10 @@ TEST_P(PluIndexAgainstScan, FindsWhatTheScanFinds) {
     for (int i = 0; i < 700; ++i) {
         wanted.push_back(plus[random() % plus.size()] + (i % 4 == 0 ? 1 : 0));
     }
+    std::size_t next = 0;
     for (const std::uint64_t plu : wanted) {
         const sample::Bytes code = PluCodeOf(plu);
-        const auto found = index.Find(code.data());
+        const auto found = index.Find(code.data(), next);
         EXPECT_EQ(found ? std::optional<std::string>(std::string(*found)) : std::nullopt,
                   scan(code.data()))
             << plu;
