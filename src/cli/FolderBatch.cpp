@@ -56,6 +56,14 @@ bool EndedWell(const ChildEnd& end) {
     return end.ending == ChildEnding::Exited && end.code >= 0 && end.code <= 2;
 }
 
+// What waits in the pipe of an ended process, when known.
+std::optional<std::size_t> PipeBytes(const ChildEnd& end) {
+    if (end.pipeBytes < 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(end.pipeBytes);
+}
+
 // The options every folder's run shares: its standard output kept for the stream, and one
 // thread, as the folders run side by side.
 CliOptions OneFolderOptions(const CliOptions& options) {
@@ -217,7 +225,8 @@ class Batch {
         const std::string folder = ShownName(folders_[index]);
         const bool well = run.unstarted.empty() && EndedWell(run.end);
         const bool inPipe = run.end.pipe >= 0;
-        if (well && !(inPipe ? stream_.AppendPipe(run.end.pipe) : stream_.AppendFile(run.output))) {
+        if (well && !(inPipe ? stream_.AppendPipe(run.end.pipe, PipeBytes(run.end))
+                             : stream_.AppendFile(run.output))) {
             Say(folder, "cannot read back its output in " + ShownName(scratch_.Path()));
             failed_ = true;
         }

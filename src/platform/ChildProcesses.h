@@ -39,6 +39,7 @@ struct ChildEnd {
     // Where its standard output waits when it all fitted in its pipe, at the pipe's end: the
     // caller's to read and give to Release. -1: it is in the child's file, if kept at all.
     int pipe = -1;
+    long pipeBytes = -1;  // what waits in `pipe`, all the child wrote; -1: not known
 };
 
 class ChildProcesses {

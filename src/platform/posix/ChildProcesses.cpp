@@ -819,6 +819,9 @@ struct ChildProcesses::State {
         if (child.inPipe && child.lost == 0 && child.unstarted == 0 && keepPipe) {
             end.pipe = child.output;
             child.output = -1;
+            if (int held = 0; ::ioctl(end.pipe, FIONREAD, &held) == 0) {
+                end.pipeBytes = held;
+            }
         }
         if (child.inPipe && child.output >= 0 && child.unstarted == 0) {
             Spill(child);
