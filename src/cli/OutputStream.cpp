@@ -174,9 +174,16 @@ bool OutputStream::AppendPipe(int pipe, std::optional<std::size_t> held) {
         }
     }
     for (;;) {
-        const std::optional<std::size_t> got = ReadSome(pipe, Block(), kBlockBytes);
+        if (held == std::size_t{0}) {
+            return true;
+        }
+        const std::optional<std::size_t> got =
+            ReadSome(pipe, Block(), std::min(held.value_or(kBlockBytes), kBlockBytes));
         if (!got || *got == 0) {
             return got.has_value();
+        }
+        if (held) {
+            *held -= std::min(*held, *got);
         }
         pending_.append(block_.get(), *got);
         FlushFull();
