@@ -300,6 +300,8 @@ struct ChildProcesses::State {
     std::array<struct sigaction, kStopSignals.size()> before{};
     std::array<bool, kStopSignals.size()> caught{};
     bool watchOutput = false;
+    // How many children's ends one wake of the waiting waits for, at most.
+    std::size_t endsPerWake = 1;
     // Whether a child has ended since a starter was seen gone with children still to fork.
     bool endedAfterLoss = false;
 
@@ -935,6 +937,8 @@ ChildProcesses::ChildProcesses(bool watchStandardOutput, std::function<int(std::
         }
         state.caught[i] = ::sigaction(kStopSignals[i], &action, nullptr) == 0;
     }
+    // Half of those run at once: the other half still runs while the waiting takes the ends.
+    state.endsPerWake = std::max<std::size_t>(together / 2, 1);
     state.MakeStarters(
         (std::max<std::size_t>(together, 1) + kChildrenPerStarter - 1) / kChildrenPerStarter,
         together);
@@ -1030,15 +1034,30 @@ ChildEnd ChildProcesses::WaitForOne(bool mayKeepPipe) {
             looked = looked || (!awaitAnswers && starter.unanswered > 0);
             polled.push_back({starter.socket, static_cast<short>(awaited ? POLLIN : 0), 0});
         }
+        // The waiting sleeps until several children have ended, the last of them the one whose
+        // end it hears for: their starters fork the next ones meanwhile, and each wake takes
+        // several ends. The others are looked at as it wakes, and before long.
+        const auto awaitedEnd = std::min(heard, static_cast<std::ptrdiff_t>(state.endsPerWake));
+        looked = looked || awaitedEnd > 1;
+        std::ptrdiff_t heardBefore = 0;
         const std::size_t first = polled.size();
         for (const State::Child& child : state.children) {
             looked =
                 looked || (child.inPipe && child.output >= 0) || (child.pid > 0 && child.exit < 0);
             polled.push_back({child.inPipe ? -1 : child.output, POLLIN, 0});
-            polled.push_back({child.exited ? -1 : child.exit, POLLIN, 0});
+            const bool awaited = child.exit >= 0 && !child.exited && ++heardBefore == awaitedEnd;
+            polled.push_back({child.exited ? -1 : child.exit,
+                              static_cast<short>(awaited || awaitedEnd <= 1 ? POLLIN : 0), 0});
         }
         const int timeout = looked ? static_cast<int>(kFullPipeCheck.count()) : -1;
-        if (::poll(polled.data(), polled.size(), timeout) < 0) {
+        int polledEnds = ::poll(polled.data(), polled.size(), timeout);
+        if (polledEnds >= 0 && awaitedEnd > 1) {
+            for (std::size_t i = first + 1; i < polled.size(); i += 2) {
+                polled[i].events = POLLIN;
+            }
+            polledEnds = ::poll(polled.data(), polled.size(), 0);
+        }
+        if (polledEnds < 0) {
             if (errno == EINTR) {
                 continue;
             }
