@@ -282,6 +282,9 @@ struct ChildProcesses::State {
         std::vector<Request> unsent;  // requests kept to go with the next message
         std::uint32_t freed = 0;      // places to tell it of with the next message
         std::vector<int> spent;       // descriptors to hand back to it with the next message
+
+        // The requests it has been sent and not answered yet.
+        std::size_t Sent() const { return unanswered - unsent.size(); }
     };
 
     std::vector<Child> children;
@@ -517,9 +520,8 @@ struct ChildProcesses::State {
     // Whether the requests kept for `starter` go now: it might otherwise soon have a place free
     // and nothing to fork, or it has places to be told of, or they fill a message.
     static bool SendsNow(const Starter& starter) {
-        const std::size_t sent = starter.unanswered - starter.unsent.size();
         return starter.places == 0 || starter.freed > 0 ||
-               starter.unsent.size() >= kRequestsPerMessage || sent <= starter.places;
+               starter.unsent.size() >= kRequestsPerMessage || starter.Sent() <= starter.places;
     }
 
     // Sends what is kept for `starter`, with the descriptors to hand back and the places come
@@ -641,8 +643,7 @@ struct ChildProcesses::State {
     // that each child started is known by its id. Only calls a signal handler may make.
     void CancelQueued() noexcept {
         for (Starter& starter : starters) {
-            if (starter.socket < 0 || starter.unanswered == starter.unsent.size() ||
-                !SendToStarter(starter, true)) {
+            if (starter.socket < 0 || starter.Sent() == 0 || !SendToStarter(starter, true)) {
                 continue;
             }
             for (bool cancelled = false; !cancelled && TakeAnswers(starter, true, &cancelled);) {
@@ -1030,8 +1031,8 @@ ChildEnd ChildProcesses::WaitForOne(bool mayKeepPipe) {
         const bool awaitAnswers = heard < kHeardForAnswers;
         bool looked = false;  // whether a child or an answer is to be looked at before long
         for (const State::Starter& starter : state.starters) {
-            const bool awaited = awaitAnswers && starter.unanswered > 0;
-            looked = looked || (!awaitAnswers && starter.unanswered > 0);
+            const bool awaited = awaitAnswers && starter.Sent() > 0;
+            looked = looked || (!awaitAnswers && starter.Sent() > 0);
             polled.push_back({starter.socket, static_cast<short>(awaited ? POLLIN : 0), 0});
         }
         // The waiting sleeps until several children have ended, the last of them the one whose
@@ -1088,10 +1089,10 @@ ChildEnd ChildProcesses::WaitForOne(bool mayKeepPipe) {
         // Every answer waiting is taken at once.
         for (std::size_t s = 0; s < state.starters.size(); ++s) {
             State::Starter& starter = state.starters[s];
-            if (polled[2 + s].revents != 0 && starter.unanswered == 0) {
+            if (polled[2 + s].revents != 0 && starter.Sent() == 0) {
                 State::EndStarter(starter);
             }
-            while ((!awaitAnswers || polled[2 + s].revents != 0) && starter.unanswered > 0 &&
+            while ((!awaitAnswers || polled[2 + s].revents != 0) && starter.Sent() > 0 &&
                    state.TakeAnswers(starter, false)) {
             }
         }
