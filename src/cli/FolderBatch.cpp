@@ -292,7 +292,7 @@ class Batch {
     // The folders started for every job: those beyond the jobs wait their turn with the
     // processes that start them, which are sent several at once and start the next as one of
     // theirs ends.
-    static constexpr std::size_t kStartedPerJob = 4;
+    static constexpr std::size_t kStartedPerJob = 6;
     // The ended folders whose output waits in its pipe for their turn: past the bound, an output
     // goes to its file, so that the pipes held open stay well within the descriptors a process
     // may have and the room the system gives one user's pipes (a child's pipe is 1 MiB).

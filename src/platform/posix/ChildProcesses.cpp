@@ -517,11 +517,12 @@ struct ChildProcesses::State {
         });
     }
 
-    // Whether the requests kept for `starter` go now: it might otherwise soon have a place free
-    // and nothing to fork, or it has places to be told of, or they fill a message.
+    // Whether the requests kept for `starter` go now: it holds no more than two rounds of its
+    // places and might run out before the waiting next wakes, or it has places to be told of, or
+    // they fill a message.
     static bool SendsNow(const Starter& starter) {
         return starter.places == 0 || starter.freed > 0 ||
-               starter.unsent.size() >= kRequestsPerMessage || starter.Sent() <= starter.places;
+               starter.unsent.size() >= kRequestsPerMessage || starter.Sent() <= 2 * starter.places;
     }
 
     // Sends what is kept for `starter`, with the descriptors to hand back and the places come
