@@ -66,7 +66,8 @@ class ChildProcesses {
     bool StarterEnded() const;
     // Waits for a child to end: how it ended, its output left in its pipe only when
     // `mayKeepPipe` (else it is moved to its file first). Returns at once, with id -1, once the
-    // parent has been told to stop, when no child is left, or when a starter has gone.
+    // parent has been told to stop, or when no child is left; when a starter has gone with
+    // children still to start, after the next end of one started (none is started from then on).
     ChildEnd WaitForOne(bool mayKeepPipe = false);
     // Closes the pipe of a ChildEnd, read or not; on a POSIX system a starter frees it.
     void Release(int pipe);
