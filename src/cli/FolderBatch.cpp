@@ -56,6 +56,14 @@ bool EndedWell(const ChildEnd& end) {
     return end.ending == ChildEnding::Exited && end.code >= 0 && end.code <= 2;
 }
 
+// What waits in the pipe of an ended process, when known.
+std::optional<std::size_t> PipeBytes(const ChildEnd& end) {
+    if (end.pipeBytes < 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(end.pipeBytes);
+}
+
 // The options every folder's run shares: its standard output kept for the stream, and one
 // thread, as the folders run side by side.
 CliOptions OneFolderOptions(const CliOptions& options) {
@@ -111,10 +119,10 @@ class Batch {
         if (data != nullptr && options_.outputDir.empty()) {
             WriteDataHeader(*data, ToolDataColumns(ProgramDataColumns(options_.program)), stream_);
         }
-        const std::size_t jobs = static_cast<std::size_t>(options_.jobs);
+        const std::size_t ahead = static_cast<std::size_t>(options_.jobs) * kStartedPerJob;
         std::size_t started = 0;
         for (std::size_t next = 0; next < runs_.size() && !Stopped();) {
-            while (running_.size() < jobs && started < runs_.size() && !Stopped()) {
+            while (running_.size() < ahead && started < runs_.size() && !Stopped()) {
                 Start(started++);
             }
             if (Stopped()) {
@@ -217,7 +225,8 @@ class Batch {
         const std::string folder = ShownName(folders_[index]);
         const bool well = run.unstarted.empty() && EndedWell(run.end);
         const bool inPipe = run.end.pipe >= 0;
-        if (well && !(inPipe ? stream_.AppendPipe(run.end.pipe) : stream_.AppendFile(run.output))) {
+        if (well && !(inPipe ? stream_.AppendPipe(run.end.pipe, PipeBytes(run.end))
+                             : stream_.AppendFile(run.output))) {
             Say(folder, "cannot read back its output in " + ShownName(scratch_.Path()));
             failed_ = true;
         }
@@ -278,8 +287,12 @@ class Batch {
     FolderProgressLine progress_;
     // Last, so that every process has ended before the scratch folder goes.
     ChildProcesses children_;
-    // The folders whose processes run, by the processes' ids.
+    // The folders whose processes run or wait their turn, by the processes' ids.
     std::unordered_map<long, std::size_t> running_;
+    // The folders started for every job: those beyond the jobs wait their turn with the
+    // processes that start them, which are sent several at once and start the next as one of
+    // theirs ends.
+    static constexpr std::size_t kStartedPerJob = 6;
     // The ended folders whose output waits in its pipe for their turn: past the bound, an output
     // goes to its file, so that the pipes held open stay well within the descriptors a process
     // may have and the room the system gives one user's pipes (a child's pipe is 1 MiB).

@@ -1,5 +1,6 @@
 #include "cli/OutputStream.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <utility>
@@ -154,21 +155,35 @@ bool OutputStream::MovesPipePages() {
     return *movesPipePages_;
 }
 
-bool OutputStream::AppendPipe(int pipe) {
+bool OutputStream::AppendPipe(int pipe, std::optional<std::size_t> held) {
     // What the system cannot move, from the first failure on, is read and written, which names
     // the side that failed; no pipe is moved after.
     for (int target = MovesPipePages() ? Descriptor() : -1; target >= 0;) {
-        const std::optional<std::size_t> moved = MoveSomeFromPipe(pipe, target, kBlockBytes);
+        if (held == std::size_t{0}) {
+            return true;
+        }
+        const std::optional<std::size_t> moved =
+            MoveSomeFromPipe(pipe, target, held.value_or(kBlockBytes));
         if (moved && *moved == 0) {
             return true;
         }
         movesPipePages_ = moved.has_value();
         target = moved ? target : -1;
+        if (held && moved) {
+            *held -= std::min(*held, *moved);
+        }
     }
     for (;;) {
-        const std::optional<std::size_t> got = ReadSome(pipe, Block(), kBlockBytes);
+        if (held == std::size_t{0}) {
+            return true;
+        }
+        const std::optional<std::size_t> got =
+            ReadSome(pipe, Block(), std::min(held.value_or(kBlockBytes), kBlockBytes));
         if (!got || *got == 0) {
             return got.has_value();
+        }
+        if (held) {
+            *held -= std::min(*held, *got);
         }
         pending_.append(block_.get(), *got);
         FlushFull();

@@ -39,8 +39,9 @@ class OutputStream {
     [[nodiscard]] bool AppendFile(const std::string& path);
     // Appends what can be read from `pipe` until its end: onto standard output its pages are
     // moved by the system where it can, the bytes never entering this process, else they go a
-    // block at a time through the pending bytes. False on a read error.
-    [[nodiscard]] bool AppendPipe(int pipe);
+    // block at a time through the pending bytes. False on a read error. `held`: how many bytes
+    // the pipe holds when no more will come, which are taken without a look for its end.
+    [[nodiscard]] bool AppendPipe(int pipe, std::optional<std::size_t> held = std::nullopt);
 
     // Writes what is pending and, for -o, puts the file in place; a failure, its names' control
     // characters escaped, when the report could not be written whole.

@@ -169,6 +169,30 @@ TEST(OutputStream, AppendedPipesKeepTheirPlaceOntoStandardOutput) {
         EXPECT_TRUE(written == expected);
     }
 }
+
+// Pipes whose bytes are known, all of them there, are taken without a look for their end: their
+// writers still open, none waits for it to close.
+TEST(OutputStream, AppendedPipesOfKnownSizeAreTakenWithoutWaitingForTheirEnd) {
+    const test::TempFolder out;
+    const std::vector<std::string> piped = {PatternedBytes(3000, 6), "", PatternedBytes(40000, 7)};
+    for (const StandardOutput& output :
+         {StandardOutput{"a pipe", true, 0, 0}, StandardOutput{"a pipe of one page", true, 4096, 0},
+          StandardOutput{"a plain file", false, 0, 0}}) {
+        SCOPED_TRACE(output.name);
+        const std::optional<std::string> written = Written(output, out.File(output.name), [&] {
+            ::alarm(10);  // a wait for an end that never comes fails the test
+            OutputStream stream("");
+            bool read = true;
+            for (const std::string& bytes : piped) {
+                int ends[2];
+                read = read && ::pipe(ends) == 0 && WriteWhole(ends[1], bytes) &&
+                       stream.AppendPipe(ends[0], bytes.size());
+            }
+            return read && stream.Finish().ok();
+        });
+        EXPECT_TRUE(written == piped[0] + piped[2]);
+    }
+}
 #endif
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TextModeBytes.h"
@@ -398,6 +399,102 @@ TEST(ChildProcesses, AStarterGoneStopsTheStarts) {
     EXPECT_LT(children.Start(9, folder.File("9.out")), 0);
     std::sort(ended.begin(), ended.end());
     EXPECT_EQ(ended, ids);
+}
+
+// The works of the tests of children waiting their turn: each leaves a file named by its index
+// as it starts, the first stays until it is ended, the others take a while.
+std::function<int(std::size_t)> MarkingWork(const test::TempFolder& folder) {
+    return [&folder](std::size_t index) {
+        std::ofstream(folder.File("ran" + std::to_string(index) + ".new")) << ::getpid();
+        std::filesystem::rename(folder.File("ran" + std::to_string(index) + ".new"),
+                                folder.File("ran" + std::to_string(index)));
+        ::usleep(200'000);
+        for (; index == 0;) {
+            ::pause();
+        }
+        return 0;
+    };
+}
+
+// The pid a MarkingWork child left once it has started, -1 when none came.
+pid_t StartedChild(const test::TempFolder& folder, std::size_t index) {
+    pid_t pid = -1;
+    for (int tries = 0;
+         tries < 2000 && !(std::ifstream(folder.File("ran" + std::to_string(index))) >> pid);
+         ++tries) {
+        ::usleep(5000);
+    }
+    return pid;
+}
+
+// Children started beyond those run at once wait their turn; a stop drops them, whether the
+// waiting sees it or the parent is writing its output: none of them runs, the one running is
+// ended, and nothing waits on a child.
+TEST(ChildProcesses, AStopDropsTheChildrenWaitingTheirTurn) {
+    for (const bool whileWriting : {false, true}) {
+        SCOPED_TRACE(whileWriting ? "stopped while writing" : "stopped while waiting");
+        const test::TempFolder folder;
+        const int status = test::WaitStatusOfChild([&] {
+            const std::vector<pid_t> others = ForkedChildren();
+            ChildProcesses children(false, MarkingWork(folder), 1);
+            for (std::size_t i = 0; i < 6; ++i) {
+                children.Start(i, folder.File(std::to_string(i) + ".out"));
+            }
+            if (whileWriting) {
+                StartedChild(folder, 0);
+                const ChildProcesses::OutputWrite writing;
+                ::raise(SIGTERM);  // ends this process, the children first
+                return 9;
+            }
+            std::thread([] {
+                ::usleep(100'000);
+                ::kill(::getpid(), SIGTERM);
+            }).detach();
+            const ChildEnd stopped = children.WaitForOne();
+            const pid_t first = StartedChild(folder, 0);
+            children.EndAll();
+            const bool ended = first > 0 && ::kill(first, 0) == -1 && errno == ESRCH;
+            const bool nothingLeft =
+                children.WaitForOne().id < 0 && ForkedChildren().size() == others.size() + 1;
+            return (stopped.id < 0 && children.StopSignal() == SIGTERM ? 0 : 1) | (ended ? 0 : 2) |
+                   (nothingLeft ? 0 : 4);
+        });
+        if (whileWriting) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+        } else {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << status << ": 1 not stopped, 2 the first not ended, 4 a child left";
+        }
+        ::usleep(300'000);  // time enough for a child dropped by mistake to start
+        EXPECT_EQ(test::FileNamesIn(folder.Path()), std::vector<std::string>{"ran0"});
+    }
+}
+
+// A starter that dies with children still to fork: the waiting ends at the next end of a child
+// it forked, none more is started, and those it forked are ended.
+TEST(ChildProcesses, AStarterGoneWithChildrenWaitingTheirTurnStartsNoneOfThem) {
+    const test::TempFolder folder;
+    const int status = test::RunInChild([&] {
+        const std::vector<pid_t> others = ForkedChildren();
+        ChildProcesses children(false, MarkingWork(folder), 2);
+        const std::vector<pid_t> withStarter = ForkedChildren();
+        for (std::size_t i = 0; i < 6; ++i) {
+            children.Start(i, folder.File(std::to_string(i) + ".out"));
+        }
+        const pid_t first = StartedChild(folder, 0);
+        StartedChild(folder, 1);
+        ::kill(withStarter.back(), SIGKILL);
+        const ChildEnd second = children.WaitForOne(true);
+        children.Release(second.pipe);
+        const bool stops = children.WaitForOne().id < 0 && children.StarterEnded();
+        children.EndAll();
+        const bool ended = first > 0 && ::kill(first, 0) == -1 && errno == ESRCH;
+        return (second.id > 0 && second.ending == ChildEnding::Exited ? 0 : 1) | (stops ? 0 : 2) |
+               (ended ? 0 : 4) | (ForkedChildren().size() == others.size() ? 0 : 8);
+    });
+    EXPECT_EQ(status, 0) << "1 no end, 2 no stop, 4 the first not ended, 8 a child left";
+    ::usleep(300'000);
+    EXPECT_EQ(test::FileNamesIn(folder.Path()), (std::vector<std::string>{"ran0", "ran1"}));
 }
 
 // A parent that can open no more descriptors cannot take a child's pipe and files: the child is

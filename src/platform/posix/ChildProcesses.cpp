@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -181,22 +182,33 @@ class Message {
     msghdr message_{};
 };
 
-// A request to a starter: the work to run and the id its answer names the child by. It comes
-// with up to kMostHandedBack descriptors the parent is done with: the starter closes them, so
-// that freeing their pipes and files is its work, not the parent's.
+// Requests to a starter, sent ahead of their turn: each work to run with the id its answer names
+// the child by, forked in the order sent once one of the starter's places is free.
 struct Request {
     std::size_t index = 0;
     long id = 0;
 };
-constexpr std::size_t kMostHandedBack = 8;
-using RequestMessage = Message<Request, kMostHandedBack>;
+constexpr std::size_t kRequestsPerMessage = 32;
+struct Requests {
+    std::uint32_t count = 0;
+    // How many of its children the parent has waited for that came with no exit descriptor: their
+    // places are free again.
+    std::uint32_t freed = 0;
+    // Every request not yet forked is dropped, and the answers end with one that says so.
+    bool cancel = false;
+    std::array<Request, kRequestsPerMessage> requests{};
+};
+// Descriptors the parent is done with come with a message: the starter closes them, so that
+// freeing their pipes and files is its work, not the parent's.
+constexpr std::size_t kMostHandedBack = 96;
+using RequestMessage = Message<Requests, kMostHandedBack>;
 
-// Sends `request` with as many of `handedBack` as go with one: how many went; nothing when the
-// starter has gone.
-std::optional<std::size_t> SendRequest(int socket, const Request& request,
-                                       const std::vector<int>& handedBack) {
+// Sends `requests` with as many of `handedBack` as go with one: how many went; nothing when the
+// starter has gone. Only calls a signal handler may make.
+std::optional<std::size_t> SendRequests(int socket, const Requests& requests,
+                                        const std::vector<int>& handedBack) noexcept {
     RequestMessage sent;
-    sent.body = request;
+    sent.body = requests;
     const std::size_t count = std::min(handedBack.size(), kMostHandedBack);
     if (!sent.Send(socket, handedBack.data(), count)) {
         return std::nullopt;
@@ -204,45 +216,37 @@ std::optional<std::size_t> SendRequest(int socket, const Request& request,
     return count;
 }
 
-// The starter's side of SendRequest, the descriptors handed back closed: false once the parent
+// The starter's side of SendRequests, the descriptors handed back closed: false once the parent
 // has gone or closed the socket.
-bool ReceiveRequest(int socket, Request& request) {
+bool ReceiveRequests(int socket, Requests& requests) {
     RequestMessage received;
     std::array<int, kMostHandedBack> fds{};
     const int got = received.Receive(socket, true, fds);
     for (int& fd : fds) {
         CloseIfOpen(fd);
     }
-    request = received.body;
+    requests = received.body;
+    requests.count = std::min<std::uint32_t>(requests.count, kRequestsPerMessage);
     return got > 0;
 }
 
 // A starter's answer: the child's id, its pid or the errno of the failure to start it negated,
-// and the size of its output pipe. With a pid come the child's descriptors, in this order, the
-// last where the system gives one.
+// the size of its output pipe, and how many of the message's descriptors are the child's, in this
+// order, the last where the system gives one.
 struct Answer {
     long id = 0;
     long pid = 0;
     int pipeSize = 0;
+    int fds = 0;
 };
 enum AnswerFd { kOutputFd, kErrorsFd, kExitFd, kAnswerFds };
-using AnswerMessage = Message<Answer, kAnswerFds>;
-
-bool SendAnswer(int socket, const Answer& answer, const std::array<int, kAnswerFds>& fds) {
-    AnswerMessage sent;
-    sent.body = answer;
-    const std::size_t count = answer.pid <= 0 ? 0 : fds[kExitFd] >= 0 ? kAnswerFds : kExitFd;
-    return sent.Send(socket, fds.data(), count);
-}
-
-// The parent's side of SendAnswer, as Message::Receive. Only calls a signal handler may make.
-int ReceiveAnswer(int socket, bool wait, Answer& answer,
-                  std::array<int, kAnswerFds>& fds) noexcept {
-    AnswerMessage received;
-    const int got = received.Receive(socket, wait, fds);
-    answer = received.body;
-    return got > 0 && answer.id == 0 ? -1 : got;
-}
+constexpr std::size_t kAnswersPerMessage = 8;
+struct Answers {
+    std::uint32_t count = 0;
+    bool cancelled = false;  // the last answer to a cancel: no request is left
+    std::array<Answer, kAnswersPerMessage> answers{};
+};
+using AnswerMessage = Message<Answers, kAnswersPerMessage * kAnswerFds>;
 
 }  // namespace
 
@@ -267,13 +271,20 @@ struct ChildProcesses::State {
 
     // A copy of the parent made before it grew, which forks children for it, so that the
     // parent's own memory is never copied. There are a few when many children run at once, as
-    // one forks only so many a second.
+    // one forks only so many a second. Each runs up to `places` children at once, forking the
+    // next it was sent as one ends.
     struct Starter {
         int socket = -1;  // -1 once it has gone
         pid_t pid = -1;
-        std::size_t unanswered = 0;  // requests it has not answered yet
-        std::size_t children = 0;    // of its children, those not yet waited for
-        std::vector<int> spent;      // descriptors to hand back to it with the next request
+        std::size_t places = 0;       // 0: a child is forked as soon as it is asked for
+        std::size_t unanswered = 0;   // requests it has not answered yet, sent or not
+        std::size_t children = 0;     // of its children, those not yet waited for
+        std::vector<Request> unsent;  // requests kept to go with the next message
+        std::uint32_t freed = 0;      // places to tell it of with the next message
+        std::vector<int> spent;       // descriptors to hand back to it with the next message
+
+        // The requests it has been sent and not answered yet.
+        std::size_t Sent() const { return unanswered - unsent.size(); }
     };
 
     std::vector<Child> children;
@@ -292,11 +303,44 @@ struct ChildProcesses::State {
     std::array<struct sigaction, kStopSignals.size()> before{};
     std::array<bool, kStopSignals.size()> caught{};
     bool watchOutput = false;
+    // How many children's ends one wake of the waiting waits for, at most.
+    std::size_t endsPerWake = 1;
+    // Whether a child has ended since a starter was seen gone with children still to fork.
+    bool endedAfterLoss = false;
 
-    // A starter, with the stop signals held back: a child of the parent for every request, until
-    // the parent goes or closes the socket. The child's pipe and error file are made here, so
-    // that the parent makes none.
-    [[noreturn]] void RunStarter(int socket, pid_t parent, const sigset_t& mask) {
+    // What a starter holds beside its socket: the exit descriptors of its running children, by
+    // which it sees a place come free, and the descriptors of the answers not yet sent.
+    struct StarterPlaces {
+        std::size_t places = 0;
+        std::vector<pollfd> watched;  // the socket first, then the exit descriptors
+        std::size_t unheard = 0;      // running children with no exit descriptor
+        std::deque<Request> queued;
+        AnswerMessage answers;
+        std::size_t answerFds = 0;
+        std::array<int, kAnswersPerMessage * kAnswerFds> fds{};
+
+        bool Free() const { return places == 0 || watched.size() - 1 + unheard < places; }
+
+        // Sends the answers gathered: false once the parent has gone.
+        bool SendAnswers() {
+            if (answers.body.count == 0 && !answers.body.cancelled) {
+                return true;
+            }
+            const bool sent = answers.Send(watched[0].fd, fds.data(), answerFds);
+            for (std::size_t i = 0; i < answerFds; ++i) {
+                ::close(fds[i]);
+            }
+            answers.body = {};
+            answerFds = 0;
+            return sent;
+        }
+    };
+
+    // A starter, with the stop signals held back: it forks the children it is asked for, each a
+    // child of the parent, while it has a place for one, until the parent goes or closes the
+    // socket. The child's pipe and error file are made here, so that the parent makes none.
+    [[noreturn]] void RunStarter(int socket, pid_t parent, const sigset_t& mask,
+                                 std::size_t places) {
         ForgetListedPaths();
         CloseIfOpen(wake[0]);
         CloseIfOpen(wake[1]);
@@ -307,23 +351,78 @@ struct ChildProcesses::State {
         if (::getppid() != parent) {
             ::_exit(0);
         }
-        for (Request request; ReceiveRequest(socket, request);) {
-            std::array<int, kAnswerFds> fds = {-1, -1, -1};
-            const Answer answer = Fork(request, socket, parent, mask, fds);
-            const bool sent = SendAnswer(socket, answer, fds);
-            for (int& fd : fds) {
-                CloseIfOpen(fd);
+        StarterPlaces held;
+        held.places = places;
+        held.watched.push_back({socket, POLLIN, 0});
+        for (;;) {
+            while (!held.queued.empty() && held.Free()) {
+                ForkQueued(held, parent, mask);
             }
-            if (!sent) {
+            if (!held.SendAnswers()) {
                 break;
             }
+            if (::poll(held.watched.data(), held.watched.size(), -1) < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                break;
+            }
+            for (std::size_t i = held.watched.size() - 1; i > 0; --i) {
+                if (held.watched[i].revents != 0) {
+                    ::close(held.watched[i].fd);
+                    held.watched.erase(held.watched.begin() + static_cast<std::ptrdiff_t>(i));
+                }
+            }
+            Requests requests;
+            if (held.watched[0].revents != 0 && !ReceiveRequests(socket, requests)) {
+                break;
+            }
+            held.unheard -= std::min<std::size_t>(held.unheard, requests.freed);
+            if (requests.cancel) {
+                held.queued.clear();
+                held.answers.body.cancelled = true;
+            }
+            held.queued.insert(held.queued.end(), requests.requests.begin(),
+                               requests.requests.begin() + requests.count);
         }
         ::_exit(0);
     }
 
+    // Forks the first child queued in `held`, its answer added to those to send; a full message
+    // of answers is sent at once.
+    void ForkQueued(StarterPlaces& held, pid_t parent, const sigset_t& mask) {
+        const Request request = held.queued.front();
+        held.queued.pop_front();
+        std::array<int, kAnswerFds> fds = {-1, -1, -1};
+        Answer answer = Fork(request, held, parent, mask, fds);
+        answer.fds = answer.pid <= 0 ? 0 : fds[kExitFd] >= 0 ? kAnswerFds : kExitFd;
+        for (int i = 0; i < kAnswerFds; ++i) {
+            if (i < answer.fds && i != kExitFd) {
+                held.fds[held.answerFds++] = fds[i];
+            } else if (i == kExitFd && i < answer.fds) {
+                // Its own copy goes with the answer; this one tells of the place coming free.
+                held.fds[held.answerFds++] = ::dup(fds[i]);
+                held.watched.push_back({fds[i], POLLIN, 0});
+            } else {
+                CloseIfOpen(fds[i]);
+            }
+        }
+        if (answer.pid > 0 && answer.fds < kAnswerFds) {
+            ++held.unheard;
+        }
+        if (answer.fds == kAnswerFds && held.fds[held.answerFds - 1] < 0) {
+            --held.answerFds;  // no copy to send: the parent asks the system instead
+            answer.fds = kExitFd;
+        }
+        held.answers.body.answers[held.answers.body.count++] = answer;
+        if (held.answers.body.count == kAnswersPerMessage) {
+            held.SendAnswers();
+        }
+    }
+
     // The starter's child for `request`, its descriptors for the parent in `fds`.
-    Answer Fork(const Request& request, int socket, pid_t parent, const sigset_t& mask,
-                std::array<int, kAnswerFds>& fds) {
+    Answer Fork(const Request& request, const StarterPlaces& held, pid_t parent,
+                const sigset_t& mask, std::array<int, kAnswerFds>& fds) {
         Answer answer;
         answer.id = request.id;
         std::array<int, 2> output = {-1, -1};
@@ -341,7 +440,13 @@ struct ChildProcesses::State {
         fds[kOutputFd] = output[0];
         const pid_t pid = ForkSibling(fds[kExitFd]);
         if (pid == 0) {
-            ::close(socket);
+            // The child keeps nothing of the starter's.
+            for (const pollfd& watched : held.watched) {
+                ::close(watched.fd);
+            }
+            for (std::size_t i = 0; i < held.answerFds; ++i) {
+                ::close(held.fds[i]);
+            }
             ::close(output[0]);
             RunChild(request.index, parent, mask, output[1], fds[kErrorsFd]);
         }
@@ -350,9 +455,12 @@ struct ChildProcesses::State {
         return answer;
     }
 
-    // Makes `count` starters; where none can be made, no child can be started.
-    void MakeStarters(std::size_t count) {
+    // Makes `count` starters, sharing `together` places between them (0: no bound); where none
+    // can be made, no child can be started.
+    void MakeStarters(std::size_t count, std::size_t together) {
         for (std::size_t made = 0; made < count; ++made) {
+            const std::size_t places =
+                together == 0 ? 0 : together / count + (made < together % count ? 1 : 0);
             std::array<int, 2> ends = {-1, -1};
             if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) != 0) {
                 return;
@@ -366,7 +474,7 @@ struct ChildProcesses::State {
             const pid_t pid = ::fork();
             if (pid == 0) {
                 ::close(ends[0]);
-                RunStarter(ends[1], parent, mask);
+                RunStarter(ends[1], parent, mask, places);
             }
             ::sigprocmask(SIG_SETMASK, &mask, nullptr);
             ::close(ends[1]);
@@ -377,18 +485,21 @@ struct ChildProcesses::State {
             Starter& starter = starters.emplace_back();
             starter.socket = ends[0];
             starter.pid = pid;
+            starter.places = places;
         }
     }
 
-    // The starter with the fewest children, -1 when one has gone: none is started from then on.
+    // The starter with the fewest children for its places, -1 when one has gone: none is started
+    // from then on.
     int LeastBusyStarter() const {
         int least = -1;
         for (std::size_t i = 0; i < starters.size(); ++i) {
             if (starters[i].socket < 0) {
                 return -1;
             }
-            if (least < 0 ||
-                starters[i].children < starters[static_cast<std::size_t>(least)].children) {
+            const Starter& other = starters[static_cast<std::size_t>(std::max(least, 0))];
+            if (least < 0 || starters[i].children * std::max<std::size_t>(other.places, 1) <
+                                 other.children * std::max<std::size_t>(starters[i].places, 1)) {
                 least = static_cast<int>(i);
             }
         }
@@ -406,11 +517,29 @@ struct ChildProcesses::State {
         });
     }
 
-    // Asks the starter for the child `id` running the work `index`; its answer comes later.
-    // False, the starter waited for, when it has gone.
-    bool AskStarter(Starter& starter, std::size_t index, long id) {
+    // Whether the requests kept for `starter` go now: it holds no more than two rounds of its
+    // places and might run out before the waiting next wakes, or it has places to be told of, or
+    // they fill a message.
+    static bool SendsNow(const Starter& starter) {
+        return starter.places == 0 || starter.freed > 0 ||
+               starter.unsent.size() >= kRequestsPerMessage || starter.Sent() <= 2 * starter.places;
+    }
+
+    // Sends what is kept for `starter`, with the descriptors to hand back and the places come
+    // free, as one message, or one saying `cancel`: false, the starter waited for, when it has
+    // gone. Only calls a signal handler may make when `cancel`.
+    static bool SendToStarter(Starter& starter, bool cancel) noexcept {
+        Requests requests;
+        requests.cancel = cancel;
+        if (!cancel) {
+            requests.freed = starter.freed;
+            requests.count =
+                static_cast<std::uint32_t>(std::min(starter.unsent.size(), kRequestsPerMessage));
+            std::copy_n(starter.unsent.begin(), requests.count, requests.requests.begin());
+        }
         const std::optional<std::size_t> handedBack =
-            SendRequest(starter.socket, {index, id}, starter.spent);
+            starter.socket < 0 ? std::nullopt
+                               : SendRequests(starter.socket, requests, starter.spent);
         if (!handedBack) {
             EndStarter(starter);
             return false;
@@ -421,12 +550,21 @@ struct ChildProcesses::State {
         }
         starter.spent.erase(starter.spent.begin(),
                             starter.spent.begin() + static_cast<std::ptrdiff_t>(*handedBack));
-        ++starter.unanswered;
-        ++starter.children;
+        if (!cancel) {
+            starter.unsent.erase(starter.unsent.begin(), starter.unsent.begin() + requests.count);
+            starter.freed = 0;
+        }
         return true;
     }
 
-    // Lets go of `fd`: by handing it back to `starter` with its next request, or at once when
+    // Sends `starter` what is kept for it when it is time to.
+    static void SendKeptRequests(Starter& starter) {
+        while ((!starter.unsent.empty() || starter.freed > 0) && starter.socket >= 0 &&
+               SendsNow(starter) && SendToStarter(starter, false)) {
+        }
+    }
+
+    // Lets go of `fd`: by handing it back to `starter` with its next message, or at once when
     // that starter has gone.
     static void HandBack(Starter& starter, int& fd) {
         if (fd >= 0 && starter.socket >= 0) {
@@ -436,19 +574,45 @@ struct ChildProcesses::State {
         CloseIfOpen(fd);
     }
 
-    // Takes an answer of `starter`, waiting for one when `wait`: false when none is there yet,
-    // or the starter has gone. Only calls a signal handler may make.
-    bool TakeAnswer(Starter& starter, bool wait) noexcept {
-        Answer answer;
-        std::array<int, kAnswerFds> fds{};
-        const int got = ReceiveAnswer(starter.socket, wait, answer, fds);
-        if (got <= 0) {
-            if (got < 0) {
+    // Takes the answers `starter` has sent in one message, waiting for them when `wait`: false
+    // when none is there yet, or the starter has gone. `cancelled`: set when they end the answers
+    // to a cancel. Only calls a signal handler may make.
+    bool TakeAnswers(Starter& starter, bool wait, bool* cancelled = nullptr) noexcept {
+        AnswerMessage received;
+        std::array<int, kAnswersPerMessage * kAnswerFds> fds{};
+        const int got = received.Receive(starter.socket, wait, fds);
+        const Answers& answers = received.body;
+        if (got <= 0 || answers.count > kAnswersPerMessage ||
+            (answers.count == 0 && !answers.cancelled)) {
+            if (got != 0) {
+                for (int& fd : fds) {
+                    CloseIfOpen(fd);
+                }
                 EndStarter(starter);
             }
             return false;
         }
-        --starter.unanswered;
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < answers.count; ++i) {
+            std::array<int, kAnswerFds> own = {-1, -1, -1};
+            for (int fd = 0; fd < answers.answers[i].fds && at < fds.size(); ++fd) {
+                own[static_cast<std::size_t>(fd)] = fds[at++];
+            }
+            TakeAnswer(starter, answers.answers[i], own);
+        }
+        if (answers.cancelled) {
+            starter.unanswered = starter.unsent.size();
+        }
+        if (cancelled != nullptr) {
+            *cancelled = answers.cancelled;
+        }
+        return true;
+    }
+
+    // Takes one answer of `starter`, `fds` the descriptors that came with it. Only calls a signal
+    // handler may make.
+    void TakeAnswer(Starter& starter, Answer answer, std::array<int, kAnswerFds>& fds) noexcept {
+        starter.unanswered -= std::min<std::size_t>(starter.unanswered, 1);
         Child* child = nullptr;
         for (Child& one : children) {
             child = one.id == answer.id ? &one : child;
@@ -467,20 +631,23 @@ struct ChildProcesses::State {
             if (child != nullptr) {
                 child->unstarted = static_cast<int>(-answer.pid);
             }
-            return true;
+            return;
         }
         child->pid = static_cast<pid_t>(answer.pid);
         child->output = fds[kOutputFd];
         child->errors = fds[kErrorsFd];
         child->exit = fds[kExitFd];
         child->pipeSize = answer.pipeSize;
-        return true;
     }
 
-    // Every answer still to come, so that each child started is known by its id.
-    void TakeEveryAnswer() noexcept {
+    // Drops every request no starter has forked yet, and takes every answer still to come, so
+    // that each child started is known by its id. Only calls a signal handler may make.
+    void CancelQueued() noexcept {
         for (Starter& starter : starters) {
-            while (starter.unanswered > 0 && starter.socket >= 0 && TakeAnswer(starter, true)) {
+            if (starter.socket < 0 || starter.Sent() == 0 || !SendToStarter(starter, true)) {
+                continue;
+            }
+            for (bool cancelled = false; !cancelled && TakeAnswers(starter, true, &cancelled);) {
             }
         }
     }
@@ -656,6 +823,9 @@ struct ChildProcesses::State {
         if (child.inPipe && child.lost == 0 && child.unstarted == 0 && keepPipe) {
             end.pipe = child.output;
             child.output = -1;
+            if (int held = 0; ::ioctl(end.pipe, FIONREAD, &held) == 0) {
+                end.pipeBytes = held;
+            }
         }
         if (child.inPipe && child.output >= 0 && child.unstarted == 0) {
             Spill(child);
@@ -664,8 +834,12 @@ struct ChildProcesses::State {
             Read(child);  // the child has gone: the pipe ends
         }
         end.errors = TakeErrors(child);
-        HandBack(starters[child.starter], child.errors);
-        HandBack(starters[child.starter], child.exit);
+        Starter& starter = starters[child.starter];
+        if (child.pid > 0 && child.exit < 0 && starter.places > 0) {
+            ++starter.freed;  // its starter cannot see it end
+        }
+        HandBack(starter, child.errors);
+        HandBack(starter, child.exit);
         if (child.file >= 0 && ::close(child.file) != 0 && child.lost == 0) {
             child.lost = errno;
         }
@@ -682,7 +856,7 @@ struct ChildProcesses::State {
         } else {
             end.code = WIFEXITED(status) ? WEXITSTATUS(status) : 1;
         }
-        --starters[child.starter].children;
+        --starter.children;
         children.erase(children.begin() + static_cast<std::ptrdiff_t>(index));
         return end;
     }
@@ -728,7 +902,7 @@ void EndChildren(const std::vector<ChildProcesses::State::Child>& children) noex
 // removes the scratch files).
 void EndChildrenAndStop(int signal) noexcept {
     ChildProcesses::State& state = *handledState;
-    state.TakeEveryAnswer();
+    state.CancelQueued();
     EndChildren(state.children);
     for (std::size_t i = 0; i < kStopSignals.size(); ++i) {
         if (kStopSignals[i] == signal && state.caught[i]) {
@@ -765,8 +939,11 @@ ChildProcesses::ChildProcesses(bool watchStandardOutput, std::function<int(std::
         }
         state.caught[i] = ::sigaction(kStopSignals[i], &action, nullptr) == 0;
     }
-    state.MakeStarters((std::max<std::size_t>(together, 1) + kChildrenPerStarter - 1) /
-                       kChildrenPerStarter);
+    // Half of those run at once: the other half still runs while the waiting takes the ends.
+    state.endsPerWake = std::max<std::size_t>(together / 2, 1);
+    state.MakeStarters(
+        (std::max<std::size_t>(together, 1) + kChildrenPerStarter - 1) / kChildrenPerStarter,
+        together);
 }
 
 ChildProcesses::~ChildProcesses() {
@@ -789,17 +966,20 @@ ChildProcesses::~ChildProcesses() {
 long ChildProcesses::Start(std::size_t index, const std::string& output) {
     State& state = *state_;
     const int chosen = state.LeastBusyStarter();
-    const long id = state.lastId + 1;
-    if (chosen < 0 ||
-        !state.AskStarter(state.starters[static_cast<std::size_t>(chosen)], index, id)) {
+    if (chosen < 0) {
         errno = ECHILD;
         return -1;
     }
-    state.lastId = id;
+    State::Starter& starter = state.starters[static_cast<std::size_t>(chosen)];
+    const long id = ++state.lastId;
+    starter.unsent.push_back({index, id});
+    ++starter.unanswered;
+    ++starter.children;
     State::Child& child = state.children.emplace_back();
     child.id = id;
     child.starter = static_cast<std::size_t>(chosen);
     child.path = output;
+    state.SendKeptRequests(starter);
     return child.id;
 }
 
@@ -814,14 +994,29 @@ ChildEnd ChildProcesses::WaitForOne(bool mayKeepPipe) {
         if (stopSignal != 0) {
             return {};
         }
+        const bool owingGone = state.OwingStarterGone();
+        for (State::Starter& starter : state.starters) {
+            if (!owingGone) {
+                State::SendKeptRequests(starter);
+            }
+        }
+        if (owingGone) {
+            state.CancelQueued();  // no child is started from then on
+        }
         // Every child seen to end at the last look is taken before the next.
         for (std::size_t i = 0; i < state.children.size(); ++i) {
             State::Child& child = state.children[i];
             if (child.unstarted != 0 || State::HasExited(child)) {
+                state.endedAfterLoss = state.endedAfterLoss || owingGone;
                 return state.Reap(i, mayKeepPipe);
             }
         }
-        if (state.children.empty() || state.OwingStarterGone()) {
+        // Once a starter has gone with children still to fork, the waiting stops where a start
+        // would have failed: at the next end, or at once when no child is left running.
+        const bool anyRunning =
+            std::any_of(state.children.begin(), state.children.end(),
+                        [](const State::Child& child) { return child.pid > 0; });
+        if (state.children.empty() || (owingGone && (state.endedAfterLoss || !anyRunning))) {
             return {};
         }
         polled.clear();
@@ -837,19 +1032,34 @@ ChildEnd ChildProcesses::WaitForOne(bool mayKeepPipe) {
         const bool awaitAnswers = heard < kHeardForAnswers;
         bool looked = false;  // whether a child or an answer is to be looked at before long
         for (const State::Starter& starter : state.starters) {
-            const bool awaited = awaitAnswers && starter.unanswered > 0;
-            looked = looked || (!awaitAnswers && starter.unanswered > 0);
+            const bool awaited = awaitAnswers && starter.Sent() > 0;
+            looked = looked || (!awaitAnswers && starter.Sent() > 0);
             polled.push_back({starter.socket, static_cast<short>(awaited ? POLLIN : 0), 0});
         }
+        // The waiting sleeps until several children have ended, the last of them the one whose
+        // end it hears for: their starters fork the next ones meanwhile, and each wake takes
+        // several ends. The others are looked at as it wakes, and before long.
+        const auto awaitedEnd = std::min(heard, static_cast<std::ptrdiff_t>(state.endsPerWake));
+        looked = looked || awaitedEnd > 1;
+        std::ptrdiff_t heardBefore = 0;
         const std::size_t first = polled.size();
         for (const State::Child& child : state.children) {
             looked =
                 looked || (child.inPipe && child.output >= 0) || (child.pid > 0 && child.exit < 0);
             polled.push_back({child.inPipe ? -1 : child.output, POLLIN, 0});
-            polled.push_back({child.exited ? -1 : child.exit, POLLIN, 0});
+            const bool awaited = child.exit >= 0 && !child.exited && ++heardBefore == awaitedEnd;
+            polled.push_back({child.exited ? -1 : child.exit,
+                              static_cast<short>(awaited || awaitedEnd <= 1 ? POLLIN : 0), 0});
         }
         const int timeout = looked ? static_cast<int>(kFullPipeCheck.count()) : -1;
-        if (::poll(polled.data(), polled.size(), timeout) < 0) {
+        int polledEnds = ::poll(polled.data(), polled.size(), timeout);
+        if (polledEnds >= 0 && awaitedEnd > 1) {
+            for (std::size_t i = first + 1; i < polled.size(); i += 2) {
+                polled[i].events = POLLIN;
+            }
+            polledEnds = ::poll(polled.data(), polled.size(), 0);
+        }
+        if (polledEnds < 0) {
             if (errno == EINTR) {
                 continue;
             }
@@ -880,11 +1090,11 @@ ChildEnd ChildProcesses::WaitForOne(bool mayKeepPipe) {
         // Every answer waiting is taken at once.
         for (std::size_t s = 0; s < state.starters.size(); ++s) {
             State::Starter& starter = state.starters[s];
-            if (polled[2 + s].revents != 0 && starter.unanswered == 0) {
+            if (polled[2 + s].revents != 0 && starter.Sent() == 0) {
                 State::EndStarter(starter);
             }
-            while ((!awaitAnswers || polled[2 + s].revents != 0) && starter.unanswered > 0 &&
-                   state.TakeAnswer(starter, false)) {
+            while ((!awaitAnswers || polled[2 + s].revents != 0) && starter.Sent() > 0 &&
+                   state.TakeAnswers(starter, false)) {
             }
         }
     }
@@ -902,7 +1112,7 @@ void ChildProcesses::Release(int pipe) {
 
 void ChildProcesses::EndAll() {
     State& state = *state_;
-    state.TakeEveryAnswer();
+    state.CancelQueued();
     for (State::Child& child : state.children) {
         CloseIfOpen(child.output);
         CloseIfOpen(child.errors);
@@ -916,6 +1126,8 @@ void ChildProcesses::EndAll() {
     for (State::Starter& starter : state.starters) {
         starter.unanswered = 0;
         starter.children = 0;
+        starter.unsent.clear();
+        starter.freed = 0;
     }
 }
 
