@@ -362,45 +362,6 @@ TEST(ChildProcesses, ManyChildrenAtOnceGiveBackEveryDescriptor) {
     EXPECT_EQ(test::FileNamesIn(folder.Path()), std::vector<std::string>{});
 }
 
-// One starter of several dies: it is seen gone while the children started are waited for, a
-// child of the starter gone as any other, and no child is started from then on.
-TEST(ChildProcesses, AStarterGoneStopsTheStarts) {
-    const std::vector<pid_t> others = ForkedChildren();
-    ChildProcesses children(
-        false,
-        [](std::size_t index) {
-            ::usleep(static_cast<useconds_t>(index) * 50'000);
-            return 0;
-        },
-        8);
-    std::vector<pid_t> starters;
-    for (const pid_t child : ForkedChildren()) {
-        if (std::find(others.begin(), others.end(), child) == others.end()) {
-            starters.push_back(child);
-        }
-    }
-    ASSERT_GE(starters.size(), 2u);
-    const test::TempFolder folder;
-    std::vector<long> ids;
-    for (std::size_t i = 0; i < 4; ++i) {
-        ids.push_back(children.Start(i, folder.File(std::to_string(i) + ".out")));
-        ASSERT_GT(ids.back(), 0);
-    }
-    // Every child is known by its pid before the starter goes.
-    const ChildEnd first = children.WaitForOne();
-    EXPECT_EQ(first.id, ids[0]);
-    ASSERT_EQ(::kill(starters.back(), SIGKILL), 0);
-    std::vector<long> ended = {first.id};
-    for (ChildEnd end; (end = children.WaitForOne()).id > 0;) {
-        EXPECT_EQ(end.ending, ChildEnding::Exited);
-        ended.push_back(end.id);
-    }
-    EXPECT_TRUE(children.StarterEnded());
-    EXPECT_LT(children.Start(9, folder.File("9.out")), 0);
-    std::sort(ended.begin(), ended.end());
-    EXPECT_EQ(ended, ids);
-}
-
 // The works of the tests of children waiting their turn: each leaves a file named by its index
 // as it starts, the first stays until it is ended, the others take a while.
 std::function<int(std::size_t)> MarkingWork(const test::TempFolder& folder) {
@@ -425,6 +386,49 @@ pid_t StartedChild(const test::TempFolder& folder, std::size_t index) {
         ::usleep(5000);
     }
     return pid;
+}
+
+// One starter of several dies: it is seen gone while the children started are waited for, a
+// child of the starter gone as any other, and no child is started from then on.
+TEST(ChildProcesses, AStarterGoneStopsTheStarts) {
+    const test::TempFolder folder;
+    const std::vector<pid_t> others = ForkedChildren();
+    ChildProcesses children(
+        false,
+        [&folder](std::size_t index) {
+            std::ofstream(folder.File("ran" + std::to_string(index))) << ::getpid();
+            ::usleep(100'000 + static_cast<useconds_t>(index) * 50'000);
+            return 0;
+        },
+        8);
+    std::vector<pid_t> starters;
+    for (const pid_t child : ForkedChildren()) {
+        if (std::find(others.begin(), others.end(), child) == others.end()) {
+            starters.push_back(child);
+        }
+    }
+    ASSERT_GE(starters.size(), 2u);
+    std::vector<long> ids;
+    for (std::size_t i = 0; i < 4; ++i) {
+        ids.push_back(children.Start(i, folder.File(std::to_string(i) + ".out")));
+        ASSERT_GT(ids.back(), 0);
+    }
+    // Every child has started, and is known by its pid, before the starter goes.
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        ASSERT_GT(StartedChild(folder, i), 0);
+    }
+    const ChildEnd first = children.WaitForOne();
+    EXPECT_EQ(first.id, ids[0]);
+    ASSERT_EQ(::kill(starters.back(), SIGKILL), 0);
+    std::vector<long> ended = {first.id};
+    for (ChildEnd end; (end = children.WaitForOne()).id > 0;) {
+        EXPECT_EQ(end.ending, ChildEnding::Exited);
+        ended.push_back(end.id);
+    }
+    EXPECT_TRUE(children.StarterEnded());
+    EXPECT_LT(children.Start(9, folder.File("9.out")), 0);
+    std::sort(ended.begin(), ended.end());
+    EXPECT_EQ(ended, ids);
 }
 
 // Children started beyond those run at once wait their turn; a stop drops them, whether the
